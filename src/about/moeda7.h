@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/janela.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace valorim {
+
+// Janela "Sobre": o que o programa faz e onde obter tabelas atualizadas.
+class Moeda7 : public Janela<Moeda7>
+{
+public:
+    Moeda7();
+
+    QGroupBox *Frame1;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
+    QPushButton *Command1;
+
+    void Command1_Click();
+
+protected:
+    void Form_Unload() override;
+};
+
+Moeda7 &moeda7();
+
+} // namespace valorim

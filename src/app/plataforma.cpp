@@ -1,0 +1,124 @@
+#include "app/plataforma.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace valorim {
+
+namespace {
+
+FuncaoMensagem s_caixaMensagem;
+std::function<void()> s_encerramento;
+bool s_encerrado = false;
+std::optional<QDate> s_hoje;
+std::optional<Separadores> s_separadores;
+
+int caixaMensagemReal(const QString &texto, int estilo)
+{
+    QMessageBox caixa;
+    caixa.setWindowTitle(u"Valorim"_s);
+    caixa.setText(texto);
+    caixa.setWindowModality(Qt::ApplicationModal);
+    switch (estilo & 0xF0) {
+    case 16: caixa.setIcon(QMessageBox::Critical); break;
+    case estilo::pergunta: caixa.setIcon(QMessageBox::Question); break;
+    case estilo::exclamacao: caixa.setIcon(QMessageBox::Warning); break;
+    case 64: caixa.setIcon(QMessageBox::Information); break;
+    default: caixa.setIcon(QMessageBox::NoIcon); break;
+    }
+
+    struct Botao { QString texto; QMessageBox::ButtonRole papel; int resposta; };
+    QList<Botao> botoes;
+    if ((estilo & 0xF) == estilo::okCancelar)
+        botoes = {{u"OK"_s, QMessageBox::AcceptRole, resposta::ok},
+                  {u"Cancelar"_s, QMessageBox::RejectRole, resposta::cancelar}};
+    else if ((estilo & 0xF) == estilo::simNao)
+        botoes = {{u"Sim"_s, QMessageBox::YesRole, resposta::sim},
+                  {u"Não"_s, QMessageBox::NoRole, resposta::nao}};
+    else
+        botoes = {{u"OK"_s, QMessageBox::AcceptRole, resposta::ok}};
+
+    QList<QPushButton *> criados;
+    for (const Botao &b : botoes)
+        criados.append(caixa.addButton(b.texto, b.papel));
+    const qsizetype padrao = (estilo & estilo::segundoPadrao) && criados.size() > 1 ? 1 : 0;
+    caixa.setDefaultButton(criados[padrao]);
+    caixa.setEscapeButton(criados.last());
+    caixa.exec();
+    const qsizetype escolhido = criados.indexOf(caixa.clickedButton());
+    return botoes[escolhido < 0 ? botoes.size() - 1 : escolhido].resposta;
+}
+
+void encerramentoReal()
+{
+    for (QWidget *janela : QApplication::topLevelWidgets())
+        janela->hide();
+    QCoreApplication::exit(0);
+}
+
+} // namespace
+
+int caixaMensagem(const QString &texto, int estilo)
+{
+    return s_caixaMensagem ? s_caixaMensagem(texto, estilo) : caixaMensagemReal(texto, estilo);
+}
+
+void encerraPrograma()
+{
+    s_encerrado = true;
+    if (s_encerramento)
+        s_encerramento();
+    else
+        encerramentoReal();
+}
+
+bool programaEncerrado()
+{
+    return s_encerrado;
+}
+
+QDate hoje()
+{
+    return s_hoje.value_or(QDate::currentDate());
+}
+
+Separadores separadoresNumericos()
+{
+    return s_separadores ? *s_separadores : Separadores::doSistema();
+}
+
+bool eNumerico(const QString &texto)
+{
+    return eNumerico(texto, separadoresNumericos());
+}
+
+void defineCaixaMensagem(FuncaoMensagem funcao)
+{
+    s_caixaMensagem = std::move(funcao);
+}
+
+void defineEncerramento(std::function<void()> funcao)
+{
+    s_encerramento = std::move(funcao);
+}
+
+void reiniciaEncerramento()
+{
+    s_encerrado = false;
+}
+
+void defineHoje(std::optional<QDate> data)
+{
+    s_hoje = data;
+}
+
+void defineSeparadores(std::optional<Separadores> separadores)
+{
+    s_separadores = separadores;
+}
+
+} // namespace valorim

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "tables/numeros.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace valorim {
+
+// Estilos das caixas de mensagem (ícone + botões) e as respostas.
+namespace estilo {
+inline constexpr int ok = 0;
+inline constexpr int okCancelar = 1;
+inline constexpr int simNao = 4;
+inline constexpr int pergunta = 32;
+inline constexpr int exclamacao = 48;
+inline constexpr int segundoPadrao = 256;
+}
+namespace resposta {
+inline constexpr int ok = 1;
+inline constexpr int cancelar = 2;
+inline constexpr int sim = 6;
+inline constexpr int nao = 7;
+}
+
+// Caixa de mensagem modal com o título "Valorim"; devolve o botão escolhido.
+int caixaMensagem(const QString &texto, int estilo);
+
+// Termina o programa na hora: esconde as janelas e sai do laço de eventos,
+// sem descarregar janela nenhuma e sem gravar nada. Quem chama volta logo.
+void encerraPrograma();
+bool programaEncerrado();
+
+// Data de hoje.
+QDate hoje();
+
+// Separadores numéricos do idioma do usuário.
+Separadores separadoresNumericos();
+bool eNumerico(const QString &texto);
+
+// Pontos de troca para os testes: uma função vazia (ou nullopt) volta ao real.
+using FuncaoMensagem = std::function<int(const QString &texto, int estilo)>;
+void defineCaixaMensagem(FuncaoMensagem funcao);
+void defineEncerramento(std::function<void()> funcao);
+void reiniciaEncerramento();
+void defineHoje(std::optional<QDate> data);
+void defineSeparadores(std::optional<Separadores> separadores);
+
+} // namespace valorim

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <QObject>
+#include <QWidget>
+
+#include <functional>
+
+namespace valorim {
+
+// Códigos de tecla clássicos dos programas de desktop.
+namespace tecla {
+inline constexpr int backspace = 8;
+inline constexpr int tab = 9;
+inline constexpr int enter = 13;
+inline constexpr int escape = 27;
+inline constexpr int espaco = 32;
+inline constexpr int esquerda = 37;
+inline constexpr int acima = 38;
+inline constexpr int direita = 39;
+inline constexpr int abaixo = 40;
+inline constexpr int del = 46;
+inline constexpr int zero = 48;
+inline constexpr int um = 49;
+inline constexpr int tecladoZero = 96;
+inline constexpr int tecladoUm = 97;
+}
+
+int codigoTecla(const QKeyEvent &evento);
+
+// Evento KeyDown de um controle: o tratador vê cada tecla antes do controle,
+// com o código dela. A tecla segue para o controle depois, menos Enter e Escape
+// e menos qualquer tecla depois de o tratador desabilitar, esconder ou
+// descarregar a janela.
+void aoPressionarTecla(QWidget *controle, std::function<void(int codigo)> tratador);
+
+} // namespace valorim

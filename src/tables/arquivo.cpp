@@ -1,0 +1,63 @@
+#include "tables/arquivo.h"
+
+#include "tables/erro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace valorim {
+
+namespace {
+
+int numeroDaFalha(QFileDevice::FileError falha)
+{
+    switch (falha) {
+    case QFileDevice::PermissionsError:
+        return codigo::permissaoNegada;
+    case QFileDevice::ResourceError:
+        return codigo::discoCheio;
+    default:
+        return codigo::erroDeAcesso;
+    }
+}
+
+} // namespace
+
+QByteArray leArquivo(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        if (caminho.isEmpty() || !QFileInfo::exists(caminho))
+            throw Erro(codigo::arquivoNaoEncontrado);
+        throw Erro(numeroDaFalha(arquivo.error()));
+    }
+    if (QFileInfo(arquivo).isDir())
+        throw Erro(codigo::erroDeAcesso);
+    QByteArray conteudo = arquivo.readAll();
+    if (arquivo.error() != QFileDevice::NoError)
+        throw Erro(numeroDaFalha(arquivo.error()));
+    return conteudo;
+}
+
+void gravaArquivo(const QString &caminho, const QByteArray &conteudo)
+{
+    const QFileInfo info(caminho);
+    if (caminho.isEmpty() || !info.absoluteDir().exists())
+        throw Erro(codigo::caminhoNaoEncontrado);
+    if (info.isDir())
+        throw Erro(codigo::erroDeAcesso);
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        throw Erro(numeroDaFalha(arquivo.error()));
+    if (arquivo.write(conteudo) != conteudo.size()) {
+        const int numero = numeroDaFalha(arquivo.error());
+        arquivo.cancelWriting();
+        throw Erro(numero);
+    }
+    if (!arquivo.commit())
+        throw Erro(numeroDaFalha(arquivo.error()));
+}
+
+} // namespace valorim

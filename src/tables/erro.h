@@ -1,0 +1,34 @@
+#pragma once
+
+#include <exception>
+
+namespace valorim {
+
+// Números de erro que as janelas testam e mostram.
+namespace codigo {
+inline constexpr int argumentoInvalido = 5;
+inline constexpr int estouro = 6;
+inline constexpr int divisaoPorZero = 11;
+inline constexpr int arquivoNaoEncontrado = 53;
+inline constexpr int discoCheio = 61;
+inline constexpr int leituraAlemDoFim = 62;
+inline constexpr int dispositivoIndisponivel = 68;
+inline constexpr int permissaoNegada = 70;
+inline constexpr int erroDeAcesso = 75;
+inline constexpr int caminhoNaoEncontrado = 76;
+}
+
+// A única falha que as operações de arquivo e de cálculo deixam passar:
+// leva o número que a janela mostra em "Erro não previsto:".
+class Erro : public std::exception
+{
+public:
+    explicit Erro(int numero) noexcept : m_numero(numero) {}
+    int numero() const noexcept { return m_numero; }
+    const char *what() const noexcept override { return "erro do Valorim"; }
+
+private:
+    int m_numero;
+};
+
+} // namespace valorim

@@ -1,0 +1,132 @@
+#include "tables/numeros.h"
+
+#include "tables/erro.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+
+namespace valorim {
+
+namespace {
+
+bool eBranco(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+bool eDigito(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+double leNumero(QStringView texto)
+{
+    // Junta só os caracteres que formam o número e converte no fim, sem
+    // depender do idioma do sistema.
+    QByteArray numero;
+    enum class Etapa { sinal, inteiro, fracao } etapa = Etapa::sinal;
+    for (const QChar caractere : texto) {
+        const char16_t c = caractere.unicode();
+        if (eBranco(c))
+            continue;
+        if (etapa == Etapa::sinal && (c == u'-' || c == u'+')) {
+            numero.append(static_cast<char>(c));
+            etapa = Etapa::inteiro;
+        } else if (eDigito(c)) {
+            numero.append(static_cast<char>(c));
+            if (etapa == Etapa::sinal)
+                etapa = Etapa::inteiro;
+        } else if (c == u'.' && etapa != Etapa::fracao) {
+            numero.append('.');
+            etapa = Etapa::fracao;
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double valor = numero.toDouble(&ok);
+    if (ok)
+        return valor;
+    // Qt recusa o que transborda: fica o infinito com o sinal lido.
+    for (const char c : numero)
+        if (c >= '1' && c <= '9')
+            return numero.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
+    return 0.0;
+}
+
+double leNumero(const QByteArray &texto)
+{
+    return leNumero(QString::fromLatin1(texto));
+}
+
+QByteArray escreveNumero(double valor)
+{
+    if (!std::isfinite(valor))
+        throw Erro(codigo::estouro);
+    if (valor == 0.0)
+        valor = 0.0; // -0 é escrito como 0
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15G", valor);
+    QByteArray texto(buffer);
+    // Em idiomas com vírgula decimal o printf pode usar a vírgula.
+    texto.replace(',', '.');
+    if (texto.startsWith("0."))
+        texto.remove(0, 1);
+    else if (texto.startsWith("-0."))
+        texto.remove(1, 1);
+    if (!texto.startsWith('-'))
+        texto.prepend(' ');
+    return texto;
+}
+
+QByteArray escreveNumeroSemBranco(double valor)
+{
+    QByteArray texto = escreveNumero(valor);
+    if (texto.startsWith(' '))
+        texto.remove(0, 1);
+    return texto;
+}
+
+QByteArray textoMes(double mes)
+{
+    const QByteArray digitos = escreveNumeroSemBranco(mes);
+    return mes <= 9 ? QByteArray("0") + digitos : digitos;
+}
+
+Separadores Separadores::doSistema()
+{
+    const QLocale sistema = QLocale::system();
+    const QString decimal = sistema.decimalPoint();
+    const QString milhar = sistema.groupSeparator();
+    Separadores s;
+    s.decimal = decimal.isEmpty() ? QChar(u'.') : decimal.front();
+    s.milhar = milhar.isEmpty() ? QChar(u',') : milhar.front();
+    return s;
+}
+
+bool eNumerico(QStringView texto, Separadores separadores)
+{
+    texto = texto.trimmed();
+    qsizetype i = 0;
+    if (i < texto.size() && (texto[i] == u'-' || texto[i] == u'+'))
+        ++i;
+    bool temDigito = false;
+    for (; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (eDigito(c.unicode()))
+            temDigito = true;
+        else if (c != separadores.milhar)
+            break;
+    }
+    if (i < texto.size() && texto[i] == separadores.decimal) {
+        for (++i; i < texto.size() && eDigito(texto[i].unicode()); ++i)
+            temDigito = true;
+    }
+    return temDigito && i == texto.size();
+}
+
+} // namespace valorim

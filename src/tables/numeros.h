@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+namespace valorim {
+
+// Lê a parte inicial de um texto que forma um número decimal com "." como
+// separador: brancos são ignorados em qualquer lugar; sinal opcional, dígitos,
+// "." e dígitos opcionais; para no primeiro outro caractere. Sem número: 0.
+double leNumero(QStringView texto);
+double leNumero(const QByteArray &texto);
+
+// Escreve um número com até 15 algarismos significativos, "." como separador,
+// sem 0 antes do ponto e com um branco na frente quando não é negativo
+// (" 2250", " .5", "-.5", " 1E+15"). Um valor infinito ou indefinido falha
+// com estouro.
+QByteArray escreveNumero(double valor);
+
+// O texto do número sem o branco da frente (" 1986" vira "1986").
+QByteArray escreveNumeroSemBranco(double valor);
+
+// Texto de mês: "0" seguido do algarismo até 9, os dois algarismos de 10 a 12.
+QByteArray textoMes(double mes);
+
+// Separadores do idioma do usuário para o teste numérico.
+struct Separadores
+{
+    QChar decimal = u',';
+    QChar milhar = u'.';
+    static Separadores doSistema();
+};
+
+// Verdadeiro quando o texto inteiro, brancos das pontas à parte, é um número
+// no idioma do usuário: sinal opcional, dígitos com separadores de milhar entre
+// eles, separador decimal e dígitos opcionais; ao menos um dígito.
+bool eNumerico(QStringView texto, Separadores separadores);
+
+} // namespace valorim

@@ -1,0 +1,75 @@
+#include "comum/roteiro.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace valorim::teste {
+
+Roteiro::Roteiro()
+{
+    reiniciaEncerramento();
+    defineCaixaMensagem([this](const QString &texto, int estilo) {
+        mensagens.append({texto, estilo});
+        return respostas.isEmpty() ? resposta::ok : respostas.takeFirst();
+    });
+    defineEncerramento([this] { ++encerramentos; });
+    defineSeparadores(Separadores{u',', u'.'});
+}
+
+Roteiro::~Roteiro()
+{
+    defineCaixaMensagem({});
+    defineEncerramento({});
+    reiniciaEncerramento();
+    defineSeparadores(std::nullopt);
+    defineHoje(std::nullopt);
+}
+
+QStringList Roteiro::textos() const
+{
+    QStringList lista;
+    for (const Mensagem &m : mensagens)
+        lista.append(m.texto);
+    return lista;
+}
+
+void Roteiro::limpa()
+{
+    mensagens.clear();
+    respostas.clear();
+}
+
+DiretorioTemporario::DiretorioTemporario() : m_anterior(QDir::currentPath())
+{
+    if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
+        qFatal("não foi possível usar um diretório temporário");
+}
+
+DiretorioTemporario::~DiretorioTemporario()
+{
+    QDir::setCurrent(m_anterior);
+}
+
+QString DiretorioTemporario::caminho(const QString &nome) const
+{
+    return m_dir.filePath(nome);
+}
+
+QString DiretorioTemporario::grava(const QString &nome, const QByteArray &conteudo) const
+{
+    const QString completo = caminho(nome);
+    QFile arquivo(completo);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size())
+        qFatal("não foi possível gravar o arquivo de teste");
+    return completo;
+}
+
+QByteArray DiretorioTemporario::le(const QString &nome) const
+{
+    QFile arquivo(caminho(nome));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return {};
+    return arquivo.readAll();
+}
+
+} // namespace valorim::teste
