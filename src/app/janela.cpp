@@ -7,7 +7,8 @@ namespace valorim {
 void mostraEFoca(QWidget *janela)
 {
     janela->show();
-    janela->raise();
+    if (QGuiApplication::platformName() != u"offscreen")
+        janela->raise();
     janela->activateWindow();
     // Uma janela escondida e mostrada de novo não se torna ativa sozinha.
     QApplication::setActiveWindow(janela);

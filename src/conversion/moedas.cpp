@@ -136,6 +136,10 @@ void Moedas::criaControles()
         box->setEditable(true);
         box->setCompleter(nullptr);
         box->setInsertPolicy(QComboBox::NoInsert);
+        // O Qt escolhe o item de mesmo texto ao sair da caixa ou no Enter; aqui
+        // só o usuário escolhe da lista.
+        disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+        disconnect(box->lineEdit(), &QLineEdit::returnPressed, box, nullptr);
         box->setAccessibleName(acessivel);
         return box;
     };

@@ -1,4 +1,103 @@
+#include "about/moeda7.h"
+#include "app/aparencia.h"
+#include "comum/roteiro.h"
+#include "conversion/moedas.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
-class T : public QObject { Q_OBJECT private slots: void vazio() {} };
-QTEST_MAIN(T)
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace valorim;
+
+class TesteMoeda7 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void textosELugares();
+    void redimensionarNaoMoveControles();
+
+private:
+    std::unique_ptr<teste::Roteiro> roteiro;
+    std::unique_ptr<teste::DiretorioTemporario> dir;
+};
+
+void TesteMoeda7::initTestCase()
+{
+    configuraAplicacao(*qApp);
+}
+
+void TesteMoeda7::init()
+{
+    roteiro = std::make_unique<teste::Roteiro>();
+    dir = std::make_unique<teste::DiretorioTemporario>();
+}
+
+void TesteMoeda7::cleanup()
+{
+    if (Moeda7::carregado())
+        delete &moeda7();
+    if (Moedas::carregado())
+        delete &moedas();
+    dir.reset();
+    roteiro.reset();
+}
+
+void TesteMoeda7::textosELugares()
+{
+    Moeda7 &sobre = moeda7();
+    sobre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sobre));
+    QCOMPARE(sobre.windowTitle(), u"Valorim"_s);
+    QVERIFY(!sobre.windowIcon().isNull());
+    QVERIFY(sobre.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(sobre.size(), QSize(445, 405));
+
+    QCOMPARE(sobre.Label1->text(), u"Sobre o Valorim:"_s);
+    QCOMPARE(sobre.Command1->text(), u"OK"_s);
+    QCOMPARE(sobre.Frame1->title(), QString());
+    QCOMPARE(sobre.Label3->text(),
+             u"Por exemplo: 1500,00 Cruzeiros Novos, em 01/1970 é o equivalente, em 04/1997, a 365 Reais. "_s);
+    QCOMPARE(sobre.Label5->text(), u"Endereço na Internet:"_s);
+    QCOMPARE(sobre.Label7->text(),
+             u"Qualquer outra dúvida, mande e-mail para quem fez este programa:"_s);
+    QVERIFY(sobre.Label2->text().startsWith(u"Este programa realiza a atualização monetária"_s));
+    QVERIFY(sobre.Label2->text().endsWith(u"seja esta o mês atual ou não."_s));
+    QVERIFY(sobre.Label4->text().endsWith(u"obtido gratuitamente, isto é:"_s));
+    QVERIFY(sobre.Label6->text().startsWith(u"URL="_s));
+    QVERIFY(sobre.Label6->text().size() > 4);
+    QVERIFY(sobre.Label8->text().contains(u'@'));
+
+    for (QLabel *l : {sobre.Label2, sobre.Label3, sobre.Label4, sobre.Label5, sobre.Label6,
+                      sobre.Label7, sobre.Label8})
+        QCOMPARE(l->parentWidget(), sobre.Frame1);
+    QCOMPARE(sobre.Frame1->geometry(), QRect(16, 40, 409, 313));
+    QCOMPARE(sobre.Label2->geometry(), QRect(24, 40, 369, 65));
+    QVERIFY(sobre.Label2->wordWrap());
+    QCOMPARE(sobre.Command1->geometry(), QRect(184, 368, 81, 25));
+}
+
+void TesteMoeda7::redimensionarNaoMoveControles()
+{
+    Moeda7 &sobre = moeda7();
+    sobre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sobre));
+    const QRect botao = sobre.Command1->geometry();
+    const QRect moldura = sobre.Frame1->geometry();
+    sobre.resize(800, 700);
+    QTRY_COMPARE(sobre.size(), QSize(800, 700));
+    QCOMPARE(sobre.Command1->geometry(), botao);
+    QCOMPARE(sobre.Frame1->geometry(), moldura);
+    sobre.showMaximized();
+    QCOMPARE(sobre.Command1->geometry(), botao);
+}
+
+QTEST_MAIN(TesteMoeda7)
 #include "tst_moeda7.moc"

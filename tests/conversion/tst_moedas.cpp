@@ -1,4 +1,707 @@
+#include "about/moeda7.h"
+#include "app/aparencia.h"
+#include "app/plataforma.h"
+#include "comum/janelas.h"
+#include "comum/roteiro.h"
+#include "conversion/moedas.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
-class T : public QObject { Q_OBJECT private slots: void vazio() {} };
-QTEST_MAIN(T)
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace valorim;
+using valorim::teste::digita;
+using valorim::teste::itens;
+
+namespace {
+
+// Tabela de mês a mês com o valor AAAAMM em cada linha ("198603" em 03/1986),
+// para que cada índice mostrado diga de que linha veio.
+QByteArray tabela(int mes, int ano, int ultimoMes, int ultimoAno)
+{
+    QByteArray texto;
+    for (; ano * 12 + mes <= ultimoAno * 12 + ultimoMes; ++mes) {
+        if (mes > 12) {
+            mes = 1;
+            ++ano;
+        }
+        texto += QByteArray::number(mes).rightJustified(2, '0') + '/' + QByteArray::number(ano)
+                 + '/' + QByteArray::number(ano * 100 + mes) + "\r\n";
+    }
+    return texto;
+}
+
+QStringList meses(int de, int ate)
+{
+    QStringList lista;
+    for (int m = de; m <= ate; ++m)
+        lista.append(QString::number(m).rightJustified(2, u'0'));
+    return lista;
+}
+
+} // namespace
+
+class TesteMoedas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void semPadraoTab();
+    void aparenciaEAcessibilidade();
+    void carregaTabelaCompleta();
+    void tabelaQueComecaEmOutubro();
+    void fimDeLinhaDaTabela_data();
+    void fimDeLinhaDaTabela();
+    void falhasNaCarga_data();
+    void falhasNaCarga();
+    void avisoDeTabelaDesatualizada_data();
+    void avisoDeTabelaDesatualizada();
+    void caminhoLongo_data();
+    void caminhoLongo();
+
+    void escolhaDoAno();
+    void tabelaDeUmAno();
+    void anoDoMeioVoltaAoMes01();
+    void enterNoMes_data();
+    void enterNoMes();
+    void enterNoAno_data();
+    void enterNoAno();
+    void digitarNoAnoBuscaUmaTeclaAtras();
+    void setasNoAnoEscolhem();
+
+    void conversao_data();
+    void conversao();
+    void mesAusenteNaConversao();
+    void mesIncompletoNaoAchaOutraLinha();
+    void valorVazioEncerra();
+    void indicesLidosDeNovoDoArquivo();
+    void tabelaApagadaDepoisDeCarregar();
+    void limpa();
+    void ordemDeTabulacao();
+    void sairEFechar_data();
+    void sairEFechar();
+    void sobreDesabilitaEReabilita_data();
+    void sobreDesabilitaEReabilita();
+
+private:
+    Moedas &abre(const QByteArray &conteudo, const QString &nome = u"indice.tbl"_s);
+    Moedas &abreSemTabela();
+
+    std::unique_ptr<teste::Roteiro> roteiro;
+    std::unique_ptr<teste::DiretorioTemporario> dir;
+};
+
+void TesteMoedas::initTestCase()
+{
+    configuraAplicacao(*qApp);
+}
+
+void TesteMoedas::init()
+{
+    roteiro = std::make_unique<teste::Roteiro>();
+    dir = std::make_unique<teste::DiretorioTemporario>();
+    defineHoje(QDate(1990, 1, 15)); // nenhuma tabela dos testes fica desatualizada
+}
+
+void TesteMoedas::cleanup()
+{
+    if (Moeda7::carregado())
+        delete &moeda7();
+    if (Moedas::carregado())
+        delete &moedas();
+    dir.reset();
+    roteiro.reset();
+}
+
+Moedas &TesteMoedas::abre(const QByteArray &conteudo, const QString &nome)
+{
+    const QString caminho = dir->grava(nome, conteudo);
+    dir->grava(u"padrao.tab"_s, QFile::encodeName(caminho) + "\r\n");
+    Moedas &janela = moedas();
+    if (!programaEncerrado())
+        (void)QTest::qWaitForWindowActive(&janela);
+    return janela;
+}
+
+Moedas &TesteMoedas::abreSemTabela()
+{
+    Moedas &janela = moedas();
+    (void)QTest::qWaitForWindowActive(&janela);
+    return janela;
+}
+
+void TesteMoedas::semPadraoTab()
+{
+    Moedas &m = abreSemTabela();
+    QVERIFY(m.isVisible());
+    QCOMPARE(m.windowTitle(), u"Valorim"_s);
+    QVERIFY(roteiro->mensagens.isEmpty());
+    QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
+    QCOMPARE(m.Label9->text().size(), 85);
+    QCOMPARE(m.caminhoTabela, Moedas::naoDefinida());
+    QVERIFY(!m.Combo1->isEnabled());
+    QVERIFY(!m.Combo2->isEnabled());
+    QVERIFY(!m.Text1->isEnabled());
+    QCOMPARE(m.Combo1->count(), 0);
+    QCOMPARE(m.Combo2->count(), 0);
+    QCOMPARE(m.Label10->text(), u"1ºano"_s);
+    QCOMPARE(m.Label11->text(), u"ulti.ano"_s);
+    QCOMPARE(m.Label12->text(), u"1ºmes"_s);
+    QCOMPARE(m.Label13->text(), u"ulti.mes"_s);
+    QCOMPARE(roteiro->encerramentos, 0);
+
+    // "Limpa" sem caixa de valor habilitada esvazia e não quebra nada.
+    m.Text4->setText(u"x"_s);
+    QTest::mouseClick(m.Command1, Qt::LeftButton);
+    QCOMPARE(m.Text4->text(), QString());
+}
+
+void TesteMoedas::aparenciaEAcessibilidade()
+{
+    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    QCOMPARE(QFontInfo(m.Label3->font()).family(), u"Liberation Sans"_s);
+    QVERIFY(!m.windowIcon().isNull());
+    QCOMPARE(m.centralWidget()->size(), QSize(472, 288));
+    QCOMPARE(m.centralWidget()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    QVERIFY(!(m.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m.minimumSize(), m.maximumSize());
+
+    // Lugares em pixels (15 twips cada); o do rótulo é relativo à moldura.
+    QCOMPARE(m.Command1->geometry(), QRect(352, 104, 57, 25));
+    QCOMPARE(m.Combo1->geometry(), QRect(88, 40, 41, 22));
+    QCOMPARE(m.Text4->geometry(), QRect(200, 208, 105, 21));
+    QCOMPARE(m.Label9->parentWidget(), m.Frame1);
+    QCOMPARE(m.Label9->geometry(), QRect(24, 16, 417, 17));
+    QCOMPARE(m.Frame1->title(), u"Tabela padrão: "_s);
+    for (QLabel *estado : {m.Label10, m.Label11, m.Label12, m.Label13})
+        QVERIFY(estado->isHidden());
+    for (QLineEdit *saida : {m.Text2, m.Text3, m.Text4, m.Text5, m.Text6})
+        QVERIFY(!saida->isEnabled());
+
+    // Os títulos que se repetem ficam distintos para o leitor de tela.
+    const QList<std::pair<QWidget *, QString>> nomes = {
+        {m.Combo1, u"Mês inicial"_s},          {m.Combo2, u"Ano inicial"_s},
+        {m.Text1, u"Valor a ser corrigido"_s}, {m.Text5, u"Fator do mês inicial"_s},
+        {m.Text2, u"Mês destino"_s},           {m.Text3, u"Ano destino"_s},
+        {m.Text6, u"Fator do mês destino"_s},  {m.Text4, u"Valor atualizado"_s},
+    };
+    for (const auto &[controle, nome] : nomes)
+        QCOMPARE(controle->accessibleName(), nome);
+    QCOMPARE(m.Label1->buddy(), m.Combo1);
+    QCOMPARE(m.Label2->buddy(), m.Combo2);
+    QCOMPARE(m.Label3->buddy(), m.Text1);
+    QCOMPARE(m.Label14->buddy(), m.Text5);
+    QCOMPARE(m.Label4->buddy(), m.Text2);
+    QCOMPARE(m.Label5->buddy(), m.Text3);
+    QCOMPARE(m.Label15->buddy(), m.Text6);
+    QCOMPARE(m.Label6->buddy(), m.Text4);
+
+    // Todo controle tem seu nome de controle.
+    for (const char16_t *nome : {u"Frame1", u"Frame2", u"Frame3", u"Text1", u"Text2", u"Text3",
+                                 u"Text4", u"Text5", u"Text6", u"Combo1", u"Combo2", u"Command1",
+                                 u"Label1", u"Label9", u"Label15", u"marquivo", u"defTabela",
+                                 u"sair", u"meditar", u"criar", u"editar", u"apagar", u"majuda",
+                                 u"ajuda"})
+        QVERIFY2(m.findChild<QObject *>(QString::fromUtf16(nome)), qPrintable(QString::fromUtf16(nome)));
+
+    const QStringList titulos = {u"Arquivo"_s, u"Editar"_s, u"Ajuda"_s};
+    QStringList vistos;
+    for (QAction *acao : m.menuBar()->actions())
+        vistos.append(acao->text());
+    QCOMPARE(vistos, titulos);
+    QCOMPARE(m.defTabela->text(), u"Definir Tabela Padrão"_s);
+    QCOMPARE(m.sair->text(), u"Sair"_s);
+    QCOMPARE(m.criar->text(), u"Criar tabela"_s);
+    QCOMPARE(m.editar->text(), u"Editar tabela padrão"_s);
+    QCOMPARE(m.apagar->text(), u"Apagar tabelas"_s);
+    QCOMPARE(m.ajuda->text(), u"Ajuda"_s);
+}
+
+void TesteMoedas::carregaTabelaCompleta()
+{
+    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    QVERIFY(roteiro->mensagens.isEmpty());
+    QStringList anos;
+    for (int a = 1986; a <= 1997; ++a)
+        anos.append(QString::number(a));
+    QCOMPARE(itens(m.Combo2), anos);
+    QCOMPARE(m.Combo2->currentText(), u"1986"_s);
+    QCOMPARE(itens(m.Combo1), meses(3, 12));
+    QCOMPARE(m.Combo1->currentText(), u"03"_s);
+    QCOMPARE(m.Text2->text(), u"05"_s);
+    QCOMPARE(m.Text3->text(), u"1997"_s);
+    QCOMPARE(m.Text5->text(), u"198603"_s);
+    QCOMPARE(m.Text6->text(), u"199705"_s);
+    QCOMPARE(m.Label8->text(), u"CRUZADOS"_s);
+    QCOMPARE(m.Label10->text(), u" 1986"_s);
+    QCOMPARE(m.Label11->text(), u" 1997"_s);
+    QCOMPARE(m.Label12->text(), u" 3"_s);
+    QCOMPARE(m.Label13->text(), u" 5"_s);
+    QCOMPARE(m.Label9->text(), dir->caminho(u"indice.tbl"_s));
+    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && m.Text1->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), m.Combo1);
+}
+
+void TesteMoedas::tabelaQueComecaEmOutubro()
+{
+    Moedas &m = abre(tabela(10, 1995, 5, 1997));
+    QCOMPARE(itens(m.Combo1), meses(10, 12));
+    QCOMPARE(m.Combo1->currentText(), u"10"_s);
+    QCOMPARE(m.Text5->text(), u"199510"_s);
+    QVERIFY(roteiro->mensagens.isEmpty());
+}
+
+void TesteMoedas::fimDeLinhaDaTabela_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::newRow("sem CR LF final") << QByteArray("04/1997/1.5\r\n05/1997/2.5");
+    QTest::newRow("só LF") << QByteArray("04/1997/1.5\n05/1997/2.5\n");
+    QTest::newRow("só CR") << QByteArray("04/1997/1.5\r05/1997/2.5\r");
+}
+
+// Tabelas salvas por outros editores abrem e dão os mesmos índices.
+void TesteMoedas::fimDeLinhaDaTabela()
+{
+    QFETCH(QByteArray, conteudo);
+    Moedas &m = abre(conteudo);
+    QCOMPARE(m.Text5->text(), u"1.5"_s);
+    QCOMPARE(m.Text6->text(), u"2.5"_s);
+    QVERIFY(roteiro->mensagens.isEmpty());
+    QCOMPARE(roteiro->encerramentos, 0);
+}
+
+void TesteMoedas::falhasNaCarga_data()
+{
+    QTest::addColumn<QByteArray>("padrao");
+    QTest::addColumn<QByteArray>("conteudo"); // vazio: a tabela não é criada
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<bool>("encerra");
+
+    const QByteArray comTabela = "*"; // o padrao.tab aponta para a tabela criada
+    QTest::newRow("tabela ausente") << QByteArray("/nao/existe/indice.tbl\r\n") << QByteArray()
+                                    << u"Arquivo definido como padrão não existe!"_s << false;
+    QTest::newRow("pasta da tabela ausente")
+        << QByteArray("@sumiu/indice.tbl") << QByteArray()
+        << u"Arquivo definido como padrão não existe!"_s << false;
+    QTest::newRow("padrao.tab vazio") << QByteArray("") << QByteArray()
+                                      << u"Erro não previsto:62"_s << true;
+    QTest::newRow("tabela sem barra") << comTabela << QByteArray("sem barra nenhuma\r\n")
+                                      << u"Erro não previsto:5. Terminando..."_s << true;
+    QTest::newRow("tabela vazia") << comTabela << QByteArray("")
+                                  << u"Erro não previsto:5. Terminando..."_s << true;
+}
+
+void TesteMoedas::falhasNaCarga()
+{
+    QFETCH(QByteArray, padrao);
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QString, mensagem);
+    QFETCH(bool, encerra);
+
+    if (padrao == "*")
+        padrao = QFile::encodeName(dir->grava(u"indice.tbl"_s, conteudo)) + "\r\n";
+    else if (padrao.startsWith('@'))
+        padrao = QFile::encodeName(dir->caminho(QString::fromLatin1(padrao.mid(1))));
+    dir->grava(u"padrao.tab"_s, padrao);
+
+    Moedas &m = moedas();
+    QCOMPARE(roteiro->textos(), QStringList{mensagem});
+    QCOMPARE(roteiro->mensagens.first().estilo, 48);
+    QCOMPARE(roteiro->encerramentos, encerra ? 1 : 0);
+    if (!encerra) {
+        QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
+        QCOMPARE(m.caminhoTabela, Moedas::naoDefinida());
+        QVERIFY(!m.Combo1->isEnabled() && !m.Combo2->isEnabled() && !m.Text1->isEnabled());
+        QCOMPARE(m.Combo2->count(), 0);
+        QCOMPARE(m.Label10->text(), u"1ºano"_s);
+    }
+}
+
+void TesteMoedas::avisoDeTabelaDesatualizada_data()
+{
+    QTest::addColumn<int>("ultimoMes");
+    QTest::addColumn<int>("ultimoAno");
+    QTest::addColumn<QDate>("data");
+    QTest::addColumn<bool>("avisa");
+    QTest::newRow("primeiro dia do último mês") << 5 << 1996 << QDate(1996, 5, 1) << false;
+    QTest::newRow("último dia do último mês") << 5 << 1996 << QDate(1996, 5, 31) << false;
+    QTest::newRow("mês seguinte") << 5 << 1996 << QDate(1996, 6, 1) << true;
+    QTest::newRow("ano seguinte, mês menor") << 5 << 1996 << QDate(1997, 1, 15) << true;
+    QTest::newRow("tabela além de hoje") << 3 << 1997 << QDate(1996, 5, 10) << false;
+    QTest::newRow("dezembro para janeiro") << 12 << 1996 << QDate(1997, 1, 1) << true;
+}
+
+void TesteMoedas::avisoDeTabelaDesatualizada()
+{
+    QFETCH(int, ultimoMes);
+    QFETCH(int, ultimoAno);
+    QFETCH(QDate, data);
+    QFETCH(bool, avisa);
+    defineHoje(data);
+    abre(tabela(1, 1996, ultimoMes, ultimoAno));
+    const QStringList aviso = {
+        u"Tabela com valores desatualizados! Atualize seus valores no Menu Editar."_s};
+    QCOMPARE(roteiro->textos(), avisa ? aviso : QStringList());
+}
+
+void TesteMoedas::caminhoLongo_data()
+{
+    QTest::addColumn<int>("tamanho");
+    QTest::newRow("67 caracteres") << 67;
+    QTest::newRow("68 caracteres") << 68;
+}
+
+void TesteMoedas::caminhoLongo()
+{
+    QFETCH(int, tamanho);
+    const int base = int(dir->caminho(u"x"_s).size()) - 1; // a pasta e a barra
+    const int falta = tamanho - base - 4; // ".tbl"
+    QVERIFY(falta > 0);
+    const QString nome = QString(falta, u'x') + u".tbl"_s;
+    Moedas &m = abre(tabela(3, 1996, 5, 1997), nome);
+    const QString caminho = dir->caminho(nome);
+    QCOMPARE(caminho.size(), tamanho);
+    QCOMPARE(m.caminhoTabela, caminho);
+    QCOMPARE(m.Label9->text(), tamanho <= 67 ? caminho : caminho.left(67) + u"..."_s);
+    QCOMPARE(m.Text5->text(), u"199603"_s);
+}
+
+void TesteMoedas::escolhaDoAno()
+{
+    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    teste::escolheItem(m.Combo2, u"1990"_s);
+    QCOMPARE(itens(m.Combo1), meses(1, 12));
+    QCOMPARE(m.Combo1->currentText(), u"01"_s);
+    QCOMPARE(m.Text5->text(), u"199001"_s);
+    QCOMPARE(m.Label8->text(), u"CRUZADOS NOVOS"_s);
+
+    teste::escolheItem(m.Combo2, u"1997"_s);
+    QCOMPARE(itens(m.Combo1), meses(1, 5));
+    QCOMPARE(m.Combo1->currentText(), u"01"_s);
+    QCOMPARE(m.Text5->text(), u"199701"_s);
+
+    teste::escolheItem(m.Combo2, u"1986"_s);
+    QCOMPARE(itens(m.Combo1), meses(3, 12));
+    QCOMPARE(m.Combo1->currentText(), u"03"_s);
+    QCOMPARE(m.Text5->text(), u"198603"_s);
+
+    teste::escolheItem(m.Combo1, u"07"_s);
+    QCOMPARE(m.Text5->text(), u"198607"_s);
+    QCOMPARE(m.Label8->text(), u"CRUZADOS"_s);
+    QVERIFY(roteiro->mensagens.isEmpty());
+}
+
+void TesteMoedas::tabelaDeUmAno()
+{
+    defineHoje(QDate(1996, 8, 1));
+    Moedas &m = abre(tabela(3, 1996, 8, 1996));
+    QCOMPARE(itens(m.Combo1), meses(3, 12));
+    teste::escolheItem(m.Combo2, u"1996"_s);
+    // O teste do primeiro ano e o do último valem os dois, nessa ordem.
+    QCOMPARE(itens(m.Combo1), meses(1, 8));
+    QCOMPARE(m.Combo1->currentText(), u"01"_s);
+    QCOMPARE(roteiro->textos(), QStringList{u"Não há este mês/ano inicial na tabela!"_s});
+    QCOMPARE(m.Text5->text(), u"199603"_s);
+}
+
+void TesteMoedas::anoDoMeioVoltaAoMes01()
+{
+    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    teste::escolheItem(m.Combo1, u"09"_s);
+    teste::escolheItem(m.Combo2, u"1994"_s);
+    QCOMPARE(m.Combo1->currentText(), u"01"_s);
+    QCOMPARE(m.Label8->text(), u"CRUZEIROS REAIS"_s);
+    QCOMPARE(m.Text5->text(), u"199401"_s);
+}
+
+void TesteMoedas::enterNoMes_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("fica");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("um algarismo") << u"5"_s << u"05"_s << QString();
+    QTest::newRow("dois algarismos") << u"11"_s << u"11"_s << QString();
+    QTest::newRow("branco e algarismo") << u" 5"_s << u" 5"_s << QString();
+    QTest::newRow("13") << u"13"_s << QString() << u"Entre o mês de <01 - 12>"_s;
+    QTest::newRow("0") << u"0"_s << QString() << u"Entre o mês de <01 - 12>"_s;
+    QTest::newRow("letra") << u"a"_s << QString() << u"Entre o mês em número!"_s;
+    QTest::newRow("vazio") << QString() << QString() << u"Entre o mês em número!"_s;
+}
+
+void TesteMoedas::enterNoMes()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, fica);
+    QFETCH(QString, mensagem);
+    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    digita(m.Combo1, digitado);
+    QTest::keyClick(m.Combo1, Qt::Key_Return);
+    QCOMPARE(m.Combo1->currentText(), fica);
+    QCOMPARE(roteiro->textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    // O mês aceito passa o foco ao ano; índice e moeda só mudam depois.
+    QCOMPARE(QApplication::focusWidget(), mensagem.isEmpty() ? m.Combo2 : m.Combo1);
+    QCOMPARE(m.Text5->text(), u"198603"_s);
+    QCOMPARE(m.Label8->text(), u"CRUZADOS"_s);
+    QCOMPARE(m.Combo1->count(), 10); // o Enter não entra na lista
+}
+
+void TesteMoedas::enterNoAno_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("fica");
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("indice");
+    QTest::newRow("ano válido") << u"1990"_s << u"1990"_s << QString() << u"199003"_s;
+    QTest::newRow("dois algarismos") << u"86"_s << u"86"_s
+                                     << u"Entre o ano com quatro números!"_s << u"198603"_s;
+    QTest::newRow("letras") << u"abcd"_s << QString() << u"Entre o ano em número!"_s
+                            << u"198603"_s;
+    QTest::newRow("além da tabela") << u"1999"_s << u"1999"_s
+                                    << u"Não há este mês/ano inicial na tabela!"_s
+                                    << u"199003"_s; // o último achado, com "199" digitado
+}
+
+void TesteMoedas::enterNoAno()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, fica);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, indice);
+    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    digita(m.Combo2, digitado);
+    roteiro->limpa(); // as buscas durante a digitação não interessam aqui
+    QTest::keyClick(m.Combo2, Qt::Key_Return);
+    QCOMPARE(m.Combo2->currentText(), fica);
+    QCOMPARE(roteiro->textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    QCOMPARE(m.Text5->text(), indice);
+    const bool aceito = mensagem.isEmpty() || mensagem.startsWith(u"Não há");
+    QCOMPARE(QApplication::focusWidget(), aceito ? static_cast<QWidget *>(m.Text1) : m.Combo2);
+    QCOMPARE(m.Combo2->count(), 12);
+    if (digitado == u"1990")
+        QCOMPARE(m.Label8->text(), u"CRUZADOS NOVOS"_s);
+}
+
+// A busca roda antes de a tecla mudar o texto: o índice segue a digitação
+// uma tecla atrás, e o Enter põe em dia.
+void TesteMoedas::digitarNoAnoBuscaUmaTeclaAtras()
+{
+    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    digita(m.Combo2, u"1991"_s);
+    QVERIFY(roteiro->mensagens.isEmpty());
+    QCOMPARE(m.Text5->text(), u"199003"_s); // a última busca foi por "03/199"
+    QCOMPARE(m.Label8->text(), u"CRUZEIROS"_s); // ano 199
+    QTest::keyClick(m.Combo2, Qt::Key_Return);
+    QCOMPARE(m.Text5->text(), u"199103"_s);
+    QCOMPARE(m.Label8->text(), u"CRUZEIROS"_s);
+}
+
+void TesteMoedas::setasNoAnoEscolhem()
+{
+    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    m.Combo2->setFocus();
+    QTest::keyClick(m.Combo2, Qt::Key_Down);
+    QCOMPARE(m.Combo2->currentText(), u"1987"_s);
+    QCOMPARE(itens(m.Combo1), meses(1, 12));
+    QCOMPARE(m.Text5->text(), u"198701"_s);
+}
+
+void TesteMoedas::conversao_data()
+{
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("resultado"); // vazio: nada acontece
+    QTest::newRow("1500") << u"1500"_s << u"01"_s << u" 2250"_s;
+    QTest::newRow("vírgula decimal para na vírgula") << u"1500,50"_s << u"01"_s << u" 2250"_s;
+    QTest::newRow("ponto de milhar") << u"1.500"_s << u"01"_s << u" 2.25"_s;
+    QTest::newRow("negativo") << u"-10"_s << u"01"_s << u"-15"_s;
+    QTest::newRow("terço") << u"1"_s << u"02"_s << u" .333333333333333"_s;
+    QTest::newRow("valor vazio") << QString() << u"01"_s << QString();
+    QTest::newRow("valor não numérico") << u"abc"_s << u"01"_s << QString();
+    QTest::newRow("mês não numérico") << u"1500"_s << u"x"_s << QString();
+}
+
+void TesteMoedas::conversao()
+{
+    QFETCH(QString, valor);
+    QFETCH(QString, mes);
+    QFETCH(QString, resultado);
+    Moedas &m = abre("01/1990/2\r\n02/1990/9\r\n03/1990/3\r\n");
+    m.Combo1->setEditText(mes);
+    m.Text4->setText(u"antes"_s);
+    digita(m.Text1, valor);
+    QTest::keyClick(m.Text1, Qt::Key_Return);
+    QVERIFY(roteiro->mensagens.isEmpty());
+    QCOMPARE(m.Text4->text(), resultado.isEmpty() ? u"antes"_s : resultado);
+    QCOMPARE(QApplication::focusWidget(),
+             resultado.isEmpty() ? static_cast<QWidget *>(m.Text1) : m.Command1);
+    QCOMPARE(m.Text5->text(), u"2"_s);
+    QCOMPARE(m.Text6->text(), u"3"_s);
+}
+
+void TesteMoedas::mesAusenteNaConversao()
+{
+    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    digita(m.Combo2, u"1999"_s);
+    QTest::keyClick(m.Combo2, Qt::Key_Return);
+    QCOMPARE(roteiro->textos().last(), u"Não há este mês/ano inicial na tabela!"_s);
+    QCOMPARE(m.Text5->text(), u"199003"_s);
+    roteiro->limpa();
+    m.Text4->setText(u"antes"_s);
+    digita(m.Text1, u"100"_s);
+    QTest::keyClick(m.Text1, Qt::Key_Return);
+    QCOMPARE(roteiro->textos(), QStringList{u"Não há este mês/ano inicial na tabela!"_s});
+    QCOMPARE(m.Text4->text(), u"antes"_s);
+
+    // O mês destino é o da última carga; some se a tabela perde o último mês.
+    dir->grava(u"indice.tbl"_s, tabela(3, 1986, 4, 1997));
+    roteiro->limpa();
+    digita(m.Combo2, u"1990"_s);
+    QTest::keyClick(m.Combo2, Qt::Key_Return);
+    digita(m.Text1, u"100"_s);
+    QTest::keyClick(m.Text1, Qt::Key_Return);
+    QCOMPARE(roteiro->textos(), QStringList{u"Não há este mês/ano destino na tabela!"_s});
+    QCOMPARE(m.Text4->text(), u"antes"_s);
+}
+
+// Um mês deixado como "1" acharia "1/1990" dentro de "01/1990/50.25" e leria
+// o valor errado; a conversão só aceita a linha do mês.
+void TesteMoedas::mesIncompletoNaoAchaOutraLinha()
+{
+    Moedas &m = abre("01/1990/50.25\r\n02/1990/100\r\n");
+    m.Combo1->setEditText(u"1"_s);
+    m.Text4->setText(u"antes"_s);
+    digita(m.Text1, u"100"_s);
+    QTest::keyClick(m.Text1, Qt::Key_Return);
+    QCOMPARE(roteiro->textos(), QStringList{u"Não há este mês/ano inicial na tabela!"_s});
+    QCOMPARE(m.Text4->text(), u"antes"_s);
+}
+
+void TesteMoedas::valorVazioEncerra()
+{
+    Moedas &m = abre("01/1990/\r\n02/1990/3\r\n");
+    QCOMPARE(m.Text5->text(), QString()); // valor vazio é um valor achado
+    QVERIFY(roteiro->mensagens.isEmpty());
+    digita(m.Text1, u"1500"_s);
+    QTest::keyClick(m.Text1, Qt::Key_Return);
+    QCOMPARE(roteiro->textos(), QStringList{u"Erro não previsto:11. Terminando..."_s});
+    QCOMPARE(roteiro->encerramentos, 1);
+}
+
+void TesteMoedas::indicesLidosDeNovoDoArquivo()
+{
+    Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
+    dir->grava(u"indice.tbl"_s, "01/1990/4\r\n02/1990/3\r\n");
+    digita(m.Text1, u"1000"_s);
+    QTest::keyClick(m.Text1, Qt::Key_Return);
+    QCOMPARE(m.Text4->text(), u" 750"_s);
+    QCOMPARE(m.Text5->text(), u"2"_s); // só a próxima busca atualiza
+}
+
+void TesteMoedas::tabelaApagadaDepoisDeCarregar()
+{
+    Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
+    QVERIFY(QFile::remove(dir->caminho(u"indice.tbl"_s)));
+    digita(m.Text1, u"1000"_s);
+    QTest::keyClick(m.Text1, Qt::Key_Return);
+    QCOMPARE(roteiro->textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
+    QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
+    QCOMPARE(m.caminhoTabela, Moedas::naoDefinida());
+    QVERIFY(!m.Combo1->isEnabled() && !m.Combo2->isEnabled() && !m.Text1->isEnabled());
+    QCOMPARE(m.Text5->text(), u"2"_s);
+    QCOMPARE(m.Combo2->count(), 1);
+    QCOMPARE(roteiro->encerramentos, 0);
+}
+
+void TesteMoedas::limpa()
+{
+    Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
+    digita(m.Text1, u"1500"_s);
+    QTest::keyClick(m.Text1, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), m.Command1);
+    // Enter no botão com foco aperta o botão.
+    QTest::keyClick(m.Command1, Qt::Key_Return);
+    QCOMPARE(m.Text1->text(), QString());
+    QCOMPARE(m.Text4->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), m.Text1);
+    QCOMPARE(m.Combo1->currentText(), u"01"_s);
+    QCOMPARE(m.Combo2->currentText(), u"1990"_s);
+    QCOMPARE(m.Text5->text(), u"2"_s);
+    QCOMPARE(m.Text6->text(), u"3"_s);
+    QCOMPARE(m.Text2->text(), u"02"_s);
+}
+
+void TesteMoedas::ordemDeTabulacao()
+{
+    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    QCOMPARE(QApplication::focusWidget(), m.Combo1);
+    const QList<QWidget *> ordem = {m.Combo2, m.Text1, m.Command1, m.Combo1};
+    for (QWidget *proximo : ordem) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), proximo);
+    }
+}
+
+void TesteMoedas::sairEFechar_data()
+{
+    QTest::addColumn<bool>("peloMenu");
+    QTest::newRow("Sair") << true;
+    QTest::newRow("caixa de fechar") << false;
+}
+
+void TesteMoedas::sairEFechar()
+{
+    QFETCH(bool, peloMenu);
+    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    if (peloMenu)
+        teste::escolheMenu(m, m.marquivo, m.sair);
+    else
+        m.close();
+    QCOMPARE(roteiro->encerramentos, 1);
+    QVERIFY(roteiro->mensagens.isEmpty());
+}
+
+void TesteMoedas::sobreDesabilitaEReabilita_data()
+{
+    QTest::addColumn<bool>("peloOk");
+    QTest::newRow("OK") << true;
+    QTest::newRow("caixa de fechar") << false;
+}
+
+void TesteMoedas::sobreDesabilitaEReabilita()
+{
+    QFETCH(bool, peloOk);
+    Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
+    digita(m.Text1, u"1500"_s);
+    QTest::keyClick(m.Text1, Qt::Key_Return);
+    QVERIFY(!Moeda7::carregado());
+
+    teste::escolheMenu(m, m.majuda, m.ajuda);
+    QVERIFY(Moeda7::carregado());
+    Moeda7 &sobre = moeda7();
+    QVERIFY(QTest::qWaitForWindowActive(&sobre));
+    QVERIFY(!m.isEnabled());
+
+    if (peloOk)
+        QTest::keyClick(sobre.Command1, Qt::Key_Return);
+    else
+        sobre.close();
+    QVERIFY(m.isEnabled());
+    QVERIFY(!Moeda7::carregado());
+    QCOMPARE(m.Text4->text(), u" 2250"_s);
+    QCOMPARE(roteiro->encerramentos, 0);
+}
+
+QTEST_MAIN(TesteMoedas)
 #include "tst_moedas.moc"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace valorim::teste {
+
+// Escolhe um item do menu como o usuário: clica no título do menu e depois
+// no item.
+inline void escolheMenu(QMainWindow &janela, QMenu *menu, QAction *item)
+{
+    QMenuBar *barra = janela.menuBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// Abre a lista da caixa e clica no item com o texto dado.
+inline void escolheItem(QComboBox *caixa, const QString &texto)
+{
+    const int indice = caixa->findText(texto);
+    QVERIFY2(indice >= 0, qPrintable(texto));
+    caixa->showPopup();
+    QAbstractItemView *lista = caixa->view();
+    QTRY_VERIFY(lista->isVisible());
+    const QModelIndex item = lista->model()->index(indice, caixa->modelColumn());
+    lista->scrollTo(item);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(item).center());
+    QTRY_VERIFY(!lista->isVisible());
+}
+
+// Esvazia a caixa e digita o texto, tecla por tecla.
+inline void digita(QComboBox *caixa, const QString &texto)
+{
+    caixa->setFocus();
+    caixa->setEditText(QString());
+    QTest::keyClicks(caixa, texto);
+}
+
+inline void digita(QLineEdit *caixa, const QString &texto)
+{
+    caixa->setFocus();
+    caixa->clear();
+    QTest::keyClicks(caixa, texto);
+}
+
+inline QStringList itens(const QComboBox *caixa)
+{
+    QStringList lista;
+    for (int i = 0; i < caixa->count(); ++i)
+        lista.append(caixa->itemText(i));
+    return lista;
+}
+
+} // namespace valorim::teste
