@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
@@ -239,10 +241,21 @@ void Moedas::Command1_Click()
     Text1->setFocus();
 }
 
+void Moedas::mostraCaminho(const QString &caminho)
+{
+    Label9->setText(caminho);
+    // O rótulo cresce dentro da moldura quando o texto não cabe nele: o texto
+    // de tabela não definida é mostrado sempre inteiro.
+    const int necessario = Label9->fontMetrics().horizontalAdvance(caminho) + 2;
+    const int limite = Frame1->width() - Label9->x() - 2;
+    Label9->resize(std::clamp(necessario, twips(6255), std::max(limite, twips(6255))),
+                   Label9->height());
+}
+
 void Moedas::semTabela()
 {
     caminhoTabela = naoDefinida();
-    Label9->setText(naoDefinida());
+    mostraCaminho(naoDefinida());
     Combo1->setEnabled(false);
     Combo2->setEnabled(false);
     Text1->setEnabled(false);
@@ -279,9 +292,9 @@ void Moedas::carregaTabela()
         return;
     }
     caminhoTabela = caminho;
-    Label9->setText(caminho.size() > maiorCaminhoVisivel
-                        ? caminho.left(maiorCaminhoVisivel) + u"..."_s
-                        : caminho);
+    mostraCaminho(caminho.size() > maiorCaminhoVisivel
+                      ? caminho.left(maiorCaminhoVisivel) + u"..."_s
+                      : caminho);
 
     try {
         const FaixaTabela faixa = leFaixa(leTabela(caminho));

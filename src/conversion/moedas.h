@@ -58,6 +58,7 @@ private:
     void criaControles();
     void criaMenu();
     void semTabela();
+    void mostraCaminho(const QString &caminho);
     QByteArray leTabelaPadrao() const;
     void buscaMes(const QString &mes, const QString &ano, QLineEdit *indice,
                   const QString &mensagemAusente);

@@ -150,6 +150,8 @@ void TesteMoedas::semPadraoTab()
     QVERIFY(roteiro->mensagens.isEmpty());
     QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
     QCOMPARE(m.Label9->text().size(), 85);
+    QVERIFY(m.Label9->fontMetrics().horizontalAdvance(m.Label9->text()) <= m.Label9->width());
+    QVERIFY(m.Label9->geometry().right() < m.Frame1->width());
     QCOMPARE(m.caminhoTabela, Moedas::naoDefinida());
     QVERIFY(!m.Combo1->isEnabled());
     QVERIFY(!m.Combo2->isEnabled());
