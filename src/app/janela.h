@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -27,6 +29,12 @@ Controle *criaControle(QWidget *pai, const QString &nome, QRect geometria)
     controle->setGeometry(geometria);
     return controle;
 }
+
+// Rótulo alinhado em cima à esquerda, que quebra o texto entre palavras.
+QLabel *criaRotulo(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
+
+// Botão de comando: Enter ou espaço o apertam quando tem o foco.
+QPushButton *criaBotao(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
 
 // Mostra a janela e a torna ativa, com o foco no controle que o tinha.
 void mostraEFoca(QWidget *janela);

@@ -119,13 +119,6 @@ void Moedas::criaControles()
     area->setPalette(cores);
     setCentralWidget(area);
 
-    auto rotulo = [](QWidget *pai, const QString &nome, const QString &legenda, QRect lugar) {
-        auto *label = criaControle<QLabel>(pai, nome, lugar);
-        label->setText(legenda);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return label;
-    };
     auto caixa = [area](const QString &nome, const QString &acessivel, QRect lugar,
                         bool habilitada) {
         auto *edit = criaControle<QLineEdit>(area, nome, lugar);
@@ -157,9 +150,7 @@ void Moedas::criaControles()
     Frame2->setAccessibleName(u"Divisão do topo"_s);
     Text6 = caixa(u"Text6"_s, u"Fator do mês destino"_s, twips(5040, 2760, 1095, 315), false);
     Text5 = caixa(u"Text5"_s, u"Fator do mês inicial"_s, twips(5040, 1200, 1095, 315), false);
-    Command1 = criaControle<QPushButton>(area, u"Command1"_s, twips(5280, 1560, 855, 375));
-    Command1->setText(u"Limpa"_s);
-    Command1->setAutoDefault(true);
+    Command1 = criaBotao(area, u"Command1"_s, u"Limpa"_s, twips(5280, 1560, 855, 375));
     Text4 = caixa(u"Text4"_s, u"Valor atualizado"_s, twips(3000, 3120, 1575, 315), false);
     Text3 = caixa(u"Text3"_s, u"Ano destino"_s, twips(4200, 2280, 495, 315), false);
     Text2 = caixa(u"Text2"_s, u"Mês destino"_s, twips(1440, 2280, 375, 315), false);
@@ -167,26 +158,26 @@ void Moedas::criaControles()
     Combo2 = combo(u"Combo2"_s, u"Ano inicial"_s, twips(3960, 600, 735, 330));
     Combo1 = combo(u"Combo1"_s, u"Mês inicial"_s, twips(1320, 600, 615, 330));
     Frame1 = moldura(u"Frame1"_s, u"Tabela padrão: "_s, twips(0, 3600, 7095, 660));
-    Label9 = rotulo(Frame1, u"Label9"_s, QString(), twips(360, 240, 6255, 255));
+    Label9 = criaRotulo(Frame1, u"Label9"_s, QString(), twips(360, 240, 6255, 255));
     Label9->setWordWrap(false);
     Label9->setAccessibleDescription(u"Tabela padrão"_s);
-    Label15 = rotulo(area, u"Label15"_s, u"Fator:"_s, twips(4560, 2760, 495, 255));
-    Label14 = rotulo(area, u"Label14"_s, u"Fator:"_s, twips(4560, 1200, 495, 255));
-    Label13 = rotulo(area, u"Label13"_s, u"ulti.mes"_s, twips(6240, 1560, 735, 255));
-    Label12 = rotulo(area, u"Label12"_s, u"1ºmes"_s, twips(6240, 1200, 735, 255));
-    Label11 = rotulo(area, u"Label11"_s, u"ulti.ano"_s, twips(6240, 840, 735, 255));
-    Label10 = rotulo(area, u"Label10"_s, u"1ºano"_s, twips(6240, 480, 735, 255));
+    Label15 = criaRotulo(area, u"Label15"_s, u"Fator:"_s, twips(4560, 2760, 495, 255));
+    Label14 = criaRotulo(area, u"Label14"_s, u"Fator:"_s, twips(4560, 1200, 495, 255));
+    Label13 = criaRotulo(area, u"Label13"_s, u"ulti.mes"_s, twips(6240, 1560, 735, 255));
+    Label12 = criaRotulo(area, u"Label12"_s, u"1ºmes"_s, twips(6240, 1200, 735, 255));
+    Label11 = criaRotulo(area, u"Label11"_s, u"ulti.ano"_s, twips(6240, 840, 735, 255));
+    Label10 = criaRotulo(area, u"Label10"_s, u"1ºano"_s, twips(6240, 480, 735, 255));
     for (QLabel *estado : {Label10, Label11, Label12, Label13})
         estado->hide();
-    Label8 = rotulo(area, u"Label8"_s, QString(), twips(1440, 1200, 2655, 255));
+    Label8 = criaRotulo(area, u"Label8"_s, QString(), twips(1440, 1200, 2655, 255));
     Label8->setAccessibleDescription(u"Moeda"_s);
-    Label7 = rotulo(area, u"Label7"_s, u"Moeda:"_s, twips(840, 1200, 615, 255));
-    Label6 = rotulo(area, u"Label6"_s, u"Valor atualizado:"_s, twips(1440, 3120, 1335, 375));
-    Label5 = rotulo(area, u"Label5"_s, u"Ano:"_s, twips(3600, 2280, 495, 255));
-    Label4 = rotulo(area, u"Label4"_s, u"Mês:"_s, twips(840, 2280, 375, 255));
-    Label3 = rotulo(area, u"Label3"_s, u"Valor a ser corrigido:"_s, twips(1320, 1680, 1575, 375));
-    Label2 = rotulo(area, u"Label2"_s, u"Ano:"_s, twips(3480, 600, 375, 375));
-    Label1 = rotulo(area, u"Label1"_s, u"Mês:"_s, twips(840, 600, 495, 255));
+    Label7 = criaRotulo(area, u"Label7"_s, u"Moeda:"_s, twips(840, 1200, 615, 255));
+    Label6 = criaRotulo(area, u"Label6"_s, u"Valor atualizado:"_s, twips(1440, 3120, 1335, 375));
+    Label5 = criaRotulo(area, u"Label5"_s, u"Ano:"_s, twips(3600, 2280, 495, 255));
+    Label4 = criaRotulo(area, u"Label4"_s, u"Mês:"_s, twips(840, 2280, 375, 255));
+    Label3 = criaRotulo(area, u"Label3"_s, u"Valor a ser corrigido:"_s, twips(1320, 1680, 1575, 375));
+    Label2 = criaRotulo(area, u"Label2"_s, u"Ano:"_s, twips(3480, 600, 375, 375));
+    Label1 = criaRotulo(area, u"Label1"_s, u"Mês:"_s, twips(840, 600, 495, 255));
 
     // Os títulos repetidos ("Mês:", "Ano:", "Fator:") chegam ao leitor de tela
     // pela relação de parceria com a caixa que titulam.

@@ -1,5 +1,6 @@
 #include "about/moeda7.h"
 #include "app/aparencia.h"
+#include "comum/janelas.h"
 #include "comum/roteiro.h"
 #include "conversion/moedas.h"
 
@@ -42,10 +43,7 @@ void TesteMoeda7::init()
 
 void TesteMoeda7::cleanup()
 {
-    if (Moeda7::carregado())
-        delete &moeda7();
-    if (Moedas::carregado())
-        delete &moedas();
+    teste::destroiJanelas<Moeda7, Moedas>();
     dir.reset();
     roteiro.reset();
 }

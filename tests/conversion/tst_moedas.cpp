@@ -117,10 +117,7 @@ void TesteMoedas::init()
 
 void TesteMoedas::cleanup()
 {
-    if (Moeda7::carregado())
-        delete &moeda7();
-    if (Moedas::carregado())
-        delete &moedas();
+    teste::destroiJanelas<Moeda7, Moedas>();
     dir.reset();
     roteiro.reset();
 }
@@ -163,6 +160,7 @@ void TesteMoedas::semPadraoTab()
     QCOMPARE(m.Label12->text(), u"1ºmes"_s);
     QCOMPARE(m.Label13->text(), u"ulti.mes"_s);
     QCOMPARE(roteiro->encerramentos, 0);
+    QCOMPARE(QApplication::focusWidget(), m.Command1); // o primeiro controle habilitado
 
     // "Limpa" sem caixa de valor habilitada esvazia e não quebra nada.
     m.Text4->setText(u"x"_s);
