@@ -1,0 +1,94 @@
+#include "app/teclas.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace valorim;
+
+class TesteTeclas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void codigos_data();
+    void codigos();
+    void keyDownVemAntesDaTecla();
+    void enterEEscapeNaoSeguem();
+    void teclaParaQuandoAJanelaFoiDesabilitada();
+};
+
+void TesteTeclas::codigos_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<int>("codigo");
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0 << 13;
+    QTest::newRow("Enter do teclado numérico") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 13;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 27;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << 46;
+    QTest::newRow("0") << int(Qt::Key_0) << 0 << 48;
+    QTest::newRow("1") << int(Qt::Key_1) << 0 << 49;
+    QTest::newRow("0 do teclado numérico") << int(Qt::Key_0) << int(Qt::KeypadModifier) << 96;
+    QTest::newRow("1 do teclado numérico") << int(Qt::Key_1) << int(Qt::KeypadModifier) << 97;
+    QTest::newRow("A") << int(Qt::Key_A) << 0 << 65;
+    QTest::newRow("Z com Shift") << int(Qt::Key_Z) << int(Qt::ShiftModifier) << 90;
+    QTest::newRow("seta esquerda") << int(Qt::Key_Left) << 0 << 37;
+    QTest::newRow("seta abaixo") << int(Qt::Key_Down) << 0 << 40;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << 8;
+}
+
+void TesteTeclas::codigos()
+{
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QFETCH(int, codigo);
+    const QKeyEvent evento(QEvent::KeyPress, tecla, Qt::KeyboardModifiers(modificadores));
+    QCOMPARE(codigoTecla(evento), codigo);
+}
+
+void TesteTeclas::keyDownVemAntesDaTecla()
+{
+    QWidget janela;
+    auto *caixa = new QLineEdit(&janela);
+    QStringList vistos;
+    aoPressionarTecla(caixa, [&](int) { vistos.append(caixa->text()); });
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QTest::keyClicks(caixa, QStringLiteral("12"));
+    QCOMPARE(vistos, (QStringList{QString(), QStringLiteral("1")}));
+    QCOMPARE(caixa->text(), QStringLiteral("12"));
+}
+
+void TesteTeclas::enterEEscapeNaoSeguem()
+{
+    QWidget janela;
+    auto *caixa = new QLineEdit(&janela);
+    QList<int> codigos;
+    aoPressionarTecla(caixa, [&](int codigo) { codigos.append(codigo); });
+    QSignalSpy enter(caixa, &QLineEdit::returnPressed);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QTest::keyClick(caixa, Qt::Key_Return);
+    QTest::keyClick(caixa, Qt::Key_Escape);
+    QCOMPARE(codigos, (QList<int>{13, 27}));
+    QCOMPARE(enter.count(), 0);
+}
+
+void TesteTeclas::teclaParaQuandoAJanelaFoiDesabilitada()
+{
+    QWidget janela;
+    auto *caixa = new QLineEdit(&janela);
+    aoPressionarTecla(caixa, [&](int codigo) {
+        if (codigo == 65)
+            janela.setEnabled(false);
+    });
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QTest::keyClick(caixa, Qt::Key_B);
+    QTest::keyClick(caixa, Qt::Key_A);
+    QCOMPARE(caixa->text(), QStringLiteral("b"));
+}
+
+QTEST_MAIN(TesteTeclas)
+#include "tst_teclas.moc"
