@@ -1,0 +1,225 @@
+// Ajudante dos testes de ponta a ponta: sem gerenciador de janelas no Xvfb,
+// é ele quem acha as janelas do programa, pede que fechem e tira retratos.
+//
+//   janelax espera NOME QUANTAS SEGUNDOS   espera exatamente QUANTAS janelas de
+//                                          topo visíveis com o título NOME e
+//                                          escreve "id largura altura" de cada
+//                                          uma, da de baixo para a de cima
+//   janelax fecha ID                       manda WM_DELETE_WINDOW, como o X da
+//                                          barra de título
+//   janelax captura ID ARQUIVO.png         grava a imagem da janela
+
+// O Qt vem antes: o Xlib define macros (Status, None, Bool) que quebram os
+// cabeçalhos dele.
+#include <QImage>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Uma janela pode sumir entre a listagem e a consulta: o erro vira "não
+// achei", em vez de derrubar o ajudante.
+bool s_erroX = false;
+
+int anotaErro(Display *, XErrorEvent *)
+{
+    s_erroX = true;
+    return 0;
+}
+
+struct Janela
+{
+    Window id;
+    int largura;
+    int altura;
+};
+
+std::optional<std::string> titulo(Display *tela, Window janela)
+{
+    const Atom nomeNet = XInternAtom(tela, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(tela, "UTF8_STRING", False);
+    Atom tipo = None;
+    int formato = 0;
+    unsigned long quantos = 0, sobra = 0;
+    unsigned char *dados = nullptr;
+    if (XGetWindowProperty(tela, janela, nomeNet, 0, 1024, False, utf8, &tipo, &formato,
+                           &quantos, &sobra, &dados) == Success
+        && dados) {
+        std::string nome(reinterpret_cast<char *>(dados), quantos);
+        XFree(dados);
+        if (tipo == utf8)
+            return nome;
+    }
+    char *antigo = nullptr;
+    if (XFetchName(tela, janela, &antigo) && antigo) {
+        std::string nome(antigo);
+        XFree(antigo);
+        return nome;
+    }
+    return std::nullopt;
+}
+
+std::vector<Janela> visiveis(Display *tela, const std::string &nome)
+{
+    std::vector<Janela> achadas;
+    Window raiz = 0, pai = 0;
+    Window *filhas = nullptr;
+    unsigned int quantas = 0;
+    if (!XQueryTree(tela, DefaultRootWindow(tela), &raiz, &pai, &filhas, &quantas))
+        return achadas;
+    for (unsigned int i = 0; i < quantas; ++i) {
+        s_erroX = false;
+        XWindowAttributes atributos;
+        const bool existe = XGetWindowAttributes(tela, filhas[i], &atributos);
+        if (!existe || s_erroX || atributos.map_state != IsViewable)
+            continue;
+        if (titulo(tela, filhas[i]) == nome && !s_erroX)
+            achadas.push_back({filhas[i], atributos.width, atributos.height});
+    }
+    if (filhas)
+        XFree(filhas);
+    return achadas;
+}
+
+int espera(Display *tela, const std::string &nome, std::size_t quantas, double segundos)
+{
+    using namespace std::chrono;
+    const auto limite = steady_clock::now() + duration<double>(segundos);
+    std::vector<Janela> achadas;
+    for (;;) {
+        achadas = visiveis(tela, nome);
+        if (achadas.size() == quantas)
+            break;
+        if (steady_clock::now() >= limite) {
+            std::fprintf(stderr, "janelax: em %.0f s, %zu janela(s) \"%s\" visíveis, e não %zu\n",
+                         segundos, achadas.size(), nome.c_str(), quantas);
+            return 1;
+        }
+        std::this_thread::sleep_for(milliseconds(50));
+    }
+    for (const Janela &j : achadas)
+        std::printf("%lu %d %d\n", j.id, j.largura, j.altura);
+    return 0;
+}
+
+int fecha(Display *tela, Window janela)
+{
+    const Atom protocolos = XInternAtom(tela, "WM_PROTOCOLS", False);
+    const Atom apagar = XInternAtom(tela, "WM_DELETE_WINDOW", False);
+    // Um gerenciador de janelas só manda o pedido a quem se declarou capaz
+    // de atendê-lo; sem isso, fecharia a janela à força.
+    Atom *lista = nullptr;
+    int quantos = 0;
+    bool aceita = false;
+    s_erroX = false;
+    if (XGetWMProtocols(tela, janela, &lista, &quantos) && !s_erroX) {
+        for (int i = 0; i < quantos; ++i)
+            aceita = aceita || lista[i] == apagar;
+        XFree(lista);
+    }
+    if (!aceita) {
+        std::fprintf(stderr, "janelax: a janela %lu não aceita WM_DELETE_WINDOW\n", janela);
+        return 1;
+    }
+    XEvent evento;
+    std::memset(&evento, 0, sizeof evento);
+    evento.xclient.type = ClientMessage;
+    evento.xclient.window = janela;
+    evento.xclient.message_type = protocolos;
+    evento.xclient.format = 32;
+    evento.xclient.data.l[0] = static_cast<long>(apagar);
+    evento.xclient.data.l[1] = CurrentTime;
+    XSendEvent(tela, janela, False, NoEventMask, &evento);
+    XSync(tela, False);
+    if (s_erroX) {
+        std::fprintf(stderr, "janelax: a janela %lu sumiu antes do pedido\n", janela);
+        return 1;
+    }
+    return 0;
+}
+
+int captura(Display *tela, Window janela, const char *arquivo)
+{
+    XWindowAttributes atributos;
+    s_erroX = false;
+    if (!XGetWindowAttributes(tela, janela, &atributos) || s_erroX) {
+        std::fprintf(stderr, "janelax: a janela %lu não existe\n", janela);
+        return 1;
+    }
+    XImage *imagem = XGetImage(tela, janela, 0, 0, atributos.width, atributos.height, AllPlanes,
+                               ZPixmap);
+    if (!imagem) {
+        std::fprintf(stderr, "janelax: não deu para ler a imagem da janela %lu\n", janela);
+        return 1;
+    }
+    // Lê cada ponto pelas máscaras do visual, sem supor a ordem dos bytes.
+    auto canal = [](unsigned long ponto, unsigned long mascara) {
+        int deslocamento = 0;
+        while (mascara && !(mascara & 1)) {
+            mascara >>= 1;
+            ++deslocamento;
+        }
+        return mascara ? static_cast<int>(((ponto >> deslocamento) & mascara) * 255 / mascara) : 0;
+    };
+    QImage retrato(atributos.width, atributos.height, QImage::Format_RGB32);
+    for (int y = 0; y < atributos.height; ++y)
+        for (int x = 0; x < atributos.width; ++x) {
+            const unsigned long ponto = XGetPixel(imagem, x, y);
+            retrato.setPixel(x, y, qRgb(canal(ponto, imagem->red_mask),
+                                        canal(ponto, imagem->green_mask),
+                                        canal(ponto, imagem->blue_mask)));
+        }
+    XDestroyImage(imagem);
+    if (!retrato.save(QString::fromLocal8Bit(arquivo), "PNG")) {
+        std::fprintf(stderr, "janelax: não deu para gravar %s\n", arquivo);
+        return 1;
+    }
+    return 0;
+}
+
+int uso()
+{
+    std::fprintf(stderr, "uso: janelax espera NOME QUANTAS SEGUNDOS\n"
+                         "     janelax fecha ID\n"
+                         "     janelax captura ID ARQUIVO.png\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3)
+        return uso();
+    const std::string comando = argv[1];
+    Display *tela = XOpenDisplay(nullptr);
+    if (!tela) {
+        std::fprintf(stderr, "janelax: não conectou ao X (DISPLAY=%s)\n",
+                     std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+        return 1;
+    }
+    XSetErrorHandler(anotaErro);
+    int resultado = 2;
+    if (comando == "espera" && argc == 5)
+        resultado = espera(tela, argv[2], std::strtoul(argv[3], nullptr, 10),
+                           std::strtod(argv[4], nullptr));
+    else if (comando == "fecha" && argc == 3)
+        resultado = fecha(tela, std::strtoul(argv[2], nullptr, 0));
+    else if (comando == "captura" && argc == 4)
+        resultado = captura(tela, std::strtoul(argv[2], nullptr, 0), argv[3]);
+    else
+        resultado = uso();
+    XCloseDisplay(tela);
+    return resultado;
+}
