@@ -23,7 +23,7 @@ Moeda7::Moeda7()
     setGeometry(twips(2430, 1725, 6675, 6075));
 
 
-    Frame1 = criaControle<QGroupBox>(this, u"Frame1"_s, twips(240, 600, 6135, 4695));
+    Frame1 = criaControle<Moldura>(this, u"Frame1"_s, twips(240, 600, 6135, 4695));
     Frame1->setAccessibleName(u"Sobre o programa"_s);
     Label8 = criaRotulo(Frame1, u"Label8"_s, QString::fromUtf8(VALORIM_EMAIL), twips(2280, 4200, 2175, 255));
     Label7 = criaRotulo(Frame1, u"Label7"_s,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
@@ -29,6 +30,17 @@ Controle *criaControle(QWidget *pai, const QString &nome, QRect geometria)
     controle->setGeometry(geometria);
     return controle;
 }
+
+// Moldura clássica: um retângulo em baixo-relevo com a legenda sobre a borda
+// de cima. Os controles de dentro ficam onde foram postos.
+class Moldura : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *evento) override;
+};
 
 // Rótulo alinhado em cima à esquerda, que quebra o texto entre palavras.
 QLabel *criaRotulo(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);

@@ -143,7 +143,7 @@ void Moedas::criaControles()
         return box;
     };
     auto moldura = [area](const QString &nome, const QString &legenda, QRect lugar) {
-        auto *frame = criaControle<QGroupBox>(area, nome, lugar);
+        auto *frame = criaControle<Moldura>(area, nome, lugar);
         frame->setTitle(legenda);
         return frame;
     };
