@@ -35,4 +35,4 @@ fi
 echo "Instalando: ${faltam[*]}"
 "${como_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
 "${como_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y -q --no-install-recommends "${faltam[@]}"
+  apt-get install -y -q "${faltam[@]}"
