@@ -49,8 +49,13 @@ void gravaArquivo(const QString &caminho, const QByteArray &conteudo)
     if (info.isDir())
         throw Erro(codigo::erroDeAcesso);
     QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
+    if (!arquivo.open(QIODevice::WriteOnly)) {
+        // O arquivo novo nasce ao lado do antigo: pasta sem escrita é
+        // permissão negada, mesmo que o Qt dê outro motivo.
+        if (!QFileInfo(info.absolutePath()).isWritable() || (info.exists() && !info.isWritable()))
+            throw Erro(codigo::permissaoNegada);
         throw Erro(numeroDaFalha(arquivo.error()));
+    }
     if (arquivo.write(conteudo) != conteudo.size()) {
         const int numero = numeroDaFalha(arquivo.error());
         arquivo.cancelWriting();

@@ -51,10 +51,14 @@ double leNumero(QStringView texto)
     const double valor = numero.toDouble(&ok);
     if (ok)
         return valor;
-    // Qt recusa o que transborda: fica o infinito com o sinal lido.
-    for (const char c : numero)
+    // O Qt recusa o que não cabe num double: inteiro grande demais vira
+    // infinito com o sinal lido; fração pequena demais vira zero.
+    for (const char c : numero) {
+        if (c == '.')
+            break;
         if (c >= '1' && c <= '9')
             return numero.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
+    }
     return 0.0;
 }
 

@@ -1,4 +1,248 @@
+#include "tables/erro.h"
+#include "tables/numeros.h"
+
 #include <QTest>
-class T : public QObject { Q_OBJECT private slots: void vazio() {} };
-QTEST_MAIN(T)
+
+#include <clocale>
+#include <limits>
+#include <string>
+
+using namespace Qt::Literals::StringLiterals;
+using valorim::Separadores;
+
+namespace {
+
+template <typename F>
+int numeroDoErro(F &&f)
+{
+    try {
+        f();
+    } catch (const valorim::Erro &e) {
+        return e.numero();
+    }
+    return -1;
+}
+
+} // namespace
+
+class TesteNumeros : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void leNumero_data();
+    void leNumero();
+    void escreveNumero_data();
+    void escreveNumero();
+    void escreveNumeroRecusaInfinito_data();
+    void escreveNumeroRecusaInfinito();
+    void escreveNumeroSemBranco_data();
+    void escreveNumeroSemBranco();
+    void textoMes_data();
+    void textoMes();
+    void escreveNumeroComVirgulaDoC();
+    void eNumerico_data();
+    void eNumerico();
+};
+
+void TesteNumeros::leNumero_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<double>("esperado");
+
+    QTest::newRow("vírgula encerra") << u"1500,00"_s << 1500.0;
+    QTest::newRow("branco na frente") << u" 3"_s << 3.0;
+    QTest::newRow("negativo com fração") << u"-0.5"_s << -0.5;
+    QTest::newRow("positivo com sinal") << u"+2"_s << 2.0;
+    QTest::newRow("letra depois dos dígitos") << u"1ºano"_s << 1.0;
+    QTest::newRow("começa por letra") << u"ulti.ano"_s << 0.0;
+    QTest::newRow("vazio") << QString() << 0.0;
+    QTest::newRow("só o ponto") << u"."_s << 0.0;
+    QTest::newRow("só o sinal") << u"-"_s << 0.0;
+    QTest::newRow("só letras") << u"abc"_s << 0.0;
+    QTest::newRow("branco entre dígitos") << u"1 500"_s << 1500.0;
+    QTest::newRow("branco depois do sinal") << u"- 1 . 5"_s << -1.5;
+    QTest::newRow("sem 0 antes do ponto") << u".5"_s << 0.5;
+    QTest::newRow("negativo sem 0 antes do ponto") << u"-.5"_s << -0.5;
+    QTest::newRow("sem expoente") << u"1E3"_s << 1.0;
+    QTest::newRow("segundo ponto encerra") << u"1.2.3"_s << 1.2;
+    QTest::newRow("sinal no meio encerra") << u"5-3"_s << 5.0;
+    QTest::newRow("mês de uma linha de tabela") << u"02/1986/101.5"_s << 2.0;
+    // Abaixo do menor double o valor é 0, não infinito.
+    QTest::newRow("fração pequena demais")
+        << (u"0."_s + QString(400, u'0') + u"1"_s) << 0.0;
+}
+
+void TesteNumeros::leNumero()
+{
+    QFETCH(QString, texto);
+    QFETCH(double, esperado);
+
+    QCOMPARE(valorim::leNumero(QStringView(texto)), esperado);
+    QCOMPARE(valorim::leNumero(texto.toLatin1()), esperado);
+}
+
+void TesteNumeros::escreveNumero_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QByteArray>("esperado");
+
+    QTest::newRow("inteiro") << 2250.0 << " 2250"_ba;
+    QTest::newRow("ano") << 1986.0 << " 1986"_ba;
+    QTest::newRow("um terço") << 1.0 / 3 << " .333333333333333"_ba;
+    QTest::newRow("arredonda o 15º algarismo") << 2.0 / 3 << " .666666666666667"_ba;
+    QTest::newRow("ruído além do 15º algarismo some") << 0.1 + 0.2 << " .3"_ba;
+    QTest::newRow("sem zeros no fim") << 100.10 << " 100.1"_ba;
+    QTest::newRow("15 algarismos sem expoente") << 1e14 << " 100000000000000"_ba;
+    QTest::newRow("expoente grande") << 1e15 << " 1E+15"_ba;
+    QTest::newRow("expoente grande arredondado")
+        << 123456789012345678.0 << " 1.23456789012346E+17"_ba;
+    QTest::newRow("expoente pequeno") << 1e-5 << " 1E-05"_ba;
+    QTest::newRow("expoente pequeno negativo") << -1.5e-5 << "-1.5E-05"_ba;
+    QTest::newRow("pequeno ainda sem expoente") << 1e-4 << " .0001"_ba;
+    QTest::newRow("zero") << 0.0 << " 0"_ba;
+    QTest::newRow("zero negativo") << -0.0 << " 0"_ba;
+    QTest::newRow("negativo") << -2.5 << "-2.5"_ba;
+    QTest::newRow("meio") << 0.5 << " .5"_ba;
+    QTest::newRow("menos meio") << -0.5 << "-.5"_ba;
+}
+
+void TesteNumeros::escreveNumero()
+{
+    QFETCH(double, valor);
+    QFETCH(QByteArray, esperado);
+    QCOMPARE(valorim::escreveNumero(valor), esperado);
+}
+
+void TesteNumeros::escreveNumeroRecusaInfinito_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::newRow("infinito") << std::numeric_limits<double>::infinity();
+    QTest::newRow("menos infinito") << -std::numeric_limits<double>::infinity();
+    QTest::newRow("indefinido") << std::numeric_limits<double>::quiet_NaN();
+}
+
+void TesteNumeros::escreveNumeroRecusaInfinito()
+{
+    QFETCH(double, valor);
+    QCOMPARE(numeroDoErro([&] { valorim::escreveNumero(valor); }), valorim::codigo::estouro);
+    QCOMPARE(numeroDoErro([&] { valorim::escreveNumeroSemBranco(valor); }),
+             valorim::codigo::estouro);
+}
+
+void TesteNumeros::escreveNumeroSemBranco_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QByteArray>("esperado");
+    QTest::newRow("ano") << 1986.0 << "1986"_ba;
+    QTest::newRow("fração") << 0.5 << ".5"_ba;
+    QTest::newRow("negativo fica com o sinal") << -2.5 << "-2.5"_ba;
+    QTest::newRow("expoente") << 1e15 << "1E+15"_ba;
+}
+
+void TesteNumeros::escreveNumeroSemBranco()
+{
+    QFETCH(double, valor);
+    QFETCH(QByteArray, esperado);
+    QCOMPARE(valorim::escreveNumeroSemBranco(valor), esperado);
+}
+
+void TesteNumeros::textoMes_data()
+{
+    QTest::addColumn<double>("mes");
+    QTest::addColumn<QByteArray>("esperado");
+    QTest::newRow("janeiro") << 1.0 << "01"_ba;
+    QTest::newRow("maio") << 5.0 << "05"_ba;
+    QTest::newRow("setembro") << 9.0 << "09"_ba;
+    QTest::newRow("outubro") << 10.0 << "10"_ba;
+    QTest::newRow("dezembro") << 12.0 << "12"_ba;
+}
+
+void TesteNumeros::textoMes()
+{
+    QFETCH(double, mes);
+    QFETCH(QByteArray, esperado);
+    QCOMPARE(valorim::textoMes(mes), esperado);
+}
+
+// O printf do C segue o LC_NUMERIC; as tabelas precisam do ponto sempre.
+void TesteNumeros::escreveNumeroComVirgulaDoC()
+{
+    const std::string anterior = std::setlocale(LC_NUMERIC, nullptr);
+    const char *nomes[] = {"pt_BR.UTF-8", "pt_BR.utf8", "pt_BR", "de_DE.UTF-8", "de_DE.utf8",
+                           "fr_FR.UTF-8", "fr_FR.utf8"};
+    bool trocou = false;
+    for (const char *nome : nomes) {
+        if (std::setlocale(LC_NUMERIC, nome)
+            && std::localeconv()->decimal_point == std::string(",")) {
+            trocou = true;
+            break;
+        }
+    }
+    if (!trocou) {
+        std::setlocale(LC_NUMERIC, anterior.c_str());
+        QSKIP("nenhum idioma do C com vírgula decimal instalado");
+    }
+
+    const QByteArray fracao = valorim::escreveNumero(-2.5);
+    const QByteArray pequeno = valorim::escreveNumero(1.5e-5);
+    const QByteArray semBranco = valorim::escreveNumeroSemBranco(0.25);
+    std::setlocale(LC_NUMERIC, anterior.c_str());
+
+    QCOMPARE(fracao, "-2.5"_ba);
+    QCOMPARE(pequeno, " 1.5E-05"_ba);
+    QCOMPARE(semBranco, ".25"_ba);
+}
+
+void TesteNumeros::eNumerico_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("milhar");
+    QTest::addColumn<bool>("esperado");
+
+    const auto br = [](const char *nome, const QString &texto, bool esperado) {
+        QTest::newRow(nome) << texto << QChar(u',') << QChar(u'.') << esperado;
+    };
+    br("decimal", u"1,5"_s, true);
+    br("milhar e decimal", u"1.234,56"_s, true);
+    br("só milhar", u"1.500"_s, true);
+    br("negativo", u"-0,5"_s, true);
+    br("positivo com sinal", u"+3"_s, true);
+    br("brancos nas pontas", u" 12 "_s, true);
+    br("inteiro", u"12"_s, true);
+    br("só a parte decimal", u",5"_s, true);
+    br("vazio", QString(), false);
+    br("letras", u"abc"_s, false);
+    br("letra no fim", u"12a"_s, false);
+    br("dois separadores decimais", u"1,5,0"_s, false);
+    br("milhar depois do decimal", u"1,5.0"_s, false);
+    br("expoente", u"1e3"_s, false);
+    br("só o sinal", u"-"_s, false);
+    br("só o separador", u","_s, false);
+    br("só branco", u" "_s, false);
+    br("branco no meio", u"1 2"_s, false);
+    br("sinal no fim", u"12-"_s, false);
+
+    // Os separadores vêm do idioma do usuário, não do código.
+    const auto us = [](const char *nome, const QString &texto, bool esperado) {
+        QTest::newRow(nome) << texto << QChar(u'.') << QChar(u',') << esperado;
+    };
+    us("trocados: ponto decimal", u"1.5"_s, true);
+    us("trocados: vírgulas de milhar", u"1,5,0"_s, true);
+    us("trocados: milhar e decimal", u"1,234.56"_s, true);
+    us("trocados: dois pontos", u"1.5.0"_s, false);
+    us("trocados: modo brasileiro recusado", u"1.234,56"_s, false);
+}
+
+void TesteNumeros::eNumerico()
+{
+    QFETCH(QString, texto);
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, milhar);
+    QFETCH(bool, esperado);
+    QCOMPARE(valorim::eNumerico(texto, Separadores{decimal, milhar}), esperado);
+}
+
+QTEST_GUILESS_MAIN(TesteNumeros)
 #include "tst_numeros.moc"

@@ -1,4 +1,190 @@
+#include "comum/roteiro.h"
+#include "tables/erro.h"
+#include "tables/padrao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
-class T : public QObject { Q_OBJECT private slots: void vazio() {} };
-QTEST_MAIN(T)
+
+using namespace Qt::Literals::StringLiterals;
+using valorim::teste::DiretorioTemporario;
+namespace codigo = valorim::codigo;
+
+namespace {
+
+const QString padrao = QString::fromUtf16(valorim::nomeArquivoPadrao);
+
+template <typename F>
+int numeroDoErro(F &&f)
+{
+    try {
+        f();
+    } catch (const valorim::Erro &e) {
+        return e.numero();
+    }
+    return -1;
+}
+
+QStringList conteudoDe(const QString &pasta)
+{
+    return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                     | QDir::NoDotAndDotDot,
+                                 QDir::Name);
+}
+
+} // namespace
+
+class TestePadrao : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gravaCaminhoPadrao_data();
+    void gravaCaminhoPadrao();
+    void caminhoComAcentosVoltaIgual();
+    void gravaSobreArquivoMaior();
+    void leCaminhoPadrao_data();
+    void leCaminhoPadrao();
+    void leCaminhoPadraoAusente();
+    void leCaminhoPadraoVazio();
+    void gravacaoSobreUmaPasta();
+    void gravacaoEmPastaSomenteLeitura();
+};
+
+void TestePadrao::gravaCaminhoPadrao_data()
+{
+    QTest::addColumn<QString>("pasta");
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("lido");
+
+    // 21 caracteres de caminho, 23 bytes com o CR LF.
+    QTest::newRow("pasta comum") << u"/tabelas"_s << u"INDICES1.TBL"_s
+                                 << "/tabelas/INDICES1.TBL\r\n"_ba << u"/tabelas/INDICES1.TBL"_s;
+    // A pasta raiz já termina em "/" e mesmo assim ganha o separador.
+    QTest::newRow("pasta raiz") << u"/"_s << u"indice.tbl"_s << "//indice.tbl\r\n"_ba
+                                << u"//indice.tbl"_s;
+    QTest::newRow("espaço e vírgula") << u"/meus dados/a,b"_s << u"x y.tbl"_s
+                                      << "/meus dados/a,b/x y.tbl\r\n"_ba
+                                      << u"/meus dados/a,b/x y.tbl"_s;
+}
+
+void TestePadrao::gravaCaminhoPadrao()
+{
+    QFETCH(QString, pasta);
+    QFETCH(QString, arquivo);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, lido);
+    DiretorioTemporario dir;
+
+    valorim::gravaCaminhoPadrao(pasta, arquivo);
+    QCOMPARE(dir.le(padrao), bytes);
+    QCOMPARE(valorim::leCaminhoPadrao(), lido);
+    QCOMPARE(conteudoDe(QDir::currentPath()), QStringList{padrao});
+}
+
+// O que se grava com acento tem de ser lido com o mesmo acento.
+void TestePadrao::caminhoComAcentosVoltaIgual()
+{
+    DiretorioTemporario dir;
+    valorim::gravaCaminhoPadrao(u"/dados/índices"_s, u"março.tbl"_s);
+    QCOMPARE(valorim::leCaminhoPadrao(), u"/dados/índices/março.tbl"_s);
+    QVERIFY(dir.le(padrao).endsWith("\r\n"));
+}
+
+void TestePadrao::gravaSobreArquivoMaior()
+{
+    DiretorioTemporario dir;
+    dir.grava(padrao, "/uma/pasta/muito/mais/comprida/que/a/nova/tabela.tbl\r\n/outra\r\n"_ba);
+    valorim::gravaCaminhoPadrao(u"/a"_s, u"b.tbl"_s);
+    QCOMPARE(dir.le(padrao), "/a/b.tbl\r\n"_ba);
+    QCOMPARE(conteudoDe(QDir::currentPath()), QStringList{padrao});
+}
+
+void TestePadrao::leCaminhoPadrao_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QString>("esperado");
+
+    QTest::newRow("CR LF") << "/dados/x.tbl\r\n"_ba << u"/dados/x.tbl"_s;
+    QTest::newRow("só CR") << "/dados/x.tbl\r"_ba << u"/dados/x.tbl"_s;
+    QTest::newRow("só LF") << "/dados/x.tbl\n"_ba << u"/dados/x.tbl"_s;
+    QTest::newRow("sem fim de linha") << "/dados/x.tbl"_ba << u"/dados/x.tbl"_s;
+    QTest::newRow("espaços na frente") << "   /dados/x.tbl\r\n"_ba << u"/dados/x.tbl"_s;
+    // A linha vale inteira: vírgula e branco não separam campos.
+    QTest::newRow("vírgula no caminho") << "/dados/a,b/x.tbl\r\n"_ba << u"/dados/a,b/x.tbl"_s;
+    QTest::newRow("branco no meio e no fim") << "/meus dados/x.tbl \r\n"_ba
+                                             << u"/meus dados/x.tbl "_s;
+    QTest::newRow("só a primeira linha") << "/a/um.tbl\r\n/b/dois.tbl\r\n"_ba
+                                         << u"/a/um.tbl"_s;
+    QTest::newRow("só LF, só a primeira linha") << "/a/um.tbl\n/b/dois.tbl\n"_ba
+                                                << u"/a/um.tbl"_s;
+}
+
+void TestePadrao::leCaminhoPadrao()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QString, esperado);
+    DiretorioTemporario dir;
+    dir.grava(padrao, conteudo);
+    QCOMPARE(valorim::leCaminhoPadrao(), esperado);
+}
+
+void TestePadrao::leCaminhoPadraoAusente()
+{
+    DiretorioTemporario dir;
+    QCOMPARE(numeroDoErro([] { valorim::leCaminhoPadrao(); }), codigo::arquivoNaoEncontrado);
+}
+
+// Arquivo vazio não é arquivo ausente: a janela trata os dois de jeitos
+// diferentes.
+void TestePadrao::leCaminhoPadraoVazio()
+{
+    DiretorioTemporario dir;
+    dir.grava(padrao, {});
+    QCOMPARE(numeroDoErro([] { valorim::leCaminhoPadrao(); }), codigo::leituraAlemDoFim);
+}
+
+void TestePadrao::gravacaoSobreUmaPasta()
+{
+    DiretorioTemporario dir;
+    QVERIFY(QDir().mkdir(padrao));
+    dir.grava(padrao + u"/dentro"_s, "x"_ba);
+
+    QVERIFY(numeroDoErro([] { valorim::gravaCaminhoPadrao(u"/a"_s, u"b.tbl"_s); }) > 0);
+    QVERIFY(QFileInfo(padrao).isDir());
+    QCOMPARE(dir.le(padrao + u"/dentro"_s), "x"_ba);
+    QCOMPARE(conteudoDe(QDir::currentPath()), QStringList{padrao});
+}
+
+void TestePadrao::gravacaoEmPastaSomenteLeitura()
+{
+    DiretorioTemporario dir;
+    const QByteArray anterior = "/antiga/tabela.tbl\r\n"_ba;
+    dir.grava(padrao, anterior);
+
+    const QString pasta = QDir::currentPath();
+    const auto leitura = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser
+                         | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                         | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(pasta, leitura));
+    const auto libera = qScopeGuard(
+        [&] { QFile::setPermissions(pasta, leitura | QFile::WriteOwner | QFile::WriteUser); });
+
+    // Como root, a permissão não impede a escrita e o caso não existe.
+    QFile sonda(u"sonda"_s);
+    if (sonda.open(QIODevice::WriteOnly)) {
+        sonda.close();
+        sonda.remove();
+        QSKIP("este usuário escreve mesmo em pasta somente leitura (root?)");
+    }
+
+    QVERIFY(numeroDoErro([] { valorim::gravaCaminhoPadrao(u"/a"_s, u"b.tbl"_s); }) > 0);
+    QCOMPARE(dir.le(padrao), anterior);
+    QCOMPARE(conteudoDe(pasta), QStringList{padrao});
+}
+
+QTEST_GUILESS_MAIN(TestePadrao)
 #include "tst_padrao.moc"
