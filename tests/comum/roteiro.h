@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/plataforma.h"
+#include "tables/erro.h"
 
 #include <QDate>
 #include <QDir>
@@ -55,5 +56,26 @@ private:
     QTemporaryDir m_dir;
     QString m_anterior;
 };
+
+// Número do erro que a operação lança; -1 quando ela não falha.
+template <typename Operacao>
+int numeroDoErro(Operacao &&operacao)
+{
+    try {
+        operacao();
+    } catch (const Erro &erro) {
+        return erro.numero();
+    }
+    return -1;
+}
+
+// Tudo o que há na pasta, ocultos inclusive: mostra arquivo temporário
+// esquecido.
+inline QStringList conteudoDe(const QString &pasta)
+{
+    return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                     | QDir::NoDotAndDotDot,
+                                 QDir::Name);
+}
 
 } // namespace valorim::teste

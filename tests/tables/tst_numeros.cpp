@@ -1,3 +1,4 @@
+#include "comum/roteiro.h"
 #include "tables/erro.h"
 #include "tables/numeros.h"
 
@@ -8,22 +9,8 @@
 #include <string>
 
 using namespace Qt::Literals::StringLiterals;
+using valorim::teste::numeroDoErro;
 using valorim::Separadores;
-
-namespace {
-
-template <typename F>
-int numeroDoErro(F &&f)
-{
-    try {
-        f();
-    } catch (const valorim::Erro &e) {
-        return e.numero();
-    }
-    return -1;
-}
-
-} // namespace
 
 class TesteNumeros : public QObject
 {

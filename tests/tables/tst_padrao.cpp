@@ -9,30 +9,14 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using valorim::teste::conteudoDe;
+using valorim::teste::numeroDoErro;
 using valorim::teste::DiretorioTemporario;
 namespace codigo = valorim::codigo;
 
 namespace {
 
 const QString padrao = QString::fromUtf16(valorim::nomeArquivoPadrao);
-
-template <typename F>
-int numeroDoErro(F &&f)
-{
-    try {
-        f();
-    } catch (const valorim::Erro &e) {
-        return e.numero();
-    }
-    return -1;
-}
-
-QStringList conteudoDe(const QString &pasta)
-{
-    return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                     | QDir::NoDotAndDotDot,
-                                 QDir::Name);
-}
 
 } // namespace
 

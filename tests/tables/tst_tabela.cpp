@@ -11,6 +11,8 @@
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
+using valorim::teste::conteudoDe;
+using valorim::teste::numeroDoErro;
 using valorim::Busca;
 using valorim::teste::DiretorioTemporario;
 namespace codigo = valorim::codigo;
@@ -20,24 +22,6 @@ namespace {
 // A tabela de dois meses que o programa cria para uma tabela nova: 28 bytes.
 const QByteArray exemplo = "01/1986/100\r\n02/1986/101.5\r\n"_ba;
 const QByteArrayList linhasDoExemplo = {"01/1986/100"_ba, "02/1986/101.5"_ba};
-
-template <typename F>
-int numeroDoErro(F &&f)
-{
-    try {
-        f();
-    } catch (const valorim::Erro &e) {
-        return e.numero();
-    }
-    return -1;
-}
-
-QStringList conteudoDe(const QString &pasta)
-{
-    return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                     | QDir::NoDotAndDotDot,
-                                 QDir::Name);
-}
 
 } // namespace
 
