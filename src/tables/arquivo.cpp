@@ -33,8 +33,6 @@ QByteArray leArquivo(const QString &caminho)
             throw Erro(codigo::arquivoNaoEncontrado);
         throw Erro(numeroDaFalha(arquivo.error()));
     }
-    if (QFileInfo(arquivo).isDir())
-        throw Erro(codigo::erroDeAcesso);
     QByteArray conteudo = arquivo.readAll();
     if (arquivo.error() != QFileDevice::NoError)
         throw Erro(numeroDaFalha(arquivo.error()));

@@ -3,11 +3,35 @@
 #include "tables/arquivo.h"
 #include "tables/erro.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
 namespace valorim {
 
 namespace {
 
 constexpr char fimDeLinha[] = "\r\n";
+
+// Primeira ocorrência da chave a partir de "de"; -1 quando não há. Cada
+// consulta relê a tabela e a percorre: o memmem da glibc é o mais rápido.
+qsizetype procura(const QByteArray &texto, const QByteArray &chave, qsizetype de)
+{
+    // As chaves têm sempre a "/" do meio: nunca são vazias.
+    if (texto.size() - de < chave.size())
+        return -1;
+    const char *inicio = texto.constData();
+#if defined(__GLIBC__)
+    const void *achado =
+        memmem(inicio + de, size_t(texto.size() - de), chave.constData(), size_t(chave.size()));
+    return achado ? static_cast<const char *>(achado) - inicio : -1;
+#else
+    const char *fim = inicio + texto.size();
+    const char *achado = std::search(inicio + de, fim,
+                                     std::boyer_moore_horspool_searcher(chave.cbegin(), chave.cend()));
+    return achado == fim ? -1 : achado - inicio;
+#endif
+}
 
 qsizetype fimDaLinha(const QByteArray &texto, qsizetype de)
 {
@@ -43,8 +67,8 @@ std::optional<QByteArray> buscaIndice(const QByteArray &texto, const QByteArray 
     const QByteArray chave = mes + '/' + ano;
     if (busca == Busca::chaveDeLinha) {
         const QByteArray chaveComBarra = chave + '/';
-        for (qsizetype p = texto.indexOf(chaveComBarra); p >= 0;
-             p = texto.indexOf(chaveComBarra, p + 1)) {
+        for (qsizetype p = procura(texto, chaveComBarra, 0); p >= 0;
+             p = procura(texto, chaveComBarra, p + 1)) {
             if (comecaLinha(texto, p)) {
                 const qsizetype inicio = p + chaveComBarra.size();
                 return texto.mid(inicio, fimDaLinha(texto, inicio) - inicio);
@@ -52,7 +76,7 @@ std::optional<QByteArray> buscaIndice(const QByteArray &texto, const QByteArray 
         }
         return std::nullopt;
     }
-    const qsizetype p = texto.indexOf(chave);
+    const qsizetype p = procura(texto, chave, 0);
     if (p < 0)
         return std::nullopt;
     const qsizetype tamanho = fimDaLinha(texto, p) - p - 8;
