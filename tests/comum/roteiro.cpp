@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace valorim::teste {
 
 Roteiro::Roteiro()
@@ -70,6 +72,35 @@ QByteArray DiretorioTemporario::le(const QString &nome) const
     if (!arquivo.open(QIODevice::ReadOnly))
         return {};
     return arquivo.readAll();
+}
+
+namespace {
+
+constexpr QFile::Permissions leitura = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser
+                                       | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup
+                                       | QFile::ReadOther | QFile::ExeOther;
+
+} // namespace
+
+PastaSomenteLeitura::PastaSomenteLeitura(const QString &pasta) : m_pasta(pasta)
+{
+    if (!QFile::setPermissions(m_pasta, leitura))
+        qFatal("não foi possível proteger a pasta de teste");
+}
+
+PastaSomenteLeitura::~PastaSomenteLeitura()
+{
+    QFile::setPermissions(m_pasta, leitura | QFile::WriteOwner | QFile::WriteUser);
+}
+
+bool PastaSomenteLeitura::impedeEscrita() const
+{
+    QFile sonda(m_pasta + u"/sonda"_s);
+    if (!sonda.open(QIODevice::WriteOnly))
+        return true;
+    sonda.close();
+    sonda.remove();
+    return false;
 }
 
 } // namespace valorim::teste

@@ -57,6 +57,22 @@ private:
     QString m_anterior;
 };
 
+// Tira a permissão de escrita da pasta enquanto existe.
+class PastaSomenteLeitura
+{
+public:
+    explicit PastaSomenteLeitura(const QString &pasta);
+    ~PastaSomenteLeitura();
+    PastaSomenteLeitura(const PastaSomenteLeitura &) = delete;
+    PastaSomenteLeitura &operator=(const PastaSomenteLeitura &) = delete;
+
+    // Falso quando o usuário escreve mesmo assim (root): o caso não existe.
+    bool impedeEscrita() const;
+
+private:
+    QString m_pasta;
+};
+
 // Número do erro que a operação lança; -1 quando ela não falha.
 template <typename Operacao>
 int numeroDoErro(Operacao &&operacao)

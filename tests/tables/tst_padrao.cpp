@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -150,20 +149,9 @@ void TestePadrao::gravacaoEmPastaSomenteLeitura()
     dir.grava(padrao, anterior);
 
     const QString pasta = QDir::currentPath();
-    const auto leitura = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser
-                         | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                         | QFile::ExeOther;
-    QVERIFY(QFile::setPermissions(pasta, leitura));
-    const auto libera = qScopeGuard(
-        [&] { QFile::setPermissions(pasta, leitura | QFile::WriteOwner | QFile::WriteUser); });
-
-    // Como root, a permissão não impede a escrita e o caso não existe.
-    QFile sonda(u"sonda"_s);
-    if (sonda.open(QIODevice::WriteOnly)) {
-        sonda.close();
-        sonda.remove();
+    const valorim::teste::PastaSomenteLeitura protecao(pasta);
+    if (!protecao.impedeEscrita())
         QSKIP("este usuário escreve mesmo em pasta somente leitura (root?)");
-    }
 
     QVERIFY(numeroDoErro([] { valorim::gravaCaminhoPadrao(u"/a"_s, u"b.tbl"_s); }) > 0);
     QCOMPARE(dir.le(padrao), anterior);

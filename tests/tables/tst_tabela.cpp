@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <optional>
@@ -361,20 +360,9 @@ void TesteTabela::gravacaoEmPastaSomenteLeitura()
     const QString pasta = dir.caminho(u"protegida"_s);
     const QString caminho = dir.grava(u"protegida/t.tbl"_s, exemplo);
 
-    const auto leitura = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser
-                         | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                         | QFile::ExeOther;
-    QVERIFY(QFile::setPermissions(pasta, leitura));
-    const auto libera = qScopeGuard(
-        [&] { QFile::setPermissions(pasta, leitura | QFile::WriteOwner | QFile::WriteUser); });
-
-    // Como root, a permissão não impede a escrita e o caso não existe.
-    QFile sonda(pasta + u"/sonda"_s);
-    if (sonda.open(QIODevice::WriteOnly)) {
-        sonda.close();
-        sonda.remove();
+    const valorim::teste::PastaSomenteLeitura protecao(pasta);
+    if (!protecao.impedeEscrita())
         QSKIP("este usuário escreve mesmo em pasta somente leitura (root?)");
-    }
 
     const int linhas = numeroDoErro([&] { valorim::gravaLinhas(caminho, {"a"}); });
     const int nova = numeroDoErro([&] { valorim::gravaTabelaNova(caminho, "a", "b"); });
