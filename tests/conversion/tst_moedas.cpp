@@ -172,7 +172,7 @@ void TesteMoedas::aparenciaEAcessibilidade()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
     QCOMPARE(QFontInfo(m.Label3->font()).family(), u"Liberation Sans"_s);
-    QVERIFY(!m.windowIcon().isNull());
+    QVERIFY(!m.windowIcon().pixmap(32, 32).isNull()); // o SVG foi mesmo lido
     QCOMPARE(m.centralWidget()->size(), QSize(472, 288));
     QCOMPARE(m.centralWidget()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     QVERIFY(!(m.windowFlags() & Qt::WindowMaximizeButtonHint));
