@@ -3,6 +3,11 @@ add_library(valorim_opcoes INTERFACE)
 target_compile_options(valorim_opcoes INTERFACE
   $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -pedantic -Wshadow -Wnon-virtual-dtor>
   $<$<CXX_COMPILER_ID:MSVC>:/W4 /utf-8>)
+if(VALORIM_AVISOS_COMO_ERROS)
+  target_compile_options(valorim_opcoes INTERFACE
+    $<$<CXX_COMPILER_ID:GNU,Clang>:-Werror>
+    $<$<CXX_COMPILER_ID:MSVC>:/WX>)
+endif()
 target_compile_definitions(valorim_opcoes INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_CONTEXTLESS_CONNECT

@@ -49,7 +49,7 @@ printf '%s\r\n' "$pasta/tabelas/indices.tbl" >"$pasta/trabalho/padrao.tab"
 
 abre_tela "$pasta"
 cd "$pasta/trabalho"
-abre_valorim "$build/src/app/valorim"
+abre_valorim "$build/src/valorim"
 
 # Com a tabela terminada em 1997 o programa avisa que ela está desatualizada:
 # são duas janelas "Valorim", e a caixa de aviso é a de menor área.

@@ -13,4 +13,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 
-exec "${VALORIM_BUILD:-$raiz/build}/src/app/valorim" "$@"
+exec "${VALORIM_BUILD:-$raiz/build}/src/valorim" "$@"

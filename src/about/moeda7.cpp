@@ -1,5 +1,7 @@
 #include "about/moeda7.h"
 
+#include "app/configuracao.h"
+#include "app/controles.h"
 #include "conversion/moedas.h"
 
 #include <QGroupBox>
@@ -15,20 +17,18 @@ Moeda7 &moeda7()
     return Moeda7::instancia();
 }
 
-Moeda7::Moeda7()
+Moeda7::Moeda7(Chave)
 {
-    setObjectName(u"Moeda7"_s);
-    setWindowTitle(u"Valorim"_s);
-    setWindowFlags(Qt::Window);
-    setGeometry(twips(2430, 1725, 6675, 6075));
+    vesteJanela(this, u"Moeda7"_s, u"Valorim"_s, Borda::redimensionavel,
+                twips(2430, 1725, 6675, 6075));
 
-    Frame1 = criaControle<Moldura>(this, u"Frame1"_s, twips(240, 600, 6135, 4695));
+    Frame1 = criaMoldura(this, u"Frame1"_s, QString(), twips(240, 600, 6135, 4695));
     Frame1->setAccessibleName(u"Sobre o programa"_s);
-    Label8 = criaRotulo(Frame1, u"Label8"_s, QString::fromUtf8(VALORIM_EMAIL), twips(2280, 4200, 2175, 255));
+    Label8 = criaRotulo(Frame1, u"Label8"_s, QString::fromUtf8(configuracao::email), twips(2280, 4200, 2175, 255));
     Label7 = criaRotulo(Frame1, u"Label7"_s,
                         u"Qualquer outra dúvida, mande e-mail para quem fez este programa:"_s,
                         twips(360, 3720, 5655, 255));
-    Label6 = criaRotulo(Frame1, u"Label6"_s, u"URL="_s + QString::fromUtf8(VALORIM_URL),
+    Label6 = criaRotulo(Frame1, u"Label6"_s, u"URL="_s + QString::fromUtf8(configuracao::url),
                         twips(1200, 3240, 3855, 255));
     Label5 = criaRotulo(Frame1, u"Label5"_s, u"Endereço na Internet:"_s, twips(360, 2880, 5535, 255));
     Label4 = criaRotulo(Frame1, u"Label4"_s,

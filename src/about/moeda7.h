@@ -11,8 +11,10 @@ namespace valorim {
 // Janela "Sobre": o que o programa faz e onde obter tabelas atualizadas.
 class Moeda7 : public Janela<Moeda7>
 {
+    Q_OBJECT
+
 public:
-    Moeda7();
+    explicit Moeda7(Chave);
 
     QGroupBox *Frame1;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;

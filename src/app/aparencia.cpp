@@ -1,5 +1,7 @@
 #include "app/aparencia.h"
 
+#include "app/configuracao.h"
+
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -19,6 +21,7 @@ void configuraAplicacao(QApplication &aplicacao)
 {
     iniciaRecursos();
     QApplication::setApplicationName(u"Valorim"_s);
+    QApplication::setApplicationVersion(QString::fromLatin1(configuracao::versao));
     // Liberation Sans 8 tem as medidas da fonte para a qual as janelas foram
     // desenhadas: textos e anos de quatro algarismos cabem nas caixas.
     QApplication::setFont(QFont(u"Liberation Sans"_s, 8));

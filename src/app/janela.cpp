@@ -1,45 +1,42 @@
 #include "app/janela.h"
 
 #include <QApplication>
-#include <QPainter>
+#include <QMainWindow>
+#include <QMenuBar>
 
 namespace valorim {
 
-void Moldura::paintEvent(QPaintEvent *)
+namespace {
+
+QList<QWidget *> &registro()
 {
-    QPainter pintor(this);
-    const QFontMetrics medidas = fontMetrics();
-    const QString legenda = title();
-    const int topo = legenda.isEmpty() ? 0 : medidas.height() / 2;
-    const QRect borda = rect().adjusted(0, topo, -2, -2);
-    pintor.setPen(palette().color(QPalette::Dark));
-    pintor.drawRect(borda);
-    pintor.setPen(palette().color(QPalette::Light));
-    pintor.drawRect(borda.translated(1, 1));
-    if (legenda.isEmpty())
-        return;
-    const QRect area(twips(120), 0, medidas.horizontalAdvance(legenda) + 2, medidas.height());
-    pintor.fillRect(area, palette().color(QPalette::Window));
-    pintor.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                  QPalette::WindowText));
-    pintor.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, legenda);
+    static QList<QWidget *> janelas;
+    return janelas;
 }
 
-QLabel *criaRotulo(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria)
-{
-    auto *rotulo = criaControle<QLabel>(pai, nome, geometria);
-    rotulo->setText(legenda);
-    rotulo->setWordWrap(true);
-    rotulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return rotulo;
-}
+} // namespace
 
-QPushButton *criaBotao(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria)
+void vesteJanela(QWidget *janela, const QString &nome, const QString &titulo, Borda borda,
+                 QRect areaCliente)
 {
-    auto *botao = criaControle<QPushButton>(pai, nome, geometria);
-    botao->setText(legenda);
-    botao->setAutoDefault(true);
-    return botao;
+    janela->setObjectName(nome);
+    janela->setWindowTitle(titulo);
+    janela->setWindowIcon(QApplication::windowIcon());
+    Qt::WindowFlags bandeiras = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                | Qt::WindowCloseButtonHint;
+    if (borda == Borda::redimensionavel)
+        bandeiras |= Qt::WindowMaximizeButtonHint;
+    janela->setWindowFlags(bandeiras);
+
+    int alturaMenu = 0;
+    if (auto *principal = qobject_cast<QMainWindow *>(janela); principal && principal->menuWidget())
+        alturaMenu = principal->menuWidget()->sizeHint().height();
+    const QRect geometria(areaCliente.x(), areaCliente.y() - alturaMenu, areaCliente.width(),
+                          areaCliente.height() + alturaMenu);
+    if (borda == Borda::fixa)
+        janela->setFixedSize(geometria.size());
+    janela->setGeometry(geometria);
 }
 
 void mostraEFoca(QWidget *janela)
@@ -51,5 +48,24 @@ void mostraEFoca(QWidget *janela)
     // Uma janela escondida e mostrada de novo não se torna ativa sozinha.
     QApplication::setActiveWindow(janela);
 }
+
+const QList<QWidget *> &janelasCarregadas()
+{
+    return registro();
+}
+
+namespace detalhe {
+
+void registraJanela(QWidget *janela)
+{
+    registro().append(janela);
+}
+
+void esqueceJanela(QWidget *janela)
+{
+    registro().removeOne(janela);
+}
+
+} // namespace detalhe
 
 } // namespace valorim

@@ -1,60 +1,40 @@
 #pragma once
 
+#include "app/twips.h"
+
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 namespace valorim {
 
-// Posições e tamanhos das janelas são dados em twips: 15 por pixel lógico.
-constexpr int twips(int valor)
-{
-    return (valor + 7) / 15;
-}
+// Borda da janela: fixa e sem maximizar, ou redimensionável com maximizar.
+enum class Borda { fixa, redimensionavel };
 
-constexpr QRect twips(int esquerda, int topo, int largura, int altura)
-{
-    return {twips(esquerda), twips(topo), twips(largura), twips(altura)};
-}
-
-// Cria um controle filho já com seu nome de controle e sua posição em twips.
-template <class Controle>
-Controle *criaControle(QWidget *pai, const QString &nome, QRect geometria)
-{
-    auto *controle = new Controle(pai);
-    controle->setObjectName(nome);
-    controle->setGeometry(geometria);
-    return controle;
-}
-
-// Moldura clássica: um retângulo em baixo-relevo com a legenda sobre a borda
-// de cima. Os controles de dentro ficam onde foram postos.
-class Moldura : public QGroupBox
-{
-public:
-    using QGroupBox::QGroupBox;
-
-protected:
-    void paintEvent(QPaintEvent *evento) override;
-};
-
-// Rótulo alinhado em cima à esquerda, que quebra o texto entre palavras.
-QLabel *criaRotulo(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
-
-// Botão de comando: Enter ou espaço o apertam quando tem o foco.
-QPushButton *criaBotao(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
+// Veste a janela: nome, título, ícone do programa, borda e a área cliente na
+// posição e no tamanho dados (em pixels; use twips()). Numa QMainWindow a área
+// cliente fica abaixo da barra de menus.
+void vesteJanela(QWidget *janela, const QString &nome, const QString &titulo, Borda borda,
+                 QRect areaCliente);
 
 // Mostra a janela e a torna ativa, com o foco no controle que o tinha.
 void mostraEFoca(QWidget *janela);
 
+// As janelas carregadas agora, na ordem em que foram carregadas.
+const QList<QWidget *> &janelasCarregadas();
+
+namespace detalhe {
+void registraJanela(QWidget *janela);
+void esqueceJanela(QWidget *janela);
+}
+
 // Base de toda janela do programa. O acessor carrega a janela no primeiro
 // toque (rodando Form_Load); esconder guarda o estado; descarregar (a caixa de
 // fechar ou descarrega()) roda Form_Unload e destrói a janela, e o próximo
-// toque carrega outra, nova.
+// toque carrega outra, nova. Só o acessor cria a janela: o construtor da
+// derivada pede uma Chave, que só esta base sabe fazer.
 template <class Derivada, class Base = QWidget>
 class Janela : public Base
 {
@@ -62,8 +42,9 @@ public:
     static Derivada &instancia()
     {
         if (!s_janela) {
-            Derivada *nova = new Derivada;
+            Derivada *nova = new Derivada(Chave{});
             s_janela = nova;
+            detalhe::registraJanela(nova);
             static_cast<Janela *>(nova)->Form_Load();
             return *nova;
         }
@@ -72,6 +53,8 @@ public:
 
     static bool carregado() { return s_janela != nullptr; }
 
+    // Roda Form_Unload uma vez só, mesmo que ele mesmo descarregue a janela
+    // de novo, e a esconde na hora; o próximo toque carrega outra.
     static void descarrega()
     {
         Derivada *janela = s_janela;
@@ -87,11 +70,18 @@ public:
 
     ~Janela() override
     {
+        detalhe::esqueceJanela(this);
         if (s_janela && static_cast<Janela *>(s_janela) == this)
             s_janela = nullptr;
     }
 
 protected:
+    class Chave
+    {
+        friend class Janela;
+        Chave() = default;
+    };
+
     Janela() = default;
 
     virtual void Form_Load() {}

@@ -81,6 +81,15 @@ bool programaEncerrado()
     return s_encerrado;
 }
 
+void erroNaoPrevisto(int numero, bool terminando)
+{
+    QString texto = u"Erro não previsto:"_s + QString::number(numero);
+    if (terminando)
+        texto += u". Terminando..."_s;
+    caixaMensagem(texto, estilo::exclamacao);
+    encerraPrograma();
+}
+
 QDate hoje()
 {
     return s_hoje.value_or(QDate::currentDate());
@@ -89,11 +98,6 @@ QDate hoje()
 Separadores separadoresNumericos()
 {
     return s_separadores ? *s_separadores : Separadores::doSistema();
-}
-
-bool eNumerico(const QString &texto)
-{
-    return eNumerico(texto, separadoresNumericos());
 }
 
 void defineCaixaMensagem(FuncaoMensagem funcao)

@@ -8,6 +8,10 @@
 #include <functional>
 #include <optional>
 
+// Os pontos de troca que deixam os testes determinísticos: caixas de
+// mensagem, fim do programa, data de hoje e separadores numéricos. Cada um tem
+// o real e um substituto que os testes instalam.
+
 namespace valorim {
 
 // Estilos das caixas de mensagem (ícone + botões) e as respostas.
@@ -34,12 +38,15 @@ int caixaMensagem(const QString &texto, int estilo);
 void encerraPrograma();
 bool programaEncerrado();
 
+// Falha que nenhuma janela esperava: mostra "Erro não previsto:" com o número
+// (e ". Terminando..." quando pedido) e termina o programa.
+void erroNaoPrevisto(int numero, bool terminando);
+
 // Data de hoje.
 QDate hoje();
 
 // Separadores numéricos do idioma do usuário.
 Separadores separadoresNumericos();
-bool eNumerico(const QString &texto);
 
 // Pontos de troca para os testes: uma função vazia (ou nullopt) volta ao real.
 using FuncaoMensagem = std::function<int(const QString &texto, int estilo)>;

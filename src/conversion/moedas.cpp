@@ -1,8 +1,10 @@
 #include "conversion/moedas.h"
 
 #include "about/moeda7.h"
+#include "app/controles.h"
 #include "app/plataforma.h"
 #include "app/teclas.h"
+#include "app/textos.h"
 #include "conversion/moeda.h"
 #include "tables/erro.h"
 #include "tables/numeros.h"
@@ -31,26 +33,6 @@ const QString mensagemSemArquivo = u"Arquivo definido como padrão não existe!"
 const QString mensagemInicialAusente = u"Não há este mês/ano inicial na tabela!"_s;
 const QString mensagemDestinoAusente = u"Não há este mês/ano destino na tabela!"_s;
 
-QString texto(double valor)
-{
-    return deOitoBits(escreveNumero(valor));
-}
-
-QString textoSemBranco(double valor)
-{
-    return deOitoBits(escreveNumeroSemBranco(valor));
-}
-
-QString mes(double valor)
-{
-    return deOitoBits(textoMes(valor));
-}
-
-double numero(const QString &t)
-{
-    return leNumero(QStringView(t));
-}
-
 } // namespace
 
 Moedas &moedas()
@@ -63,21 +45,12 @@ QString Moedas::naoDefinida()
     return u" < Não definida! Defina alguma existente no Menu Arquivo ou crie uma no Menu Editar >"_s;
 }
 
-Moedas::Moedas()
+Moedas::Moedas(Chave)
 {
-    setObjectName(u"Moedas"_s);
-    setWindowTitle(u"Valorim"_s);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
     caminhoTabela = naoDefinida();
     criaMenu();
     criaControles();
-
-    const int alturaMenu = menuBar()->sizeHint().height();
-    const QRect area = twips(2505, 2625, 7080, 4320);
-    setFixedSize(area.width(), area.height() + alturaMenu);
-    setGeometry(area.x(), area.y() - alturaMenu, area.width(), area.height() + alturaMenu);
+    vesteJanela(this, u"Moedas"_s, u"Valorim"_s, Borda::fixa, twips(2505, 2625, 7080, 4320));
 }
 
 void Moedas::criaMenu()
@@ -125,27 +98,13 @@ void Moedas::criaControles()
 
     auto caixa = [area](const QString &nome, const QString &acessivel, QRect lugar,
                         bool habilitada) {
-        auto *edit = criaControle<QLineEdit>(area, nome, lugar);
-        edit->setAccessibleName(acessivel);
-        edit->setEnabled(habilitada);
-        return edit;
+        return criaCaixaTexto(area, nome, acessivel, lugar, habilitada);
     };
     auto combo = [area](const QString &nome, const QString &acessivel, QRect lugar) {
-        auto *box = criaControle<QComboBox>(area, nome, lugar);
-        box->setEditable(true);
-        box->setCompleter(nullptr);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        // O Qt escolhe o item de mesmo texto ao sair da caixa ou no Enter; aqui
-        // só o usuário escolhe da lista.
-        disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
-        disconnect(box->lineEdit(), &QLineEdit::returnPressed, box, nullptr);
-        box->setAccessibleName(acessivel);
-        return box;
+        return criaCombo(area, nome, acessivel, lugar);
     };
     auto moldura = [area](const QString &nome, const QString &legenda, QRect lugar) {
-        auto *frame = criaControle<Moldura>(area, nome, lugar);
-        frame->setTitle(legenda);
-        return frame;
+        return criaMoldura(area, nome, legenda, lugar);
     };
 
     Frame3 = moldura(u"Frame3"_s, QString(), twips(0, 2040, 7095, 135));
@@ -263,9 +222,7 @@ void Moedas::falhaNaTabela(int numero)
         semTabela();
         return;
     }
-    caixaMensagem(u"Erro não previsto:"_s + QString::number(numero) + u". Terminando..."_s,
-                  estilo::exclamacao);
-    encerraPrograma();
+    erroNaoPrevisto(numero, true);
 }
 
 void Moedas::carregaTabela()
@@ -281,9 +238,7 @@ void Moedas::carregaTabela()
             semTabela();
             return;
         }
-        caixaMensagem(u"Erro não previsto:"_s + QString::number(erro.numero()),
-                      estilo::exclamacao);
-        encerraPrograma();
+        erroNaoPrevisto(erro.numero(), false);
         return;
     }
     caminhoTabela = caminho;
@@ -297,23 +252,23 @@ void Moedas::carregaTabela()
         const double primeiroAno = leNumero(faixa.primeiroAno);
         const double ultimoAno = leNumero(faixa.ultimoAno);
         const double ultimoMes = leNumero(faixa.ultimoMes);
-        Label12->setText(texto(primeiroMes));
-        Label10->setText(texto(primeiroAno));
-        Label11->setText(texto(ultimoAno));
-        Label13->setText(texto(ultimoMes));
+        Label12->setText(textoNumero(primeiroMes));
+        Label10->setText(textoNumero(primeiroAno));
+        Label11->setText(textoNumero(ultimoAno));
+        Label13->setText(textoNumero(ultimoMes));
 
         Combo1->clear();
         Combo2->clear();
         for (double ano = primeiroAno; ano <= ultimoAno; ano += 1)
-            Combo2->addItem(textoSemBranco(ano));
-        Combo2->setEditText(textoSemBranco(primeiroAno));
+            Combo2->addItem(textoNumeroSemBranco(ano));
+        Combo2->setEditText(textoNumeroSemBranco(primeiroAno));
         if (primeiroMes <= 9) {
             listaMeses(primeiroMes, 9);
             Combo1->addItems({u"10"_s, u"11"_s, u"12"_s});
         } else {
             listaMeses(primeiroMes, 12);
         }
-        Combo1->setEditText(mes(primeiroMes));
+        Combo1->setEditText(textoDoMes(primeiroMes));
 
         mostraMoeda();
         buscaInicial();
@@ -341,7 +296,7 @@ void Moedas::listaMeses(double de, double ate)
 {
     Combo1->clear();
     for (double m = de; m <= ate; m += 1)
-        Combo1->addItem(mes(m));
+        Combo1->addItem(textoDoMes(m));
 }
 
 QByteArray Moedas::leTabelaPadrao() const
@@ -410,7 +365,7 @@ void Moedas::Text1_KeyDown(int codigo)
         const double fatorDestino = leNumero(*destino);
         if (fatorInicial == 0)
             throw Erro(codigo::divisaoPorZero);
-        Text4->setText(texto(valor / fatorInicial * fatorDestino));
+        Text4->setText(textoNumero(valor / fatorInicial * fatorDestino));
         Command1->setFocus();
     } catch (const Erro &erro) {
         falhaNaTabela(erro.numero());
@@ -480,7 +435,7 @@ void Moedas::Combo2_Click()
     // o último valem para o mesmo ano, um depois do outro.
     if (ano == primeiroAno) {
         listaMeses(primeiroMes, 12);
-        Combo1->setEditText(mes(primeiroMes));
+        Combo1->setEditText(textoDoMes(primeiroMes));
         buscaInicial();
         if (programaEncerrado())
             return;

@@ -17,8 +17,10 @@ namespace valorim {
 // Janela principal: atualiza um valor de um mês pelo índice da tabela padrão.
 class Moedas : public Janela<Moedas, QMainWindow>
 {
+    Q_OBJECT
+
 public:
-    Moedas();
+    explicit Moedas(Chave);
 
     // Texto mostrado quando não há tabela padrão utilizável.
     static QString naoDefinida();

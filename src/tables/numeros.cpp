@@ -5,7 +5,7 @@
 #include <QLocale>
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 namespace valorim {
 
@@ -73,11 +73,13 @@ QByteArray escreveNumero(double valor)
         throw Erro(codigo::estouro);
     if (valor == 0.0)
         valor = 0.0; // -0 é escrito como 0
+    // O to_chars escreve como o "%.15G" do printf, mas sempre com ponto,
+    // qualquer que seja o idioma do processo.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", valor);
-    QByteArray texto(buffer);
-    // Em idiomas com vírgula decimal o printf pode usar a vírgula.
-    texto.replace(',', '.');
+    const auto fim = std::to_chars(buffer, buffer + sizeof buffer, valor,
+                                   std::chars_format::general, 15);
+    QByteArray texto(buffer, fim.ptr - buffer);
+    texto.replace('e', 'E');
     if (texto.startsWith("0."))
         texto.remove(0, 1);
     else if (texto.startsWith("-0."))

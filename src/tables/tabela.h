@@ -51,19 +51,3 @@ void gravaTabelaNova(const QString &caminho, const QByteArray &primeiraLinha,
 void gravaLinhas(const QString &caminho, const QList<QByteArray> &linhas);
 
 } // namespace valorim
-
-namespace valorim {
-
-// Os arquivos são de 8 bits, um byte por caractere: é assim que seus textos
-// passam para as janelas e voltam delas.
-inline QString deOitoBits(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes);
-}
-
-inline QByteArray paraOitoBits(const QString &texto)
-{
-    return texto.toLatin1();
-}
-
-} // namespace valorim

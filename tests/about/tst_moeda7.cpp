@@ -26,8 +26,7 @@ private slots:
     void redimensionarNaoMoveControles();
 
 private:
-    std::unique_ptr<teste::Roteiro> roteiro;
-    std::unique_ptr<teste::DiretorioTemporario> dir;
+    std::unique_ptr<teste::Cenario> cenario;
 };
 
 void TesteMoeda7::initTestCase()
@@ -37,15 +36,12 @@ void TesteMoeda7::initTestCase()
 
 void TesteMoeda7::init()
 {
-    roteiro = std::make_unique<teste::Roteiro>();
-    dir = std::make_unique<teste::DiretorioTemporario>();
+    cenario = std::make_unique<teste::Cenario>();
 }
 
 void TesteMoeda7::cleanup()
 {
-    teste::destroiJanelas<Moeda7, Moedas>();
-    dir.reset();
-    roteiro.reset();
+    cenario.reset();
 }
 
 void TesteMoeda7::textosELugares()

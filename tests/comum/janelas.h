@@ -50,14 +50,6 @@ inline void digita(QLineEdit *caixa, const QString &texto)
     QTest::keyClicks(caixa, texto);
 }
 
-// Destrói as janelas carregadas, sem rodar Form_Unload, para que o próximo
-// teste comece com janelas novas.
-template <class... Janelas>
-void destroiJanelas()
-{
-    ((Janelas::carregado() ? delete &Janelas::instancia() : void()), ...);
-}
-
 inline QStringList itens(const QComboBox *caixa)
 {
     QStringList lista;

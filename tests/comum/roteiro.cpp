@@ -1,9 +1,9 @@
 #include "comum/roteiro.h"
 
-#include <QFile>
-#include <QTest>
+#include "app/janela.h"
 
-using namespace Qt::Literals::StringLiterals;
+#include <QCoreApplication>
+#include <QWidget>
 
 namespace valorim::teste {
 
@@ -41,66 +41,21 @@ void Roteiro::limpa()
     respostas.clear();
 }
 
-DiretorioTemporario::DiretorioTemporario() : m_anterior(QDir::currentPath())
+void destroiJanelas()
 {
-    if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
-        qFatal("não foi possível usar um diretório temporário");
+    // As descarregadas esperam o deleteLater e ainda estão no registro.
+    while (!janelasCarregadas().isEmpty())
+        delete janelasCarregadas().last();
 }
 
-DiretorioTemporario::~DiretorioTemporario()
+Cenario::Cenario(QDate data)
 {
-    QDir::setCurrent(m_anterior);
+    defineHoje(data);
 }
 
-QString DiretorioTemporario::caminho(const QString &nome) const
+Cenario::~Cenario()
 {
-    return m_dir.filePath(nome);
-}
-
-QString DiretorioTemporario::grava(const QString &nome, const QByteArray &conteudo) const
-{
-    const QString completo = caminho(nome);
-    QFile arquivo(completo);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size())
-        qFatal("não foi possível gravar o arquivo de teste");
-    return completo;
-}
-
-QByteArray DiretorioTemporario::le(const QString &nome) const
-{
-    QFile arquivo(caminho(nome));
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return {};
-    return arquivo.readAll();
-}
-
-namespace {
-
-constexpr QFile::Permissions leitura = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser
-                                       | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup
-                                       | QFile::ReadOther | QFile::ExeOther;
-
-} // namespace
-
-PastaSomenteLeitura::PastaSomenteLeitura(const QString &pasta) : m_pasta(pasta)
-{
-    if (!QFile::setPermissions(m_pasta, leitura))
-        qFatal("não foi possível proteger a pasta de teste");
-}
-
-PastaSomenteLeitura::~PastaSomenteLeitura()
-{
-    QFile::setPermissions(m_pasta, leitura | QFile::WriteOwner | QFile::WriteUser);
-}
-
-bool PastaSomenteLeitura::impedeEscrita() const
-{
-    QFile sonda(m_pasta + u"/sonda"_s);
-    if (!sonda.open(QIODevice::WriteOnly))
-        return true;
-    sonda.close();
-    sonda.remove();
-    return false;
+    destroiJanelas();
 }
 
 } // namespace valorim::teste

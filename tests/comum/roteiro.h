@@ -1,20 +1,20 @@
 #pragma once
 
 #include "app/plataforma.h"
-#include "tables/erro.h"
+#include "comum/arquivos.h"
 
 #include <QDate>
-#include <QDir>
 #include <QList>
 #include <QString>
-#include <QTemporaryDir>
+#include <QStringList>
 
-#include <utility>
+// O cenário comum dos testes de janela.
 
 namespace valorim::teste {
 
 // Caixas de mensagem com respostas combinadas antes e registro de cada uma;
-// término do programa registrado em vez de executado.
+// término do programa registrado em vez de executado; separadores do
+// português do Brasil (vírgula decimal, ponto de milhar).
 class Roteiro
 {
 public:
@@ -37,61 +37,23 @@ public:
     void limpa();
 };
 
-// Diretório atual temporário, para o "padrao.tab" dos testes; volta ao antigo
-// no fim.
-class DiretorioTemporario
+// Destrói toda janela carregada, sem rodar Form_Unload, para que o próximo
+// teste comece com janelas novas.
+void destroiJanelas();
+
+// Um teste de janela inteiro: roteiro, diretório atual temporário e data de
+// hoje fixa. No fim destrói as janelas que ficaram, depois volta ao diretório
+// de antes e desfaz o roteiro.
+class Cenario
 {
 public:
-    DiretorioTemporario();
-    ~DiretorioTemporario();
-    DiretorioTemporario(const DiretorioTemporario &) = delete;
-    DiretorioTemporario &operator=(const DiretorioTemporario &) = delete;
+    explicit Cenario(QDate data = QDate(1990, 1, 15));
+    ~Cenario();
+    Cenario(const Cenario &) = delete;
+    Cenario &operator=(const Cenario &) = delete;
 
-    QString caminho(const QString &nome) const;
-    // Grava bytes exatos num arquivo do diretório e devolve o caminho completo.
-    QString grava(const QString &nome, const QByteArray &conteudo) const;
-    QByteArray le(const QString &nome) const;
-
-private:
-    QTemporaryDir m_dir;
-    QString m_anterior;
+    Roteiro roteiro;
+    DiretorioTemporario dir;
 };
-
-// Tira a permissão de escrita da pasta enquanto existe.
-class PastaSomenteLeitura
-{
-public:
-    explicit PastaSomenteLeitura(const QString &pasta);
-    ~PastaSomenteLeitura();
-    PastaSomenteLeitura(const PastaSomenteLeitura &) = delete;
-    PastaSomenteLeitura &operator=(const PastaSomenteLeitura &) = delete;
-
-    // Falso quando o usuário escreve mesmo assim (root): o caso não existe.
-    bool impedeEscrita() const;
-
-private:
-    QString m_pasta;
-};
-
-// Número do erro que a operação lança; -1 quando ela não falha.
-template <typename Operacao>
-int numeroDoErro(Operacao &&operacao)
-{
-    try {
-        operacao();
-    } catch (const Erro &erro) {
-        return erro.numero();
-    }
-    return -1;
-}
-
-// Tudo o que há na pasta, ocultos inclusive: mostra arquivo temporário
-// esquecido.
-inline QStringList conteudoDe(const QString &pasta)
-{
-    return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                     | QDir::NoDotAndDotDot,
-                                 QDir::Name);
-}
 
 } // namespace valorim::teste

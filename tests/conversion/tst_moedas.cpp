@@ -99,8 +99,7 @@ private:
     Moedas &abre(const QByteArray &conteudo, const QString &nome = u"indice.tbl"_s);
     Moedas &abreSemTabela();
 
-    std::unique_ptr<teste::Roteiro> roteiro;
-    std::unique_ptr<teste::DiretorioTemporario> dir;
+    std::unique_ptr<teste::Cenario> cenario;
 };
 
 void TesteMoedas::initTestCase()
@@ -110,22 +109,19 @@ void TesteMoedas::initTestCase()
 
 void TesteMoedas::init()
 {
-    roteiro = std::make_unique<teste::Roteiro>();
-    dir = std::make_unique<teste::DiretorioTemporario>();
+    cenario = std::make_unique<teste::Cenario>();
     defineHoje(QDate(1990, 1, 15)); // nenhuma tabela dos testes fica desatualizada
 }
 
 void TesteMoedas::cleanup()
 {
-    teste::destroiJanelas<Moeda7, Moedas>();
-    dir.reset();
-    roteiro.reset();
+    cenario.reset();
 }
 
 Moedas &TesteMoedas::abre(const QByteArray &conteudo, const QString &nome)
 {
-    const QString caminho = dir->grava(nome, conteudo);
-    dir->grava(u"padrao.tab"_s, QFile::encodeName(caminho) + "\r\n");
+    const QString caminho = cenario->dir.grava(nome, conteudo);
+    cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(caminho) + "\r\n");
     Moedas &janela = moedas();
     if (!programaEncerrado())
         (void)QTest::qWaitForWindowActive(&janela);
@@ -144,7 +140,7 @@ void TesteMoedas::semPadraoTab()
     Moedas &m = abreSemTabela();
     QVERIFY(m.isVisible());
     QCOMPARE(m.windowTitle(), u"Valorim"_s);
-    QVERIFY(roteiro->mensagens.isEmpty());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
     QCOMPARE(m.Label9->text().size(), 85);
     QVERIFY(m.Label9->fontMetrics().horizontalAdvance(m.Label9->text()) <= m.Label9->width());
@@ -159,7 +155,7 @@ void TesteMoedas::semPadraoTab()
     QCOMPARE(m.Label11->text(), u"ulti.ano"_s);
     QCOMPARE(m.Label12->text(), u"1ºmes"_s);
     QCOMPARE(m.Label13->text(), u"ulti.mes"_s);
-    QCOMPARE(roteiro->encerramentos, 0);
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
     QCOMPARE(QApplication::focusWidget(), m.Command1); // o primeiro controle habilitado
 
     // "Limpa" sem caixa de valor habilitada esvazia e não quebra nada.
@@ -232,7 +228,7 @@ void TesteMoedas::aparenciaEAcessibilidade()
 void TesteMoedas::carregaTabelaCompleta()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
-    QVERIFY(roteiro->mensagens.isEmpty());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QStringList anos;
     for (int a = 1986; a <= 1997; ++a)
         anos.append(QString::number(a));
@@ -249,7 +245,7 @@ void TesteMoedas::carregaTabelaCompleta()
     QCOMPARE(m.Label11->text(), u" 1997"_s);
     QCOMPARE(m.Label12->text(), u" 3"_s);
     QCOMPARE(m.Label13->text(), u" 5"_s);
-    QCOMPARE(m.Label9->text(), dir->caminho(u"indice.tbl"_s));
+    QCOMPARE(m.Label9->text(), cenario->dir.caminho(u"indice.tbl"_s));
     QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && m.Text1->isEnabled());
     QCOMPARE(QApplication::focusWidget(), m.Combo1);
 }
@@ -260,7 +256,7 @@ void TesteMoedas::tabelaQueComecaEmOutubro()
     QCOMPARE(itens(m.Combo1), meses(10, 12));
     QCOMPARE(m.Combo1->currentText(), u"10"_s);
     QCOMPARE(m.Text5->text(), u"199510"_s);
-    QVERIFY(roteiro->mensagens.isEmpty());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
 void TesteMoedas::fimDeLinhaDaTabela_data()
@@ -278,8 +274,8 @@ void TesteMoedas::fimDeLinhaDaTabela()
     Moedas &m = abre(conteudo);
     QCOMPARE(m.Text5->text(), u"1.5"_s);
     QCOMPARE(m.Text6->text(), u"2.5"_s);
-    QVERIFY(roteiro->mensagens.isEmpty());
-    QCOMPARE(roteiro->encerramentos, 0);
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
 void TesteMoedas::falhasNaCarga_data()
@@ -311,15 +307,15 @@ void TesteMoedas::falhasNaCarga()
     QFETCH(bool, encerra);
 
     if (padrao == "*")
-        padrao = QFile::encodeName(dir->grava(u"indice.tbl"_s, conteudo)) + "\r\n";
+        padrao = QFile::encodeName(cenario->dir.grava(u"indice.tbl"_s, conteudo)) + "\r\n";
     else if (padrao.startsWith('@'))
-        padrao = QFile::encodeName(dir->caminho(QString::fromLatin1(padrao.mid(1))));
-    dir->grava(u"padrao.tab"_s, padrao);
+        padrao = QFile::encodeName(cenario->dir.caminho(QString::fromLatin1(padrao.mid(1))));
+    cenario->dir.grava(u"padrao.tab"_s, padrao);
 
     Moedas &m = moedas();
-    QCOMPARE(roteiro->textos(), QStringList{mensagem});
-    QCOMPARE(roteiro->mensagens.first().estilo, 48);
-    QCOMPARE(roteiro->encerramentos, encerra ? 1 : 0);
+    QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
+    QCOMPARE(cenario->roteiro.encerramentos, encerra ? 1 : 0);
     if (!encerra) {
         QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
         QCOMPARE(m.caminhoTabela, Moedas::naoDefinida());
@@ -353,7 +349,7 @@ void TesteMoedas::avisoDeTabelaDesatualizada()
     abre(tabela(1, 1996, ultimoMes, ultimoAno));
     const QStringList aviso = {
         u"Tabela com valores desatualizados! Atualize seus valores no Menu Editar."_s};
-    QCOMPARE(roteiro->textos(), avisa ? aviso : QStringList());
+    QCOMPARE(cenario->roteiro.textos(), avisa ? aviso : QStringList());
 }
 
 void TesteMoedas::caminhoLongo_data()
@@ -366,12 +362,12 @@ void TesteMoedas::caminhoLongo_data()
 void TesteMoedas::caminhoLongo()
 {
     QFETCH(int, tamanho);
-    const int base = int(dir->caminho(u"x"_s).size()) - 1; // a pasta e a barra
+    const int base = int(cenario->dir.caminho(u"x"_s).size()) - 1; // a pasta e a barra
     const int falta = tamanho - base - 4; // ".tbl"
     QVERIFY(falta > 0);
     const QString nome = QString(falta, u'x') + u".tbl"_s;
     Moedas &m = abre(tabela(3, 1996, 5, 1997), nome);
-    const QString caminho = dir->caminho(nome);
+    const QString caminho = cenario->dir.caminho(nome);
     QCOMPARE(caminho.size(), tamanho);
     QCOMPARE(m.caminhoTabela, caminho);
     QCOMPARE(m.Label9->text(), tamanho <= 67 ? caminho : caminho.left(67) + u"..."_s);
@@ -400,7 +396,7 @@ void TesteMoedas::escolhaDoAno()
     teste::escolheItem(m.Combo1, u"07"_s);
     QCOMPARE(m.Text5->text(), u"198607"_s);
     QCOMPARE(m.Label8->text(), u"CRUZADOS"_s);
-    QVERIFY(roteiro->mensagens.isEmpty());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
 void TesteMoedas::tabelaDeUmAno()
@@ -412,7 +408,7 @@ void TesteMoedas::tabelaDeUmAno()
     // O teste do primeiro ano e o do último valem os dois, nessa ordem.
     QCOMPARE(itens(m.Combo1), meses(1, 8));
     QCOMPARE(m.Combo1->currentText(), u"01"_s);
-    QCOMPARE(roteiro->textos(), QStringList{u"Não há este mês/ano inicial na tabela!"_s});
+    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Não há este mês/ano inicial na tabela!"_s});
     QCOMPARE(m.Text5->text(), u"199603"_s);
 }
 
@@ -449,7 +445,7 @@ void TesteMoedas::enterNoMes()
     digita(m.Combo1, digitado);
     QTest::keyClick(m.Combo1, Qt::Key_Return);
     QCOMPARE(m.Combo1->currentText(), fica);
-    QCOMPARE(roteiro->textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    QCOMPARE(cenario->roteiro.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     // O mês aceito passa o foco ao ano; índice e moeda só mudam depois.
     QCOMPARE(QApplication::focusWidget(), mensagem.isEmpty() ? m.Combo2 : m.Combo1);
     QCOMPARE(m.Text5->text(), u"198603"_s);
@@ -481,10 +477,10 @@ void TesteMoedas::enterNoAno()
     QFETCH(QString, indice);
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
     digita(m.Combo2, digitado);
-    roteiro->limpa(); // as buscas durante a digitação não interessam aqui
+    cenario->roteiro.limpa(); // as buscas durante a digitação não interessam aqui
     QTest::keyClick(m.Combo2, Qt::Key_Return);
     QCOMPARE(m.Combo2->currentText(), fica);
-    QCOMPARE(roteiro->textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    QCOMPARE(cenario->roteiro.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     QCOMPARE(m.Text5->text(), indice);
     const bool aceito = mensagem.isEmpty() || mensagem.startsWith(u"Não há");
     QCOMPARE(QApplication::focusWidget(), aceito ? static_cast<QWidget *>(m.Text1) : m.Combo2);
@@ -499,7 +495,7 @@ void TesteMoedas::digitarNoAnoBuscaUmaTeclaAtras()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
     digita(m.Combo2, u"1991"_s);
-    QVERIFY(roteiro->mensagens.isEmpty());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QCOMPARE(m.Text5->text(), u"199003"_s); // a última busca foi por "03/199"
     QCOMPARE(m.Label8->text(), u"CRUZEIROS"_s); // ano 199
     QTest::keyClick(m.Combo2, Qt::Key_Return);
@@ -542,7 +538,7 @@ void TesteMoedas::conversao()
     m.Text4->setText(u"antes"_s);
     digita(m.Text1, valor);
     QTest::keyClick(m.Text1, Qt::Key_Return);
-    QVERIFY(roteiro->mensagens.isEmpty());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QCOMPARE(m.Text4->text(), resultado.isEmpty() ? u"antes"_s : resultado);
     QCOMPARE(QApplication::focusWidget(),
              resultado.isEmpty() ? static_cast<QWidget *>(m.Text1) : m.Command1);
@@ -555,23 +551,23 @@ void TesteMoedas::mesAusenteNaConversao()
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
     digita(m.Combo2, u"1999"_s);
     QTest::keyClick(m.Combo2, Qt::Key_Return);
-    QCOMPARE(roteiro->textos().last(), u"Não há este mês/ano inicial na tabela!"_s);
+    QCOMPARE(cenario->roteiro.textos().last(), u"Não há este mês/ano inicial na tabela!"_s);
     QCOMPARE(m.Text5->text(), u"199003"_s);
-    roteiro->limpa();
+    cenario->roteiro.limpa();
     m.Text4->setText(u"antes"_s);
     digita(m.Text1, u"100"_s);
     QTest::keyClick(m.Text1, Qt::Key_Return);
-    QCOMPARE(roteiro->textos(), QStringList{u"Não há este mês/ano inicial na tabela!"_s});
+    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Não há este mês/ano inicial na tabela!"_s});
     QCOMPARE(m.Text4->text(), u"antes"_s);
 
     // O mês destino é o da última carga; some se a tabela perde o último mês.
-    dir->grava(u"indice.tbl"_s, tabela(3, 1986, 4, 1997));
-    roteiro->limpa();
+    cenario->dir.grava(u"indice.tbl"_s, tabela(3, 1986, 4, 1997));
+    cenario->roteiro.limpa();
     digita(m.Combo2, u"1990"_s);
     QTest::keyClick(m.Combo2, Qt::Key_Return);
     digita(m.Text1, u"100"_s);
     QTest::keyClick(m.Text1, Qt::Key_Return);
-    QCOMPARE(roteiro->textos(), QStringList{u"Não há este mês/ano destino na tabela!"_s});
+    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Não há este mês/ano destino na tabela!"_s});
     QCOMPARE(m.Text4->text(), u"antes"_s);
 }
 
@@ -584,7 +580,7 @@ void TesteMoedas::mesIncompletoNaoAchaOutraLinha()
     m.Text4->setText(u"antes"_s);
     digita(m.Text1, u"100"_s);
     QTest::keyClick(m.Text1, Qt::Key_Return);
-    QCOMPARE(roteiro->textos(), QStringList{u"Não há este mês/ano inicial na tabela!"_s});
+    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Não há este mês/ano inicial na tabela!"_s});
     QCOMPARE(m.Text4->text(), u"antes"_s);
 }
 
@@ -592,17 +588,17 @@ void TesteMoedas::valorVazioEncerra()
 {
     Moedas &m = abre("01/1990/\r\n02/1990/3\r\n");
     QCOMPARE(m.Text5->text(), QString()); // valor vazio é um valor achado
-    QVERIFY(roteiro->mensagens.isEmpty());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
     digita(m.Text1, u"1500"_s);
     QTest::keyClick(m.Text1, Qt::Key_Return);
-    QCOMPARE(roteiro->textos(), QStringList{u"Erro não previsto:11. Terminando..."_s});
-    QCOMPARE(roteiro->encerramentos, 1);
+    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Erro não previsto:11. Terminando..."_s});
+    QCOMPARE(cenario->roteiro.encerramentos, 1);
 }
 
 void TesteMoedas::indicesLidosDeNovoDoArquivo()
 {
     Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
-    dir->grava(u"indice.tbl"_s, "01/1990/4\r\n02/1990/3\r\n");
+    cenario->dir.grava(u"indice.tbl"_s, "01/1990/4\r\n02/1990/3\r\n");
     digita(m.Text1, u"1000"_s);
     QTest::keyClick(m.Text1, Qt::Key_Return);
     QCOMPARE(m.Text4->text(), u" 750"_s);
@@ -612,16 +608,16 @@ void TesteMoedas::indicesLidosDeNovoDoArquivo()
 void TesteMoedas::tabelaApagadaDepoisDeCarregar()
 {
     Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
-    QVERIFY(QFile::remove(dir->caminho(u"indice.tbl"_s)));
+    QVERIFY(QFile::remove(cenario->dir.caminho(u"indice.tbl"_s)));
     digita(m.Text1, u"1000"_s);
     QTest::keyClick(m.Text1, Qt::Key_Return);
-    QCOMPARE(roteiro->textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
+    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
     QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
     QCOMPARE(m.caminhoTabela, Moedas::naoDefinida());
     QVERIFY(!m.Combo1->isEnabled() && !m.Combo2->isEnabled() && !m.Text1->isEnabled());
     QCOMPARE(m.Text5->text(), u"2"_s);
     QCOMPARE(m.Combo2->count(), 1);
-    QCOMPARE(roteiro->encerramentos, 0);
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
 void TesteMoedas::limpa()
@@ -668,8 +664,8 @@ void TesteMoedas::sairEFechar()
         teste::escolheMenu(m, m.marquivo, m.sair);
     else
         m.close();
-    QCOMPARE(roteiro->encerramentos, 1);
-    QVERIFY(roteiro->mensagens.isEmpty());
+    QCOMPARE(cenario->roteiro.encerramentos, 1);
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
 void TesteMoedas::sobreDesabilitaEReabilita_data()
@@ -700,7 +696,7 @@ void TesteMoedas::sobreDesabilitaEReabilita()
     QVERIFY(m.isEnabled());
     QVERIFY(!Moeda7::carregado());
     QCOMPARE(m.Text4->text(), u" 2250"_s);
-    QCOMPARE(roteiro->encerramentos, 0);
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
 QTEST_MAIN(TesteMoedas)

@@ -1,7 +1,10 @@
-#include "comum/roteiro.h"
+#include "comum/arquivos.h"
 #include "tables/erro.h"
 #include "tables/numeros.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <clocale>
@@ -152,23 +155,29 @@ void TesteNumeros::textoMes()
     QCOMPARE(valorim::textoMes(mes), esperado);
 }
 
-// O printf do C segue o LC_NUMERIC; as tabelas precisam do ponto sempre.
+// As tabelas precisam do ponto sempre, mesmo num processo cujo idioma do C
+// escreve com vírgula. Sem um idioma assim instalado, o teste compila um com
+// o localedef numa pasta própria (LOCPATH).
 void TesteNumeros::escreveNumeroComVirgulaDoC()
 {
     const std::string anterior = std::setlocale(LC_NUMERIC, nullptr);
-    const char *nomes[] = {"pt_BR.UTF-8", "pt_BR.utf8", "pt_BR", "de_DE.UTF-8", "de_DE.utf8",
-                           "fr_FR.UTF-8", "fr_FR.utf8"};
-    bool trocou = false;
-    for (const char *nome : nomes) {
-        if (std::setlocale(LC_NUMERIC, nome)
-            && std::localeconv()->decimal_point == std::string(",")) {
-            trocou = true;
-            break;
-        }
-    }
-    if (!trocou) {
-        std::setlocale(LC_NUMERIC, anterior.c_str());
-        QSKIP("nenhum idioma do C com vírgula decimal instalado");
+    auto usaVirgula = [] {
+        for (const char *nome : {"pt_BR.UTF-8", "pt_BR.utf8", "de_DE.UTF-8", "de_DE.utf8"})
+            if (std::setlocale(LC_NUMERIC, nome)
+                && std::localeconv()->decimal_point == std::string(","))
+                return true;
+        return false;
+    };
+    QTemporaryDir idiomas;
+    if (!usaVirgula()) {
+        QVERIFY(idiomas.isValid());
+        QProcess localedef;
+        localedef.start(u"localedef"_s, {u"-i"_s, u"pt_BR"_s, u"-f"_s, u"UTF-8"_s,
+                                         idiomas.filePath(u"pt_BR.UTF-8"_s)});
+        QVERIFY2(localedef.waitForFinished(60000) && localedef.exitCode() == 0,
+                 "localedef não compilou o pt_BR (falta o pacote locales?)");
+        qputenv("LOCPATH", QFile::encodeName(idiomas.path()));
+        QVERIFY2(usaVirgula(), "nenhum idioma do C com vírgula decimal");
     }
 
     const QByteArray fracao = valorim::escreveNumero(-2.5);

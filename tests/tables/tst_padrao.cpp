@@ -1,4 +1,4 @@
-#include "comum/roteiro.h"
+#include "comum/arquivos.h"
 #include "tables/erro.h"
 #include "tables/padrao.h"
 
@@ -149,11 +149,12 @@ void TestePadrao::gravacaoEmPastaSomenteLeitura()
     dir.grava(padrao, anterior);
 
     const QString pasta = QDir::currentPath();
+    valorim::teste::liberaParaTodos(pasta);
     const valorim::teste::PastaSomenteLeitura protecao(pasta);
-    if (!protecao.impedeEscrita())
-        QSKIP("este usuário escreve mesmo em pasta somente leitura (root?)");
 
-    QVERIFY(numeroDoErro([] { valorim::gravaCaminhoPadrao(u"/a"_s, u"b.tbl"_s); }) > 0);
+    const int numero = valorim::teste::comoUsuarioComum(
+        [] { return numeroDoErro([] { valorim::gravaCaminhoPadrao(u"/a"_s, u"b.tbl"_s); }); });
+    QCOMPARE(numero, valorim::codigo::permissaoNegada);
     QCOMPARE(dir.le(padrao), anterior);
     QCOMPARE(conteudoDe(pasta), QStringList{padrao});
 }

@@ -1,4 +1,4 @@
-#include "comum/roteiro.h"
+#include "comum/arquivos.h"
 #include "tables/erro.h"
 #include "tables/tabela.h"
 
@@ -360,12 +360,13 @@ void TesteTabela::gravacaoEmPastaSomenteLeitura()
     const QString pasta = dir.caminho(u"protegida"_s);
     const QString caminho = dir.grava(u"protegida/t.tbl"_s, exemplo);
 
+    valorim::teste::liberaParaTodos(pasta);
     const valorim::teste::PastaSomenteLeitura protecao(pasta);
-    if (!protecao.impedeEscrita())
-        QSKIP("este usuário escreve mesmo em pasta somente leitura (root?)");
 
-    const int linhas = numeroDoErro([&] { valorim::gravaLinhas(caminho, {"a"}); });
-    const int nova = numeroDoErro([&] { valorim::gravaTabelaNova(caminho, "a", "b"); });
+    const int linhas = valorim::teste::comoUsuarioComum(
+        [&] { return numeroDoErro([&] { valorim::gravaLinhas(caminho, {"a"}); }); });
+    const int nova = valorim::teste::comoUsuarioComum(
+        [&] { return numeroDoErro([&] { valorim::gravaTabelaNova(caminho, "a", "b"); }); });
     QVERIFY2(linhas > 0 && nova > 0, "deveria falhar");
     QCOMPARE(linhas, codigo::permissaoNegada);
     QCOMPARE(nova, codigo::permissaoNegada);

@@ -1,0 +1,93 @@
+#include "app/controles.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+
+namespace valorim {
+
+void Moldura::paintEvent(QPaintEvent *)
+{
+    QPainter pintor(this);
+    const QFontMetrics medidas = fontMetrics();
+    const QString legenda = title();
+    const int topo = legenda.isEmpty() ? 0 : medidas.height() / 2;
+    const QRect borda = rect().adjusted(0, topo, -2, -2);
+    pintor.setPen(palette().color(QPalette::Dark));
+    pintor.drawRect(borda);
+    pintor.setPen(palette().color(QPalette::Light));
+    pintor.drawRect(borda.translated(1, 1));
+    if (legenda.isEmpty())
+        return;
+    const QRect area(twips(120), 0, medidas.horizontalAdvance(legenda) + 2, medidas.height());
+    pintor.fillRect(area, palette().color(QPalette::Window));
+    pintor.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                  QPalette::WindowText));
+    pintor.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, legenda);
+}
+
+QLabel *criaRotulo(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria)
+{
+    auto *rotulo = criaControle<QLabel>(pai, nome, geometria);
+    rotulo->setTextFormat(Qt::PlainText);
+    rotulo->setText(legenda);
+    rotulo->setWordWrap(true);
+    rotulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return rotulo;
+}
+
+QPushButton *criaBotao(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria)
+{
+    auto *botao = criaControle<QPushButton>(pai, nome, geometria);
+    botao->setText(legenda);
+    botao->setAutoDefault(true);
+    return botao;
+}
+
+QLineEdit *criaCaixaTexto(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
+                          QRect geometria, bool habilitada, int tamanhoMaximo)
+{
+    auto *caixa = criaControle<QLineEdit>(pai, nome, geometria);
+    caixa->setAccessibleName(nomeAcessivel);
+    caixa->setEnabled(habilitada);
+    if (tamanhoMaximo > 0)
+        caixa->setMaxLength(tamanhoMaximo);
+    return caixa;
+}
+
+QComboBox *criaCombo(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
+                     QRect geometria)
+{
+    auto *caixa = criaControle<QComboBox>(pai, nome, geometria);
+    caixa->setEditable(true);
+    caixa->setCompleter(nullptr);
+    caixa->setInsertPolicy(QComboBox::NoInsert);
+    // O Qt escolhe o item de mesmo texto ao sair da caixa ou no Enter; aqui
+    // só o usuário escolhe da lista.
+    QObject::disconnect(caixa->lineEdit(), &QLineEdit::editingFinished, caixa, nullptr);
+    QObject::disconnect(caixa->lineEdit(), &QLineEdit::returnPressed, caixa, nullptr);
+    caixa->setAccessibleName(nomeAcessivel);
+    return caixa;
+}
+
+Moldura *criaMoldura(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria)
+{
+    auto *moldura = criaControle<Moldura>(pai, nome, geometria);
+    moldura->setTitle(legenda);
+    return moldura;
+}
+
+QListWidget *criaLista(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
+                       QRect geometria)
+{
+    auto *lista = criaControle<QListWidget>(pai, nome, geometria);
+    lista->setAccessibleName(nomeAcessivel);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->setUniformItemSizes(true);
+    return lista;
+}
+
+} // namespace valorim

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/twips.h"
+
+#include <QGroupBox>
+#include <QRect>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace valorim {
+
+// Cria um controle filho já com seu nome de controle e sua posição em twips.
+template <class Controle>
+Controle *criaControle(QWidget *pai, const QString &nome, QRect geometria)
+{
+    auto *controle = new Controle(pai);
+    controle->setObjectName(nome);
+    controle->setGeometry(geometria);
+    return controle;
+}
+
+// Moldura clássica: um retângulo em baixo-relevo com a legenda sobre a borda
+// de cima. Os controles de dentro ficam onde foram postos.
+class Moldura : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *evento) override;
+};
+
+// Rótulo alinhado em cima à esquerda, que quebra o texto entre palavras. O
+// texto é sempre mostrado como está: um caminho com "<b>" não vira negrito.
+QLabel *criaRotulo(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
+
+// Botão de comando: Enter ou espaço o apertam quando tem o foco.
+QPushButton *criaBotao(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
+
+// Caixa de texto de uma linha. Tamanho máximo 0: sem limite.
+QLineEdit *criaCaixaTexto(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
+                          QRect geometria, bool habilitada = true, int tamanhoMaximo = 0);
+
+// Caixa de combinação com texto editável e lista. Seu Click (o sinal
+// activated) vem só de o usuário escolher um item da lista: digitar, Enter no
+// texto, completar ou sair da caixa não escolhem nada.
+QComboBox *criaCombo(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
+                     QRect geometria);
+
+Moldura *criaMoldura(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
+
+// Lista de itens de texto, um selecionado ou nenhum.
+QListWidget *criaLista(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
+                       QRect geometria);
+
+} // namespace valorim

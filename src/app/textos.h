@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/plataforma.h"
+#include "tables/numeros.h"
+#include "tables/validacao.h"
+
+#include <QByteArray>
+#include <QString>
+
+// O rosto QString das regras de número e dos textos de 8 bits, como as
+// janelas os usam.
+
+namespace valorim {
+
+// Os arquivos são de 8 bits, um byte por caractere: é assim que seus textos
+// passam para as janelas e voltam delas.
+inline QString deOitoBits(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes);
+}
+
+inline QByteArray paraOitoBits(const QString &texto)
+{
+    return texto.toLatin1();
+}
+
+// A regra de leitura de números sobre o texto de um controle.
+inline double numero(const QString &texto)
+{
+    return leNumero(QStringView(texto));
+}
+
+// A regra de escrita de números: " 1986", " .5".
+inline QString textoNumero(double valor)
+{
+    return deOitoBits(escreveNumero(valor));
+}
+
+// O mesmo sem o branco da frente: "1986".
+inline QString textoNumeroSemBranco(double valor)
+{
+    return deOitoBits(escreveNumeroSemBranco(valor));
+}
+
+// "05", "10".
+inline QString textoDoMes(double mes)
+{
+    return deOitoBits(textoMes(mes));
+}
+
+// O teste numérico com os separadores do usuário.
+inline bool eNumerico(const QString &texto)
+{
+    return eNumerico(QStringView(texto), separadoresNumericos());
+}
+
+// A verificação de índice com os separadores do usuário.
+inline IndiceValidado validaIndice(const QString &texto)
+{
+    return validaIndice(texto, separadoresNumericos());
+}
+
+} // namespace valorim
