@@ -1,0 +1,67 @@
+#include "app/falhas.h"
+
+#include "tables/erro.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace valorim {
+
+int numeroDaFalha(std::error_code falha)
+{
+    const std::error_condition condicao = falha.default_error_condition();
+    if (condicao == std::errc::permission_denied || condicao == std::errc::operation_not_permitted
+        || condicao == std::errc::read_only_file_system)
+        return codigo::permissaoNegada;
+    if (condicao == std::errc::no_such_file_or_directory)
+        return codigo::arquivoNaoEncontrado;
+    if (condicao == std::errc::not_a_directory)
+        return codigo::caminhoNaoEncontrado;
+    if (condicao == std::errc::file_exists || condicao == std::errc::is_a_directory
+        || condicao == std::errc::directory_not_empty)
+        return codigo::arquivoJaExiste;
+    if (condicao == std::errc::no_space_on_device)
+        return codigo::discoCheio;
+    if (condicao == std::errc::invalid_argument || condicao == std::errc::filename_too_long
+        || condicao == std::errc::illegal_byte_sequence)
+        return codigo::nomeInvalido;
+    if (condicao == std::errc::io_error)
+        return codigo::erroNoDispositivo;
+    if (condicao == std::errc::no_such_device || condicao == std::errc::no_such_device_or_address)
+        return codigo::dispositivoIndisponivel;
+    return codigo::erroDeAcesso;
+}
+
+QString motivoDaFalha(int numero)
+{
+    switch (numero) {
+    case codigo::nomeInvalido:
+        return u"o sistema de arquivos não aceita esse nome"_s;
+    case codigo::arquivoNaoEncontrado:
+        return u"o arquivo ou a pasta não existe"_s;
+    case codigo::erroNoDispositivo:
+        return u"erro de leitura ou gravação no disco"_s;
+    case codigo::arquivoJaExiste:
+        return u"já existe uma pasta ou arquivo com esse nome"_s;
+    case codigo::discoCheio:
+        return u"o disco está cheio"_s;
+    case codigo::leituraAlemDoFim:
+        return u"o arquivo está vazio"_s;
+    case codigo::dispositivoIndisponivel:
+        return u"a unidade não está disponível"_s;
+    case codigo::permissaoNegada:
+        return u"permissão negada"_s;
+    case codigo::caminhoNaoEncontrado:
+        return u"caminho não encontrado"_s;
+    case codigo::erroDeAcesso:
+        return u"o sistema recusou o acesso ao arquivo ou à pasta"_s;
+    default:
+        return u"erro "_s + QString::number(numero);
+    }
+}
+
+QString mensagemDeFalha(const QString &oQue, int numero)
+{
+    return u"Não foi possível "_s + oQue + u": "_s + motivoDaFalha(numero) + u"."_s;
+}
+
+} // namespace valorim

@@ -1,0 +1,271 @@
+#include "chooser/listas.h"
+
+#include "app/falhas.h"
+#include "tables/erro.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QSet>
+#include <QStorageInfo>
+#include <QStyle>
+
+#include <filesystem>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace valorim {
+
+namespace {
+
+std::filesystem::path nativo(const QString &caminho)
+{
+    return std::filesystem::path(caminho.toStdU16String());
+}
+
+// Abre a pasta para ler o conteúdo; devolve o número da falha, ou 0. O QDir
+// só devolve uma lista vazia quando não consegue ler.
+int falhaAoAbrir(const QString &pasta)
+{
+    std::error_code falha;
+    std::filesystem::directory_iterator leitor(nativo(pasta), falha);
+    return falha ? numeroDaFalha(falha) : 0;
+}
+
+// Sistemas de arquivos que não guardam arquivos do usuário.
+bool sistemaDeMentira(const QByteArray &tipo)
+{
+    static const QSet<QByteArray> tipos = {
+        "proc",       "sysfs",      "devtmpfs", "devpts",      "cgroup",    "cgroup2",
+        "securityfs", "debugfs",    "tracefs",  "pstore",      "bpf",       "mqueue",
+        "hugetlbfs",  "configfs",   "fusectl",  "binfmt_misc", "autofs",    "rpc_pipefs",
+        "efivarfs",   "nsfs",       "selinuxfs", "ramfs",      "fuse.portal", "fuse.gvfsd-fuse",
+    };
+    return tipos.contains(tipo);
+}
+
+bool dentroDe(const QString &caminho, const QString &pasta)
+{
+    return caminho == pasta || caminho.startsWith(pasta + u'/');
+}
+
+QString semSeparadorFinal(QString caminho)
+{
+    caminho = QDir::cleanPath(QDir::fromNativeSeparators(caminho));
+    if (caminho.isEmpty())
+        return caminho;
+    return QFileInfo(caminho).absoluteFilePath();
+}
+
+} // namespace
+
+// ---- Unidades ----
+
+ListaUnidades::ListaUnidades(QWidget *pai) : QComboBox(pai)
+{
+    setEditable(false);
+    atualiza();
+    connect(this, &QComboBox::activated, this, &ListaUnidades::mudou);
+}
+
+QStringList ListaUnidades::unidadesMontadas()
+{
+    QStringList raizes;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        const QString raiz = volume.rootPath();
+        if (sistemaDeMentira(volume.fileSystemType()) || dentroDe(raiz, u"/proc"_s)
+            || dentroDe(raiz, u"/sys"_s) || dentroDe(raiz, u"/dev"_s))
+            continue;
+        if (volume.fileSystemType() == "tmpfs" && dentroDe(raiz, u"/run"_s))
+            continue;
+        // Um arquivo montado sozinho (o /etc/hosts de um contêiner) não é unidade.
+        if (!QFileInfo(raiz).isDir())
+            continue;
+        if (!raizes.contains(raiz))
+            raizes.append(raiz);
+    }
+    const QString atual = QStorageInfo(QDir::currentPath()).rootPath();
+    if (!atual.isEmpty() && !raizes.contains(atual))
+        raizes.append(atual);
+    raizes.sort();
+    return raizes;
+}
+
+void ListaUnidades::atualiza()
+{
+    const QString antes = unidade();
+    clear();
+    for (const QString &raiz : unidadesMontadas())
+        addItem(QDir::toNativeSeparators(raiz), raiz);
+    defineUnidade(antes.isEmpty() ? QDir::currentPath() : antes);
+}
+
+QString ListaUnidades::unidade() const
+{
+    return QDir::toNativeSeparators(currentData().toString());
+}
+
+void ListaUnidades::defineUnidade(const QString &caminho)
+{
+    const QString raiz = QStorageInfo(QDir::fromNativeSeparators(caminho)).rootPath();
+    const int linha = findData(raiz);
+    if (linha >= 0)
+        setCurrentIndex(linha);
+}
+
+// ---- Pastas ----
+
+ListaPastas::ListaPastas(QWidget *pai) : QListWidget(pai)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemDoubleClicked, this, &ListaPastas::abre);
+}
+
+QString ListaPastas::caminho() const
+{
+    return QDir::toNativeSeparators(m_caminho);
+}
+
+int ListaPastas::falhaDaListagem() const
+{
+    return m_falha;
+}
+
+QString ListaPastas::caminhoDoItem(int linha) const
+{
+    const QListWidgetItem *item = this->item(linha);
+    return item ? QDir::toNativeSeparators(item->data(Qt::UserRole).toString()) : QString();
+}
+
+void ListaPastas::defineCaminho(const QString &caminho)
+{
+    m_caminho = semSeparadorFinal(caminho);
+    monta();
+    emit mudou();
+}
+
+void ListaPastas::defineUnidade(const QString &raiz)
+{
+    const QString pasta = semSeparadorFinal(raiz);
+    if (!QFileInfo(pasta).isDir() || falhaAoAbrir(pasta))
+        throw Erro(codigo::dispositivoIndisponivel);
+    defineCaminho(pasta);
+}
+
+void ListaPastas::atualiza()
+{
+    monta();
+}
+
+void ListaPastas::monta()
+{
+    clear();
+    QStringList ancestrais;
+    for (QString pasta = m_caminho; !pasta.isEmpty();) {
+        ancestrais.prepend(pasta);
+        const QString pai = QFileInfo(pasta).path();
+        if (pai == pasta)
+            break;
+        pasta = pai;
+    }
+    const QIcon aberta = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon fechada = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    auto acrescenta = [this](const QString &pasta, const QString &nome, int nivel,
+                             const QIcon &icone) {
+        auto *item = new QListWidgetItem(icone, QString(nivel * 2, u' ') + nome, this);
+        item->setData(Qt::UserRole, pasta);
+        item->setToolTip(QDir::toNativeSeparators(pasta));
+        return item;
+    };
+    int nivel = 0;
+    for (const QString &pasta : std::as_const(ancestrais)) {
+        const QString nome =
+            nivel == 0 ? QDir::toNativeSeparators(pasta) : QFileInfo(pasta).fileName();
+        acrescenta(pasta, nome, nivel++, aberta);
+    }
+    const int atual = count() - 1;
+
+    m_falha = falhaAoAbrir(m_caminho);
+    if (!m_falha) {
+        const QDir dir(m_caminho);
+        for (const QString &nome : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                 QDir::Name | QDir::IgnoreCase))
+            acrescenta(dir.filePath(nome), nome, nivel, fechada);
+    }
+    setCurrentRow(atual);
+}
+
+void ListaPastas::abre(QListWidgetItem *item)
+{
+    if (item)
+        defineCaminho(item->data(Qt::UserRole).toString());
+}
+
+void ListaPastas::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        abre(currentItem());
+        evento->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(evento);
+}
+
+// ---- Arquivos ----
+
+ListaArquivos::ListaArquivos(QWidget *pai) : QListWidget(pai)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int linha) {
+        if (linha >= 0)
+            emit clique();
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, &ListaArquivos::cliqueDuplo);
+}
+
+QString ListaArquivos::caminho() const
+{
+    return QDir::toNativeSeparators(m_caminho);
+}
+
+int ListaArquivos::falhaDaListagem() const
+{
+    return m_falha;
+}
+
+void ListaArquivos::defineCaminho(const QString &pasta)
+{
+    m_caminho = semSeparadorFinal(pasta);
+    atualiza();
+}
+
+void ListaArquivos::atualiza()
+{
+    clear();
+    m_falha = falhaAoAbrir(m_caminho);
+    if (m_falha)
+        return;
+    // O filtro de nomes do QDir não diferencia maiúsculas.
+    addItems(QDir(m_caminho).entryList({padrao()}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+QString ListaArquivos::arquivoSelecionado() const
+{
+    const QListWidgetItem *item = currentItem();
+    return item && currentRow() >= 0 ? item->text() : QString();
+}
+
+void ListaArquivos::selecionaIndice(int linha)
+{
+    if (linha == currentRow())
+        emit clique();
+    else
+        setCurrentRow(linha);
+}
+
+} // namespace valorim

@@ -1,0 +1,288 @@
+#include "chooser/moeda2.h"
+
+#include "app/controles.h"
+#include "app/falhas.h"
+#include "app/plataforma.h"
+#include "app/teclas.h"
+#include "chooser/listas.h"
+#include "chooser/moeda5.h"
+#include "conversion/moedas.h"
+#include "editor/moeda3.h"
+#include "tables/erro.h"
+#include "tables/padrao.h"
+#include "tables/validacao.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <filesystem>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace valorim {
+
+namespace {
+
+const QString chamadorPrincipal = u"moedas"_s;
+const QString chamadorEditor = u"moeda3"_s;
+
+// Apaga o arquivo; devolve o número da falha, ou 0.
+int apagaArquivo(const QString &caminho)
+{
+    const std::filesystem::path arquivo(caminho.toStdU16String());
+    std::error_code falha;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(arquivo, falha)))
+        return codigo::erroDeAcesso;
+    if (std::filesystem::remove(arquivo, falha))
+        return 0;
+    return falha ? numeroDaFalha(falha) : codigo::arquivoNaoEncontrado;
+}
+
+} // namespace
+
+Moeda2 &moeda2()
+{
+    return Moeda2::instancia();
+}
+
+Moeda2::Moeda2(Chave)
+{
+    Command4 = criaBotao(this, u"Command4"_s, u"Apaga"_s, twips(2160, 3120, 1095, 375));
+    Command3 = criaBotao(this, u"Command3"_s, u"Nova Pasta"_s, twips(600, 3120, 1095, 375));
+    Command2 = criaBotao(this, u"Command2"_s, u"Voltar"_s, twips(5280, 4440, 1095, 375));
+    Command1 = criaBotao(this, u"Command1"_s, u"Padrão"_s, twips(5280, 3960, 1095, 375));
+    Text1 = criaCaixaTexto(this, u"Text1"_s, u"Nome do Arquivo"_s, twips(1320, 3960, 3375, 315),
+                           false);
+    File1 = criaControle<ListaArquivos>(this, u"File1"_s, twips(600, 1440, 2655, 1110));
+    File1->setAccessibleName(u"Tabelas"_s);
+    Dir1 = criaControle<ListaPastas>(this, u"Dir1"_s, twips(3360, 1440, 2895, 1605));
+    Dir1->setAccessibleName(u"Pastas"_s);
+    Drive1 = criaControle<ListaUnidades>(this, u"Drive1"_s, twips(3360, 960, 2655, 315));
+    Drive1->setAccessibleName(u"Unidade de Disco"_s);
+    Label6 = criaRotulo(this, u"Label6"_s, u"Digite o nome da tabela a ser criada:"_s,
+                        twips(1920, 480, 3135, 255));
+    Label6->hide();
+    Label4 = criaRotulo(this, u"Label4"_s, u"Aponte o arquivo a ser excluído:"_s,
+                        twips(2040, 0, 2775, 255));
+    Label4->hide();
+    Label5 = criaRotulo(this, u"Label5"_s, QString(), twips(2400, 4440, 1095, 375));
+    Label5->setAutoFillBackground(true);
+    QPalette cores = Label5->palette();
+    cores.setColor(QPalette::Window, QColor(0xFF, 0xE0, 0xC0));
+    Label5->setPalette(cores);
+    Label5->hide();
+    Label3 = criaRotulo(this, u"Label3"_s, u"Defina a Tabela Padrão:"_s, twips(2280, 240, 2415, 255));
+    Label2 = criaRotulo(this, u"Label2"_s, u"Nome do Arquivo:"_s, twips(600, 3960, 735, 855));
+    Label1 = criaRotulo(this, u"Label1"_s, u"Unidade de Disco:"_s, twips(1800, 960, 1335, 255));
+    Label1->setBuddy(Drive1);
+    Label2->setBuddy(Text1);
+
+    // A janela nasce no diretório atual, sem arquivo selecionado: o Change
+    // só é ligado depois.
+    Drive1->defineUnidade(QDir::currentPath());
+    Dir1->defineCaminho(QDir::currentPath());
+    File1->defineCaminho(Dir1->caminho());
+
+    setTabOrder(Drive1, Dir1);
+    setTabOrder(Dir1, File1);
+    setTabOrder(File1, Text1);
+    setTabOrder(Text1, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command4);
+    Drive1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &Moeda2::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Moeda2::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Moeda2::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Moeda2::Command4_Click);
+    connect(Drive1, &ListaUnidades::mudou, this, &Moeda2::Drive1_Change);
+    connect(Dir1, &ListaPastas::mudou, this, &Moeda2::Dir1_Change);
+    connect(File1, &ListaArquivos::clique, this, &Moeda2::File1_Click);
+    connect(File1, &ListaArquivos::cliqueDuplo, this, &Moeda2::File1_DblClick);
+    aoPressionarTecla(File1, [this](int codigo) { File1_KeyDown(codigo); });
+    aoPressionarTecla(Text1, [this](int codigo) { Text1_KeyDown(codigo); });
+
+    vesteJanela(this, u"Moeda2"_s, u"Valorim"_s, Borda::fixa, twips(2535, 2010, 6750, 5100));
+}
+
+QString Moeda2::pastaMostrada() const
+{
+    return Dir1->caminho();
+}
+
+void Moeda2::Form_Load()
+{
+    mostraEFoca(this);
+    moedas().setEnabled(false);
+    if (const int falha = Dir1->falhaDaListagem() ? Dir1->falhaDaListagem()
+                                                  : File1->falhaDaListagem())
+        caixaMensagem(mensagemDeFalha(u"listar a pasta"_s, falha), estilo::exclamacao);
+}
+
+void Moeda2::Form_Unload()
+{
+    if (Label5->text() == chamadorPrincipal) {
+        Moedas &principal = moedas();
+        principal.show();
+        principal.setEnabled(true);
+        mostraEFoca(&principal);
+    } else if (Label5->text() == chamadorEditor) {
+        mostraEFoca(&moeda3());
+    }
+}
+
+void Moeda2::voltar()
+{
+    const QString chamador = Label5->text();
+    descarrega();
+    if (chamador == chamadorPrincipal) {
+        Moedas &principal = moedas();
+        principal.carregaTabela();
+        if (programaEncerrado())
+            return;
+        principal.Combo1->setEnabled(true);
+        principal.Combo2->setEnabled(true);
+    }
+}
+
+void Moeda2::Drive1_Change()
+{
+    try {
+        Dir1->defineUnidade(Drive1->unidade());
+    } catch (const Erro &erro) {
+        if (erro.numero() == codigo::dispositivoIndisponivel)
+            caixaMensagem(u"Unidade inválida! Selecione outra."_s, estilo::exclamacao);
+    }
+}
+
+void Moeda2::Dir1_Change()
+{
+    File1->defineCaminho(Dir1->caminho());
+    Text1->clear();
+    if (File1->count() > 0)
+        File1->selecionaIndice(0);
+    if (const int falha = Dir1->falhaDaListagem() ? Dir1->falhaDaListagem()
+                                                  : File1->falhaDaListagem())
+        caixaMensagem(mensagemDeFalha(u"listar a pasta"_s, falha), estilo::exclamacao);
+}
+
+void Moeda2::File1_Click()
+{
+    Text1->setText(File1->arquivoSelecionado());
+}
+
+void Moeda2::File1_DblClick()
+{
+    if (!Label3->isHidden())
+        Command1_Click();
+    if (!carregado() || &instancia() != this)
+        return;
+    if (!Label4->isHidden())
+        Command4_Click();
+}
+
+void Moeda2::File1_KeyDown(int codigo)
+{
+    if (codigo == tecla::enter)
+        Command1_Click();
+    else if (codigo == tecla::del)
+        Command4_Click();
+}
+
+void Moeda2::Command1_Click()
+{
+    if (Text1->text().isEmpty()) {
+        caixaMensagem(u"Defina um arquivo de tabela para torná-la padrão!"_s, estilo::ok);
+        return;
+    }
+    try {
+        gravaCaminhoPadrao(Dir1->caminho(), File1->arquivoSelecionado());
+    } catch (const Erro &erro) {
+        caixaMensagem(mensagemDeFalha(u"gravar a tabela padrão"_s, erro.numero()),
+                      estilo::exclamacao);
+        return;
+    }
+    if (Label5->text() == chamadorPrincipal) {
+        hide();
+        Moedas &principal = moedas();
+        principal.show();
+        principal.setEnabled(true);
+        mostraEFoca(&principal);
+        principal.carregaTabela();
+        if (programaEncerrado())
+            return;
+        principal.Combo1->setEnabled(true);
+        principal.Combo2->setEnabled(true);
+        principal.Text1->setEnabled(true);
+    } else if (Label5->text() == chamadorEditor) {
+        hide();
+        Moeda3 &editor = moeda3();
+        mostraEFoca(&editor);
+        editor.lePadrao();
+        editor.carregaLista();
+    }
+}
+
+void Moeda2::Command2_Click()
+{
+    voltar();
+}
+
+void Moeda2::Command3_Click()
+{
+    mostraEFoca(&moeda5());
+}
+
+void Moeda2::Command4_Click()
+{
+    // Sem arquivo selecionado não há o que apagar, mesmo que a caixa de nome
+    // tenha texto.
+    if (Text1->text().isEmpty() || File1->arquivoSelecionado().isEmpty()) {
+        caixaMensagem(u"Nao existe nenhuma tabela neste diretório!"_s, estilo::exclamacao);
+        return;
+    }
+    if (caixaMensagem(u"Você deseja realmente apagar esta tabela?"_s,
+                      estilo::simNao | estilo::pergunta | estilo::segundoPadrao)
+        != resposta::sim)
+        return;
+    QString pasta = Dir1->caminho();
+    // Na raiz o caminho já termina no separador.
+    if (pasta.endsWith(QDir::separator()))
+        pasta.chop(1);
+    if (const int falha = apagaArquivo(pasta + QDir::separator() + File1->arquivoSelecionado())) {
+        caixaMensagem(mensagemDeFalha(u"apagar a tabela"_s, falha), estilo::exclamacao);
+        return;
+    }
+    File1->atualiza();
+    Text1->clear();
+    if (File1->count() > 0)
+        File1->selecionaIndice(0);
+}
+
+void Moeda2::Text1_KeyDown(int codigo)
+{
+    if (codigo == tecla::enter) {
+        switch (validaNome(Text1->text())) {
+        case ResultadoNome::vazio:
+            caixaMensagem(u"Digite o nome da tabela a ser criada!"_s, estilo::exclamacao);
+            Text1->setFocus();
+            return;
+        case ResultadoNome::caractereProibido:
+            caixaMensagem(u"Não pode haver . / \\ | : * < \" > no nome da tabela!"_s,
+                          estilo::exclamacao);
+            return;
+        case ResultadoNome::aceito:
+            // Aqui entra o diálogo de criação da tabela: mostrá-lo,
+            // desabilitar o escolhedor e dar o foco à primeira caixa dele.
+            return;
+        }
+    } else if (codigo == tecla::escape) {
+        Command2_Click();
+    }
+}
+
+} // namespace valorim

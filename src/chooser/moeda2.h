@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/janela.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace valorim {
+
+class ListaArquivos;
+class ListaPastas;
+class ListaUnidades;
+
+// Escolhedor de tabelas: define a tabela padrão, apaga tabelas ou dá nome a
+// uma tabela nova, conforme quem o abriu. O marcador Label5 diz a quem voltar
+// ("moedas" ou "moeda3").
+class Moeda2 : public Janela<Moeda2>
+{
+    Q_OBJECT
+
+public:
+    explicit Moeda2(Chave);
+
+    // Volta a quem abriu o escolhedor e o descarrega.
+    void voltar();
+    // A pasta mostrada na lista de pastas.
+    QString pastaMostrada() const;
+
+    QPushButton *Command1, *Command2, *Command3, *Command4;
+    QLineEdit *Text1;
+    ListaArquivos *File1;
+    ListaPastas *Dir1;
+    ListaUnidades *Drive1;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void File1_DblClick();
+    void File1_KeyDown(int codigo);
+    void Text1_KeyDown(int codigo);
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+};
+
+Moeda2 &moeda2();
+
+} // namespace valorim

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/janela.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace valorim {
+
+// Diálogo de pasta nova: cria uma pasta dentro da pasta mostrada no
+// escolhedor.
+class Moeda5 : public Janela<Moeda5>
+{
+    Q_OBJECT
+
+public:
+    explicit Moeda5(Chave);
+
+    QPushButton *Command1, *Command2;
+    QLineEdit *Text1;
+    QLabel *Label1, *Label2;
+
+    void Command1_Click();
+    void Command2_Click();
+    void Text1_KeyDown(int codigo);
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    void fecha();
+};
+
+Moeda5 &moeda5();
+
+} // namespace valorim
