@@ -8,6 +8,13 @@
 //   janelax fecha ID                       manda WM_DELETE_WINDOW, como o X da
 //                                          barra de título
 //   janelax captura ID ARQUIVO.png         grava a imagem da janela
+//   janelax posicao ID                     escreve "x y" do canto da janela na tela
+//   janelax clica X Y                      clique do botão esquerdo nesse ponto da tela
+//   janelax teclas NOME...                 aperta e solta cada tecla (nomes do X:
+//                                          Tab, Return, End, Down, a...)
+//
+// Cliques e teclas passam pela extensão XTest: chegam ao programa como os do
+// usuário, na janela sob o ponteiro ou na que tem o foco.
 
 // O Qt vem antes: o Xlib define macros (Status, None, Bool) que quebram os
 // cabeçalhos dele.
@@ -16,6 +23,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -188,11 +196,77 @@ int captura(Display *tela, Window janela, const char *arquivo)
     return 0;
 }
 
+int posicao(Display *tela, Window janela)
+{
+    XWindowAttributes atributos;
+    s_erroX = false;
+    if (!XGetWindowAttributes(tela, janela, &atributos) || s_erroX) {
+        std::fprintf(stderr, "janelax: a janela %lu não existe\n", janela);
+        return 1;
+    }
+    int x = 0, y = 0;
+    Window filha = 0;
+    XTranslateCoordinates(tela, janela, DefaultRootWindow(tela), 0, 0, &x, &y, &filha);
+    std::printf("%d %d\n", x, y);
+    return 0;
+}
+
+// Dá tempo ao programa de atender cada evento antes do próximo.
+void pausa()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+}
+
+int clica(Display *tela, int x, int y)
+{
+    int eventos = 0, erros = 0, maior = 0, menor = 0;
+    if (!XTestQueryExtension(tela, &eventos, &erros, &maior, &menor)) {
+        std::fprintf(stderr, "janelax: o servidor X não tem a extensão XTest\n");
+        return 1;
+    }
+    XTestFakeMotionEvent(tela, -1, x, y, CurrentTime);
+    XSync(tela, False);
+    pausa();
+    XTestFakeButtonEvent(tela, 1, True, CurrentTime);
+    XSync(tela, False);
+    pausa();
+    XTestFakeButtonEvent(tela, 1, False, CurrentTime);
+    XSync(tela, False);
+    pausa();
+    return 0;
+}
+
+int teclas(Display *tela, char **nomes, int quantas)
+{
+    int eventos = 0, erros = 0, maior = 0, menor = 0;
+    if (!XTestQueryExtension(tela, &eventos, &erros, &maior, &menor)) {
+        std::fprintf(stderr, "janelax: o servidor X não tem a extensão XTest\n");
+        return 1;
+    }
+    for (int i = 0; i < quantas; ++i) {
+        const KeySym simbolo = XStringToKeysym(nomes[i]);
+        const KeyCode codigo = simbolo == NoSymbol ? 0 : XKeysymToKeycode(tela, simbolo);
+        if (!codigo) {
+            std::fprintf(stderr, "janelax: tecla desconhecida: %s\n", nomes[i]);
+            return 1;
+        }
+        XTestFakeKeyEvent(tela, codigo, True, CurrentTime);
+        XSync(tela, False);
+        XTestFakeKeyEvent(tela, codigo, False, CurrentTime);
+        XSync(tela, False);
+        pausa();
+    }
+    return 0;
+}
+
 int uso()
 {
     std::fprintf(stderr, "uso: janelax espera NOME QUANTAS SEGUNDOS\n"
                          "     janelax fecha ID\n"
-                         "     janelax captura ID ARQUIVO.png\n");
+                         "     janelax captura ID ARQUIVO.png\n"
+                         "     janelax posicao ID\n"
+                         "     janelax clica X Y\n"
+                         "     janelax teclas NOME...\n");
     return 2;
 }
 
@@ -218,6 +292,12 @@ int main(int argc, char *argv[])
         resultado = fecha(tela, std::strtoul(argv[2], nullptr, 0));
     else if (comando == "captura" && argc == 4)
         resultado = captura(tela, std::strtoul(argv[2], nullptr, 0), argv[3]);
+    else if (comando == "posicao" && argc == 3)
+        resultado = posicao(tela, std::strtoul(argv[2], nullptr, 0));
+    else if (comando == "clica" && argc == 4)
+        resultado = clica(tela, std::atoi(argv[2]), std::atoi(argv[3]));
+    else if (comando == "teclas" && argc >= 3)
+        resultado = teclas(tela, argv + 2, argc - 2);
     else
         resultado = uso();
     XCloseDisplay(tela);
