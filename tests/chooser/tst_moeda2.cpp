@@ -584,6 +584,7 @@ void TesteMoeda2::escondidoVoltaComoFoiDeixado()
     QCOMPARE(deNovo.Text1->text(), u"y.tbl"_s);
     QVERIFY(deNovo.Label3->isVisible());
     QVERIFY(deNovo.Command1->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), deNovo.Command1); // o foco de quando saiu
     QVERIFY(!deNovo.Command3->isEnabled() && !deNovo.Command4->isEnabled());
 
     // Enter torna padrão a mesma tabela de novo.
@@ -613,6 +614,7 @@ void TesteMoeda2::escondidoPeloModoApagar()
     QVERIFY(!deNovo.Command1->isEnabled());
     QVERIFY(!deNovo.Command4->isEnabled());
     QCOMPARE(deNovo.Text1->text(), u"b.tbl"_s);
+    QCOMPARE(QApplication::focusWidget(), deNovo.File1);
 
     cenario->roteiro.respostas = {resposta::nao};
     duploClique(deNovo.File1, linhaDoArquivo(deNovo, u"a.tbl"_s));
