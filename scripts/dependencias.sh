@@ -10,6 +10,9 @@ PACOTES=(
   qt6-translations-l10n
   fonts-liberation2
   xvfb xauth libx11-dev
+  # o pacote .deb e os testes dele: dpkg-shlibdeps, lintian e os validadores
+  # da entrada do menu e do metainfo
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 faltam=()
