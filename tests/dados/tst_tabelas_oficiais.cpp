@@ -2,7 +2,10 @@
 #include "tables/tabela.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,6 +15,20 @@ namespace {
 QString tabelaOficial(const QString &nome)
 {
     return QDir(QStringLiteral(VALORIM_DADOS)).filePath(nome);
+}
+
+// O último mês das variações, "AAAA-MM" como "MM/AAAA", e quantos meses a
+// tabela tem (um a mais que as variações): um mês novo no CSV não pede
+// mudança aqui.
+std::pair<QByteArray, int> fimDasVariacoes(const QString &csv)
+{
+    QFile arquivo(tabelaOficial(csv));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> linhas = arquivo.readAll().trimmed().split('\n');
+    const QByteArray ultima = linhas.last();
+    // O cabeçalho conta pelo mês anterior à primeira variação.
+    return {ultima.mid(5, 2) + '/' + ultima.left(4), int(linhas.size())};
 }
 
 } // namespace
@@ -35,8 +52,10 @@ void TesteTabelasOficiais::faixaELinhas_data()
     QTest::addColumn<QByteArray>("ultimo");
     QTest::addColumn<int>("meses");
 
-    QTest::newRow("IPCA") << u"ipca.tbl"_s << "01/1980"_ba << "12/2025"_ba << 552;
-    QTest::newRow("INPC") << u"inpc.tbl"_s << "04/1979"_ba << "12/2025"_ba << 561;
+    const auto ipca = fimDasVariacoes(u"ipca-variacao-mensal.csv"_s);
+    const auto inpc = fimDasVariacoes(u"inpc-variacao-mensal.csv"_s);
+    QTest::newRow("IPCA") << u"ipca.tbl"_s << "01/1980"_ba << ipca.first << ipca.second;
+    QTest::newRow("INPC") << u"inpc.tbl"_s << "04/1979"_ba << inpc.first << inpc.second;
 }
 
 void TesteTabelasOficiais::faixaELinhas()
