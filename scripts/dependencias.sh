@@ -9,6 +9,7 @@ PACOTES=(
   qt6-svg-dev libqt6svg6
   qt6-translations-l10n
   fonts-liberation2
+  locales
   xvfb xauth libx11-dev
   # o pacote .deb e os testes dele: dpkg-shlibdeps, lintian e os validadores
   # da entrada do menu e do metainfo
