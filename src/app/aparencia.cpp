@@ -26,6 +26,9 @@ void configuraAplicacao(QApplication &aplicacao)
     // desenhadas: textos e anos de quatro algarismos cabem nas caixas.
     QApplication::setFont(QFont(u"Liberation Sans"_s, 8));
     QApplication::setWindowIcon(QIcon(u":/valorim/valorim.svg"_s));
+    // No Wayland o painel acha o ícone e o nome do programa pelo .desktop
+    // instalado, não pelo ícone da janela.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(configuracao::idDesktop));
 
     const QLocale portugues(QLocale::Portuguese, QLocale::Brazil);
     QLocale::setDefault(portugues);
