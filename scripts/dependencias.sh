@@ -13,7 +13,7 @@ PACOTES=(
   xvfb xauth libx11-dev libxtst-dev
   # o pacote .deb e os testes dele: dpkg-shlibdeps, lintian e os validadores
   # da entrada do menu e do metainfo
-  dpkg-dev lintian desktop-file-utils appstream
+  dpkg-dev lintian desktop-file-utils appstream man-db
 )
 
 faltam=()
