@@ -34,4 +34,8 @@ int codigoTecla(const QKeyEvent &evento);
 // descarregar a janela.
 void aoPressionarTecla(QWidget *controle, std::function<void(int codigo)> tratador);
 
+// Chamada de dentro de um tratador de KeyDown, cancela a tecla que ele está
+// vendo, como zerar o código dela: a tecla não chega ao controle.
+void cancelaTecla();
+
 } // namespace valorim
