@@ -60,9 +60,16 @@ int codigoTecla(const QKeyEvent &evento)
     case Qt::Key_Backtab: return tecla::tab;
     case Qt::Key_Return:
     case Qt::Key_Enter: return tecla::enter;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
+    case Qt::Key_Shift: return tecla::shift;
+    case Qt::Key_Control: return tecla::control;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return tecla::alt;
+    case Qt::Key_CapsLock: return tecla::capsLock;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R: return tecla::windows;
+    case Qt::Key_NumLock: return tecla::numLock;
+    case Qt::Key_ScrollLock: return tecla::scrollLock;
     case Qt::Key_Escape: return tecla::escape;
     case Qt::Key_Space: return tecla::espaco;
     case Qt::Key_PageUp: return 33;
