@@ -40,6 +40,11 @@ void TesteTeclas::codigos_data()
     QTest::newRow("seta esquerda") << int(Qt::Key_Left) << 0 << 37;
     QTest::newRow("seta abaixo") << int(Qt::Key_Down) << 0 << 40;
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << 8;
+    QTest::newRow("Shift sozinho") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << 16;
+    QTest::newRow("AltGr") << int(Qt::Key_AltGr) << 0 << 18;
+    QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << 0 << 20;
+    QTest::newRow("tecla Windows") << int(Qt::Key_Meta) << 0 << 91;
+    QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << 0 << 144;
 }
 
 void TesteTeclas::codigos()
