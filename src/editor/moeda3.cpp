@@ -104,17 +104,6 @@ void Moeda3::Form_Unload()
     voltaAPrincipal();
 }
 
-void Moeda3::closeEvent(QCloseEvent *evento)
-{
-    // Enquanto o diálogo de valor está aberto o editor espera por ele: fechar
-    // o editor deixaria o diálogo sem a linha que ele edita.
-    if (!isEnabled()) {
-        evento->ignore();
-        return;
-    }
-    Janela::closeEvent(evento);
-}
-
 void Moeda3::lePadrao()
 {
     m_tabelaLida = false;

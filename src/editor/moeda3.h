@@ -51,7 +51,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void incluiNaPonta(bool noFim);
