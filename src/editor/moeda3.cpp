@@ -144,20 +144,6 @@ void Moeda3::carregaLista()
         List1->setCurrentRow(0);
 }
 
-void Moeda3::esperaDialogo()
-{
-    m_focoAntesDoDialogo = focusWidget();
-    setEnabled(false);
-}
-
-void Moeda3::voltaDoDialogo()
-{
-    setEnabled(true);
-    mostraEFoca(this);
-    if (m_focoAntesDoDialogo && m_focoAntesDoDialogo->isEnabled())
-        m_focoAntesDoDialogo->setFocus();
-}
-
 bool Moeda3::semLinha(const QString &oQue)
 {
     if (List1->count() == 0) {
@@ -272,7 +258,7 @@ void Moeda3::Command3_Click()
     const QString linha = List1->currentItem()->text();
     Moeda4 &dialogo = moeda4();
     mostraEFoca(&dialogo);
-    esperaDialogo();
+    desabilitaGuardandoFoco(this);
     if (énovo->text() == sim) {
         dialogo.Text3->clear();
         dialogo.Text3->setFocus();

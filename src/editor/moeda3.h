@@ -2,8 +2,6 @@
 
 #include "app/janela.h"
 
-#include <QPointer>
-
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -28,11 +26,6 @@ public:
 
     void lePadrao();
     void carregaLista();
-
-    // O diálogo de valor desabilita o editor enquanto está aberto e o devolve
-    // ao fechar, com o foco no controle que o tinha.
-    void esperaDialogo();
-    void voltaDoDialogo();
 
     QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
     QListWidget *List1;
@@ -59,7 +52,6 @@ private:
     // Falso enquanto a tabela de Text1 não foi lida: o caminho da
     // configuração faltou ou a tabela não se deixou ler.
     bool m_tabelaLida = false;
-    QPointer<QWidget> m_focoAntesDoDialogo;
 };
 
 Moeda3 &moeda3();

@@ -112,7 +112,7 @@ void Moeda4::Form_Unload()
     // seria uma linha vazia na tabela.
     if (linhaNova)
         tiraLinhaNova(editor);
-    editor.voltaDoDialogo();
+    habilitaDevolvendoFoco(&editor);
 }
 
 void Moeda4::tiraLinhaNova(Moeda3 &editor)
@@ -128,7 +128,7 @@ void Moeda4::fecha(Moeda3 &editor)
 {
     linhaNova = false;
     hide();
-    editor.voltaDoDialogo();
+    habilitaDevolvendoFoco(&editor);
 }
 
 } // namespace valorim

@@ -1,5 +1,8 @@
 #include "app/janela.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -26,6 +29,7 @@ class TesteJanela : public QObject
 
 private slots:
     void caixaDeFecharDaJanelaDesabilitada();
+    void focoVoltaAoControleQueOTinha();
 };
 
 // Enquanto outra janela está aberta por cima (a que a abriu a desabilitou),
@@ -55,6 +59,31 @@ void TesteJanela::caixaDeFecharDaJanelaDesabilitada()
     QVERIFY(!Exemplo::carregado());
     QCOMPARE(Exemplo::descarregamentos, 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Desabilitada enquanto outra janela está por cima, a janela devolve o foco
+// ao controle que o tinha, não ao primeiro botão.
+void TesteJanela::focoVoltaAoControleQueOTinha()
+{
+    QWidget janela;
+    auto *botao = new QPushButton(u"Gravar"_s, &janela);
+    auto *caixa = new QLineEdit(&janela);
+    janela.setTabOrder(botao, caixa);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    caixa->setFocus();
+    QCOMPARE(QApplication::focusWidget(), caixa);
+
+    QWidget outra;
+    outra.show();
+    desabilitaGuardandoFoco(&janela);
+    // Desabilitar de novo não troca o controle guardado.
+    desabilitaGuardandoFoco(&janela);
+    QVERIFY(!janela.isEnabled());
+    habilitaDevolvendoFoco(&janela);
+    QVERIFY(janela.isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QCOMPARE(QApplication::focusWidget(), caixa);
 }
 
 QTEST_MAIN(TesteJanela)
