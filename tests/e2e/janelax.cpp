@@ -8,6 +8,14 @@
 //   janelax fecha ID                       manda WM_DELETE_WINDOW, como o X da
 //                                          barra de título
 //   janelax captura ID ARQUIVO.png         grava a imagem da janela
+//   janelax clica ID X Y                   clica com o botão esquerdo no ponto
+//                                          (X, Y) da janela, pelo XTest, como
+//                                          o mouse de verdade
+//   janelax teclas TECLA...                aperta e solta cada tecla, pelo
+//                                          XTest, na janela que tem o foco;
+//                                          TECLA é um nome de keysym ("Return",
+//                                          "comma", "1") e "Shift_L+1" aperta
+//                                          as duas juntas
 
 // O Qt vem antes: o Xlib define macros (Status, None, Bool) que quebram os
 // cabeçalhos dele.
@@ -16,6 +24,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -188,11 +197,71 @@ int captura(Display *tela, Window janela, const char *arquivo)
     return 0;
 }
 
+// Dá tempo ao programa de tratar um evento antes do próximo: um clique que
+// abre um menu, uma tecla que abre uma janela.
+void pausa()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+int clica(Display *tela, Window janela, int x, int y)
+{
+    int xTela = 0, yTela = 0;
+    Window filha = 0;
+    s_erroX = false;
+    if (!XTranslateCoordinates(tela, janela, DefaultRootWindow(tela), x, y, &xTela, &yTela,
+                               &filha)
+        || s_erroX) {
+        std::fprintf(stderr, "janelax: a janela %lu não existe\n", janela);
+        return 1;
+    }
+    XTestFakeMotionEvent(tela, -1, xTela, yTela, CurrentTime);
+    XSync(tela, False);
+    pausa();
+    XTestFakeButtonEvent(tela, 1, True, CurrentTime);
+    XTestFakeButtonEvent(tela, 1, False, CurrentTime);
+    XSync(tela, False);
+    pausa();
+    return 0;
+}
+
+int teclas(Display *tela, int quantas, char *nomes[])
+{
+    for (int i = 0; i < quantas; ++i) {
+        std::vector<KeyCode> juntas;
+        std::string resto = nomes[i];
+        for (;;) {
+            // Um "+" sozinho é a própria tecla; no meio, junta duas.
+            const std::size_t mais = resto.size() > 1 ? resto.find('+', 1) : std::string::npos;
+            const std::string nome = resto.substr(0, mais);
+            const KeySym simbolo = XStringToKeysym(nome.c_str());
+            const KeyCode codigo = simbolo == NoSymbol ? 0 : XKeysymToKeycode(tela, simbolo);
+            if (!codigo) {
+                std::fprintf(stderr, "janelax: tecla desconhecida: %s\n", nome.c_str());
+                return 1;
+            }
+            juntas.push_back(codigo);
+            if (mais == std::string::npos)
+                break;
+            resto = resto.substr(mais + 1);
+        }
+        for (KeyCode codigo : juntas)
+            XTestFakeKeyEvent(tela, codigo, True, CurrentTime);
+        for (auto codigo = juntas.rbegin(); codigo != juntas.rend(); ++codigo)
+            XTestFakeKeyEvent(tela, *codigo, False, CurrentTime);
+        XSync(tela, False);
+        pausa();
+    }
+    return 0;
+}
+
 int uso()
 {
     std::fprintf(stderr, "uso: janelax espera NOME QUANTAS SEGUNDOS\n"
                          "     janelax fecha ID\n"
-                         "     janelax captura ID ARQUIVO.png\n");
+                         "     janelax captura ID ARQUIVO.png\n"
+                         "     janelax clica ID X Y\n"
+                         "     janelax teclas TECLA...\n");
     return 2;
 }
 
@@ -218,6 +287,11 @@ int main(int argc, char *argv[])
         resultado = fecha(tela, std::strtoul(argv[2], nullptr, 0));
     else if (comando == "captura" && argc == 4)
         resultado = captura(tela, std::strtoul(argv[2], nullptr, 0), argv[3]);
+    else if (comando == "clica" && argc == 5)
+        resultado = clica(tela, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]),
+                          std::atoi(argv[4]));
+    else if (comando == "teclas")
+        resultado = teclas(tela, argc - 2, argv + 2);
     else
         resultado = uso();
     XCloseDisplay(tela);
