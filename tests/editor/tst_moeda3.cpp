@@ -171,12 +171,15 @@ void TesteMoeda3::semTabelaNaoAbre()
     QFETCH(QString, mensagem);
     Moedas &principal = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
+    const auto apontaPara = [this](const QString &caminho) {
+        cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(caminho) + "\r\n");
+    };
     if (situacao == u"padrao.tab vazio")
         cenario->dir.grava(u"padrao.tab"_s, QByteArray());
     else if (situacao == u"tabela inexistente")
-        cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(cenario->dir.caminho(u"nada.tbl"_s)) + "\r\n");
+        apontaPara(cenario->dir.caminho(u"nada.tbl"_s));
     else if (situacao == u"tabela é uma pasta")
-        cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(cenario->dir.criaPasta(u"p.tbl"_s)) + "\r\n");
+        apontaPara(cenario->dir.criaPasta(u"p.tbl"_s));
 
     teste::escolheMenu(principal, principal.meditar, principal.editar);
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
@@ -229,9 +232,11 @@ void TesteMoeda3::teclasDaLista()
     QVERIFY(e);
     e->List1->setCurrentRow(1);
 
-    const QString texto = tecla == Qt::Key_Exclam ? u"!"_s
-                          : (tecla >= Qt::Key_0 && tecla <= Qt::Key_Z) ? QString(QChar(tecla)).toLower()
-                                                                      : QString();
+    QString texto;
+    if (tecla == Qt::Key_Exclam)
+        texto = u"!"_s;
+    else if (tecla >= Qt::Key_0 && tecla <= Qt::Key_Z)
+        texto = QString(QChar(tecla)).toLower();
     QKeyEvent evento(QEvent::KeyPress, tecla, Qt::KeyboardModifiers(modificadores), fisica, 0, 0,
                      texto);
     QApplication::sendEvent(e->List1, &evento);
