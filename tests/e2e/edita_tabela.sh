@@ -44,7 +44,8 @@ principal=$(janela Valorim 1)
 
 # O menu Arquivo pelo mouse; dali a seta leva ao menu Editar, onde o segundo
 # item é "Editar tabela padrão".
-"$janelax" clica "$principal" 20 8
+read -r x y < <("$janelax" posicao "$principal") || falha "sem a posição da janela principal"
+"$janelax" clica $((x + 20)) $((y + 8))
 "$janelax" teclas Right Down Return
 janela Valorim 0
 editor=$(janela "Editar Tabela Padrão" 1)
@@ -59,7 +60,8 @@ janela Valorim 0
 # Sem gerenciador de janelas, o foco do X não volta sozinho ao editor quando a
 # caixa fecha: um clique na primeira linha o traz. Enter na lista abre o
 # diálogo nela; o novo índice com vírgula decimal vira ponto.
-"$janelax" clica "$editor" 40 72
+read -r x y < <("$janelax" posicao "$editor") || falha "sem a posição do editor"
+"$janelax" clica $((x + 40)) $((y + 72))
 "$janelax" teclas Return
 janela "Modificar valores" 1 >/dev/null
 "$janelax" teclas End BackSpace BackSpace BackSpace 9 9 comma 5 Return

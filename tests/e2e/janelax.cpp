@@ -8,14 +8,14 @@
 //   janelax fecha ID                       manda WM_DELETE_WINDOW, como o X da
 //                                          barra de título
 //   janelax captura ID ARQUIVO.png         grava a imagem da janela
-//   janelax clica ID X Y                   clica com o botão esquerdo no ponto
-//                                          (X, Y) da janela, pelo XTest, como
-//                                          o mouse de verdade
-//   janelax teclas TECLA...                aperta e solta cada tecla, pelo
-//                                          XTest, na janela que tem o foco;
-//                                          TECLA é um nome de keysym ("Return",
-//                                          "comma", "1") e "Shift_L+1" aperta
-//                                          as duas juntas
+//   janelax posicao ID                     escreve "x y" do canto da janela na tela
+//   janelax clica X Y                      clique do botão esquerdo nesse ponto da tela
+//   janelax teclas NOME...                 aperta e solta cada tecla (nomes do X:
+//                                          Tab, Return, End, Down, a...);
+//                                          Shift_L+1 aperta as duas juntas
+//
+// Cliques e teclas passam pela extensão XTest: chegam ao programa como os do
+// usuário, na janela sob o ponteiro ou na que tem o foco.
 
 // O Qt vem antes: o Xlib define macros (Status, None, Bool) que quebram os
 // cabeçalhos dele.
@@ -197,41 +197,59 @@ int captura(Display *tela, Window janela, const char *arquivo)
     return 0;
 }
 
-// Dá tempo ao programa de tratar um evento antes do próximo: um clique que
-// abre um menu, uma tecla que abre uma janela.
-void pausa()
+int posicao(Display *tela, Window janela)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-}
-
-int clica(Display *tela, Window janela, int x, int y)
-{
-    int xTela = 0, yTela = 0;
-    Window filha = 0;
+    XWindowAttributes atributos;
     s_erroX = false;
-    if (!XTranslateCoordinates(tela, janela, DefaultRootWindow(tela), x, y, &xTela, &yTela,
-                               &filha)
-        || s_erroX) {
+    if (!XGetWindowAttributes(tela, janela, &atributos) || s_erroX) {
         std::fprintf(stderr, "janelax: a janela %lu não existe\n", janela);
         return 1;
     }
-    XTestFakeMotionEvent(tela, -1, xTela, yTela, CurrentTime);
+    int x = 0, y = 0;
+    Window filha = 0;
+    XTranslateCoordinates(tela, janela, DefaultRootWindow(tela), 0, 0, &x, &y, &filha);
+    std::printf("%d %d\n", x, y);
+    return 0;
+}
+
+// Dá tempo ao programa de atender cada evento antes do próximo.
+void pausa()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+}
+
+int clica(Display *tela, int x, int y)
+{
+    int eventos = 0, erros = 0, maior = 0, menor = 0;
+    if (!XTestQueryExtension(tela, &eventos, &erros, &maior, &menor)) {
+        std::fprintf(stderr, "janelax: o servidor X não tem a extensão XTest\n");
+        return 1;
+    }
+    XTestFakeMotionEvent(tela, -1, x, y, CurrentTime);
     XSync(tela, False);
     pausa();
     XTestFakeButtonEvent(tela, 1, True, CurrentTime);
+    XSync(tela, False);
+    pausa();
     XTestFakeButtonEvent(tela, 1, False, CurrentTime);
     XSync(tela, False);
     pausa();
     return 0;
 }
 
-int teclas(Display *tela, int quantas, char *nomes[])
+int teclas(Display *tela, char **nomes, int quantas)
 {
+    int eventos = 0, erros = 0, maior = 0, menor = 0;
+    if (!XTestQueryExtension(tela, &eventos, &erros, &maior, &menor)) {
+        std::fprintf(stderr, "janelax: o servidor X não tem a extensão XTest\n");
+        return 1;
+    }
     for (int i = 0; i < quantas; ++i) {
+        // "Shift_L+1" aperta as duas juntas e as solta na ordem inversa; um
+        // "+" sozinho é a própria tecla.
         std::vector<KeyCode> juntas;
         std::string resto = nomes[i];
         for (;;) {
-            // Um "+" sozinho é a própria tecla; no meio, junta duas.
             const std::size_t mais = resto.size() > 1 ? resto.find('+', 1) : std::string::npos;
             const std::string nome = resto.substr(0, mais);
             const KeySym simbolo = XStringToKeysym(nome.c_str());
@@ -245,11 +263,14 @@ int teclas(Display *tela, int quantas, char *nomes[])
                 break;
             resto = resto.substr(mais + 1);
         }
-        for (KeyCode codigo : juntas)
+        for (KeyCode codigo : juntas) {
             XTestFakeKeyEvent(tela, codigo, True, CurrentTime);
-        for (auto codigo = juntas.rbegin(); codigo != juntas.rend(); ++codigo)
+            XSync(tela, False);
+        }
+        for (auto codigo = juntas.rbegin(); codigo != juntas.rend(); ++codigo) {
             XTestFakeKeyEvent(tela, *codigo, False, CurrentTime);
-        XSync(tela, False);
+            XSync(tela, False);
+        }
         pausa();
     }
     return 0;
@@ -260,8 +281,9 @@ int uso()
     std::fprintf(stderr, "uso: janelax espera NOME QUANTAS SEGUNDOS\n"
                          "     janelax fecha ID\n"
                          "     janelax captura ID ARQUIVO.png\n"
-                         "     janelax clica ID X Y\n"
-                         "     janelax teclas TECLA...\n");
+                         "     janelax posicao ID\n"
+                         "     janelax clica X Y\n"
+                         "     janelax teclas NOME...\n");
     return 2;
 }
 
@@ -287,11 +309,12 @@ int main(int argc, char *argv[])
         resultado = fecha(tela, std::strtoul(argv[2], nullptr, 0));
     else if (comando == "captura" && argc == 4)
         resultado = captura(tela, std::strtoul(argv[2], nullptr, 0), argv[3]);
-    else if (comando == "clica" && argc == 5)
-        resultado = clica(tela, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]),
-                          std::atoi(argv[4]));
-    else if (comando == "teclas")
-        resultado = teclas(tela, argc - 2, argv + 2);
+    else if (comando == "posicao" && argc == 3)
+        resultado = posicao(tela, std::strtoul(argv[2], nullptr, 0));
+    else if (comando == "clica" && argc == 4)
+        resultado = clica(tela, std::atoi(argv[2]), std::atoi(argv[3]));
+    else if (comando == "teclas" && argc >= 3)
+        resultado = teclas(tela, argv + 2, argc - 2);
     else
         resultado = uso();
     XCloseDisplay(tela);
