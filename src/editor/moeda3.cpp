@@ -107,16 +107,19 @@ void Moeda3::Form_Unload()
 void Moeda3::lePadrao()
 {
     m_tabelaLida = false;
+    Text1->clear();
     try {
         Text1->setText(leCaminhoPadrao());
     } catch (const Erro &erro) {
-        Text1->clear();
-        if (erro.numero() == codigo::arquivoNaoEncontrado)
-            caixaMensagem(u"Nenhuma tabela padrão definida."_s, estilo::exclamacao);
-        else
+        if (erro.numero() != codigo::arquivoNaoEncontrado) {
             caixaMensagem(mensagemDeFalha(u"ler a configuração padrao.tab"_s, erro.numero()),
                           estilo::exclamacao);
+            return;
+        }
     }
+    // Sem o arquivo, ou com uma linha sem caminho, não há tabela padrão.
+    if (Text1->text().isEmpty())
+        caixaMensagem(u"Nenhuma tabela padrão definida."_s, estilo::exclamacao);
 }
 
 void Moeda3::carregaLista()

@@ -158,6 +158,8 @@ void TesteMoeda3::semTabelaNaoAbre_data()
     QTest::newRow("padrao.tab vazio")
         << u"padrao.tab vazio"_s
         << u"Não foi possível ler a configuração padrao.tab: o arquivo está vazio."_s;
+    QTest::newRow("padrao.tab sem caminho") << u"padrao.tab sem caminho"_s
+                                            << u"Nenhuma tabela padrão definida."_s;
     QTest::newRow("tabela inexistente") << u"tabela inexistente"_s
                                         << u"Arquivo definido como padrão não existe!"_s;
     QTest::newRow("tabela é uma pasta")
@@ -176,6 +178,8 @@ void TesteMoeda3::semTabelaNaoAbre()
     };
     if (situacao == u"padrao.tab vazio")
         cenario->dir.grava(u"padrao.tab"_s, QByteArray());
+    else if (situacao == u"padrao.tab sem caminho")
+        cenario->dir.grava(u"padrao.tab"_s, "  \r\n");
     else if (situacao == u"tabela inexistente")
         apontaPara(cenario->dir.caminho(u"nada.tbl"_s));
     else if (situacao == u"tabela é uma pasta")
