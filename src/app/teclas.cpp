@@ -106,9 +106,12 @@ protected:
             return false;
         const int codigo = codigoTecla(*static_cast<QKeyEvent *>(evento));
         const QPointer<QWidget> janela = static_cast<QWidget *>(objeto)->window();
-        s_teclaCancelada = false;
+        // Um tratador pode abrir uma caixa modal, cujo laço de eventos passa
+        // outras teclas por outros filtros: cada um guarda e devolve o
+        // cancelamento do de fora.
+        const bool doDeFora = std::exchange(s_teclaCancelada, false);
         m_tratador(codigo);
-        if (std::exchange(s_teclaCancelada, false))
+        if (std::exchange(s_teclaCancelada, doDeFora))
             return true;
         if (codigo == tecla::enter || codigo == tecla::escape)
             return true;
