@@ -61,6 +61,12 @@ void Moeda4::Text3_KeyDown(int codigo)
 
 void Moeda4::Command1_Click()
 {
+    // O diálogo só serve ao editor aberto: tocar moeda3() sem ele carregaria
+    // um editor novo.
+    if (!Moeda3::carregado()) {
+        hide();
+        return;
+    }
     Moeda3 &editor = moeda3();
     // Numa linha existente, o índice que não mudou não é testado nem
     // reescrito. A linha nova é sempre testada: a palavra "novo" digitada
@@ -96,6 +102,10 @@ void Moeda4::Command1_Click()
 
 void Moeda4::Command2_Click()
 {
+    if (!Moeda3::carregado()) {
+        hide();
+        return;
+    }
     Moeda3 &editor = moeda3();
     if (linhaNova)
         tiraLinhaNova(editor);
