@@ -74,7 +74,8 @@ Moeda2::Moeda2(Chave)
     cores.setColor(QPalette::Window, QColor(0xFF, 0xE0, 0xC0));
     Label5->setPalette(cores);
     Label5->hide();
-    Label3 = criaRotulo(this, u"Label3"_s, u"Defina a Tabela Padrão:"_s, twips(2280, 240, 2415, 255));
+    Label3 = criaRotulo(this, u"Label3"_s, u"Defina a Tabela Padrão:"_s,
+                        twips(2280, 240, 2415, 255));
     Label2 = criaRotulo(this, u"Label2"_s, u"Nome do Arquivo:"_s, twips(600, 3960, 735, 855));
     Label1 = criaRotulo(this, u"Label1"_s, u"Unidade de Disco:"_s, twips(1800, 960, 1335, 255));
     Label1->setBuddy(Drive1);

@@ -13,7 +13,10 @@ namespace {
 class Exemplo : public Janela<Exemplo>
 {
 public:
-    explicit Exemplo(Chave) { vesteJanela(this, u"Exemplo"_s, u"Valorim"_s, Borda::fixa, {100, 100, 200, 100}); }
+    explicit Exemplo(Chave)
+    {
+        vesteJanela(this, u"Exemplo"_s, u"Valorim"_s, Borda::fixa, {100, 100, 200, 100});
+    }
 
     static inline int descarregamentos = 0;
 
