@@ -55,6 +55,7 @@ Moeda3::Moeda3(Chave)
     Command1 = criaBotao(this, u"Command1"_s, u"Trocar Tabela Padrão"_s,
                          twips(4800, 240, 2175, 300));
     Text1 = criaCaixaTexto(this, u"Text1"_s, u"Tabela"_s, twips(840, 240, 3855, 315), false);
+    deixaLegivelDesabilitada(Text1);
     énovo = criaRotulo(this, u"énovo"_s, nao, twips(5520, 1440, 735, 255));
     énovo->hide();
     Label1 = criaRotulo(this, u"Label1"_s, u"Tabela:"_s, twips(240, 240, 615, 255));

@@ -28,6 +28,8 @@ Moeda4::Moeda4(Chave)
     Text3 = criaCaixaTexto(this, u"Text3"_s, u"Valor do Índice"_s, twips(1200, 480, 2175, 315));
     Text2 = criaCaixaTexto(this, u"Text2"_s, u"Ano"_s, twips(615, 480, 480, 315), false);
     Text1 = criaCaixaTexto(this, u"Text1"_s, u"Mês"_s, twips(120, 480, 300, 315), false, 2);
+    deixaLegivelDesabilitada(Text1);
+    deixaLegivelDesabilitada(Text2);
     Label5 = criaRotulo(this, u"Label5"_s, u"aonde inclui"_s, twips(120, 1080, 975, 255));
     Label5->hide();
     Label4 = criaRotulo(this, u"Label4"_s, u"valorantigo"_s, twips(2640, 240, 975, 255));
