@@ -119,6 +119,12 @@ void Moeda2::Form_Load()
 {
     mostraEFoca(this);
     moedas().setEnabled(false);
+    avisaFalhaDaListagem();
+}
+
+// As duas listas leem a mesma pasta: uma falha dá uma mensagem só.
+void Moeda2::avisaFalhaDaListagem()
+{
     if (const int falha = Dir1->falhaDaListagem() ? Dir1->falhaDaListagem()
                                                   : File1->falhaDaListagem())
         caixaMensagem(mensagemDeFalha(u"listar a pasta"_s, falha), estilo::exclamacao);
@@ -166,9 +172,7 @@ void Moeda2::Dir1_Change()
     Text1->clear();
     if (File1->count() > 0)
         File1->selecionaIndice(0);
-    if (const int falha = Dir1->falhaDaListagem() ? Dir1->falhaDaListagem()
-                                                  : File1->falhaDaListagem())
-        caixaMensagem(mensagemDeFalha(u"listar a pasta"_s, falha), estilo::exclamacao);
+    avisaFalhaDaListagem();
 }
 
 void Moeda2::File1_Click()

@@ -2,11 +2,11 @@
 
 #include "about/moeda7.h"
 #include "app/controles.h"
-#include "chooser/listas.h"
-#include "chooser/moeda2.h"
 #include "app/plataforma.h"
 #include "app/teclas.h"
 #include "app/textos.h"
+#include "chooser/listas.h"
+#include "chooser/moeda2.h"
 #include "conversion/moeda.h"
 #include "editor/moeda3.h"
 #include "tables/erro.h"
