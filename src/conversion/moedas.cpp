@@ -58,7 +58,7 @@ Moedas::Moedas(Chave)
 
 void Moedas::criaMenu()
 {
-    auto item = [this](QMenu *menu, const QString &nome, const QString &titulo) {
+    auto item = [](QMenu *menu, const QString &nome, const QString &titulo) {
         QAction *acao = menu->addAction(titulo);
         acao->setObjectName(nome);
         return acao;
