@@ -100,6 +100,14 @@ QLineEdit *criaCaixaTexto(QWidget *pai, const QString &nome, const QString &nome
     return caixa;
 }
 
+void deixaLegivelDesabilitada(QWidget *controle)
+{
+    QPalette cores = controle->palette();
+    cores.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    cores.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    controle->setPalette(cores);
+}
+
 QComboBox *criaCombo(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
                      QRect geometria)
 {

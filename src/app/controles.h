@@ -49,6 +49,10 @@ QPushButton *criaBotao(QWidget *pai, const QString &nome, const QString &legenda
 QLineEdit *criaCaixaTexto(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
                           QRect geometria, bool habilitada = true, int tamanhoMaximo = 0);
 
+// Uma caixa desabilitada que só mostra um valor (um caminho, um mês) continua
+// legível: texto escuro sobre fundo branco, como nas caixas habilitadas.
+void deixaLegivelDesabilitada(QWidget *controle);
+
 // Caixa de combinação com texto editável e lista. Seu Click (o sinal
 // activated) vem só de o usuário escolher um item da lista: digitar, Enter no
 // texto, completar ou sair da caixa não escolhem nada. Ao receber o foco, de

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
 
@@ -14,7 +17,46 @@ QList<QWidget *> &registro()
     return janelas;
 }
 
+// O controle que tinha o foco quando a janela foi desabilitada, guardado num
+// filho dela: some com a janela.
+class FocoGuardado : public QObject
+{
+public:
+    using QObject::QObject;
+    QPointer<QWidget> controle;
+};
+
+const QString nomeFocoGuardado = u"focoGuardado"_s;
+
+FocoGuardado *focoGuardado(QWidget *janela)
+{
+    return static_cast<FocoGuardado *>(
+        janela->findChild<QObject *>(nomeFocoGuardado, Qt::FindDirectChildrenOnly));
+}
+
 } // namespace
+
+void desabilitaGuardandoFoco(QWidget *janela)
+{
+    FocoGuardado *guarda = focoGuardado(janela);
+    if (!guarda) {
+        guarda = new FocoGuardado(janela);
+        guarda->setObjectName(nomeFocoGuardado);
+    }
+    if (janela->isEnabled())
+        guarda->controle = janela->focusWidget();
+    janela->setEnabled(false);
+}
+
+void habilitaDevolvendoFoco(QWidget *janela)
+{
+    janela->setEnabled(true);
+    mostraEFoca(janela);
+    FocoGuardado *guarda = focoGuardado(janela);
+    if (guarda && guarda->controle && guarda->controle->isEnabled()
+        && guarda->controle->isVisible())
+        guarda->controle->setFocus();
+}
 
 void vesteJanela(QWidget *janela, const QString &nome, const QString &titulo, Borda borda,
                  QRect areaCliente)

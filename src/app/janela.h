@@ -22,6 +22,15 @@ void vesteJanela(QWidget *janela, const QString &nome, const QString &titulo, Bo
 // Mostra a janela e a torna ativa, com o foco no controle que o tinha.
 void mostraEFoca(QWidget *janela);
 
+// Desabilita a janela enquanto outra está aberta por cima dela, guardando o
+// controle que tinha o foco: o Qt tira o foco de um controle desabilitado e,
+// ao habilitar, o daria ao primeiro botão que achasse.
+void desabilitaGuardandoFoco(QWidget *janela);
+
+// Habilita a janela de novo, mostra-a, ativa-a e devolve o foco ao controle
+// guardado, se ele ainda pode recebê-lo.
+void habilitaDevolvendoFoco(QWidget *janela);
+
 // As janelas carregadas agora, na ordem em que foram carregadas.
 const QList<QWidget *> &janelasCarregadas();
 

@@ -13,6 +13,10 @@ namespace tecla {
 inline constexpr int backspace = 8;
 inline constexpr int tab = 9;
 inline constexpr int enter = 13;
+inline constexpr int shift = 16;
+inline constexpr int control = 17;
+inline constexpr int alt = 18;
+inline constexpr int capsLock = 20;
 inline constexpr int escape = 27;
 inline constexpr int espaco = 32;
 inline constexpr int esquerda = 37;
@@ -22,8 +26,11 @@ inline constexpr int abaixo = 40;
 inline constexpr int del = 46;
 inline constexpr int zero = 48;
 inline constexpr int um = 49;
+inline constexpr int windows = 91;
 inline constexpr int tecladoZero = 96;
 inline constexpr int tecladoUm = 97;
+inline constexpr int numLock = 144;
+inline constexpr int scrollLock = 145;
 }
 
 int codigoTecla(const QKeyEvent &evento);
@@ -33,5 +40,9 @@ int codigoTecla(const QKeyEvent &evento);
 // e menos qualquer tecla depois de o tratador desabilitar, esconder ou
 // descarregar a janela.
 void aoPressionarTecla(QWidget *controle, std::function<void(int codigo)> tratador);
+
+// Chamada de dentro de um tratador de KeyDown, cancela a tecla que ele está
+// vendo, como zerar o código dela: a tecla não chega ao controle.
+void cancelaTecla();
 
 } // namespace valorim

@@ -8,6 +8,7 @@
 #include "chooser/listas.h"
 #include "chooser/moeda2.h"
 #include "conversion/moeda.h"
+#include "editor/moeda3.h"
 #include "tables/erro.h"
 #include "tables/numeros.h"
 #include "tables/padrao.h"
@@ -82,6 +83,7 @@ void Moedas::criaMenu()
     connect(defTabela, &QAction::triggered, this, &Moedas::defTabela_Click);
     connect(sair, &QAction::triggered, this, &Moedas::sair_Click);
     connect(criar, &QAction::triggered, this, &Moedas::criar_Click);
+    connect(editar, &QAction::triggered, this, &Moedas::editar_Click);
     connect(apagar, &QAction::triggered, this, &Moedas::apagar_Click);
     connect(ajuda, &QAction::triggered, this, &Moedas::ajuda_Click);
 }
@@ -228,6 +230,14 @@ void Moedas::criar_Click()
     escolhedor.Command1->setEnabled(false);
     escolhedor.Command3->setEnabled(true);
     escolhedor.Command4->setEnabled(false);
+}
+
+void Moedas::editar_Click()
+{
+    // Sem tabela padrão que se deixe ler o editor não abre, e a principal
+    // continua à vista.
+    if (Moeda3::abre())
+        hide();
 }
 
 void Moedas::ajuda_Click()

@@ -52,6 +52,7 @@ public:
     void defTabela_Click();
     void sair_Click();
     void criar_Click();
+    void editar_Click();
     void apagar_Click();
     void ajuda_Click();
 

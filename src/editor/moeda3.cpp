@@ -1,8 +1,43 @@
 #include "editor/moeda3.h"
 
+#include "app/controles.h"
+#include "app/falhas.h"
+#include "app/plataforma.h"
+#include "app/teclas.h"
+#include "app/textos.h"
+#include "chooser/moeda2.h"
+#include "conversion/moedas.h"
+#include "editor/insercao.h"
+#include "editor/moeda4.h"
+#include "tables/erro.h"
+#include "tables/padrao.h"
+#include "tables/tabela.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
+
+namespace {
+
+const QString sim = u"sim"_s;
+const QString nao = u"nao"_s;
+
+// Volta à janela principal: toda saída do editor a mostra e a habilita, porque
+// o escolhedor a desabilita quando é carregado, também a pedido do editor.
+void voltaAPrincipal()
+{
+    Moedas &principal = moedas();
+    principal.show();
+    principal.setEnabled(true);
+    mostraEFoca(&principal);
+}
+
+} // namespace
 
 Moeda3 &moeda3()
 {
@@ -11,11 +46,289 @@ Moeda3 &moeda3()
 
 Moeda3::Moeda3(Chave)
 {
-    vesteJanela(this, u"Moeda3"_s, u"Valorim"_s, Borda::fixa, twips(2000, 2000, 6000, 4000));
+    Command6 = criaBotao(this, u"Command6"_s, u"Gravar e Sair"_s, twips(4920, 3360, 1335, 375));
+    Command5 = criaBotao(this, u"Command5"_s, u"Cancelar"_s, twips(3240, 3360, 1215, 375));
+    Command4 = criaBotao(this, u"Command4"_s, u"Apagar"_s, twips(3240, 1920, 1215, 375));
+    Command3 = criaBotao(this, u"Command3"_s, u"Modificar"_s, twips(3240, 1440, 1215, 375));
+    Command2 = criaBotao(this, u"Command2"_s, u"Adicionar"_s, twips(3240, 960, 1215, 375));
+    List1 = criaLista(this, u"List1"_s, u"Linhas da tabela"_s, twips(240, 960, 2535, 2790));
+    Command1 = criaBotao(this, u"Command1"_s, u"Trocar Tabela Padrão"_s,
+                         twips(4800, 240, 2175, 300));
+    Text1 = criaCaixaTexto(this, u"Text1"_s, u"Tabela"_s, twips(840, 240, 3855, 315), false);
+    deixaLegivelDesabilitada(Text1);
+    énovo = criaRotulo(this, u"énovo"_s, nao, twips(5520, 1440, 735, 255));
+    énovo->hide();
+    Label1 = criaRotulo(this, u"Label1"_s, u"Tabela:"_s, twips(240, 240, 615, 255));
+    Label1->setBuddy(Text1);
+
+    setTabOrder(Text1, List1);
+    setTabOrder(List1, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command4);
+    setTabOrder(Command4, Command5);
+    setTabOrder(Command5, Command6);
+    List1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &Moeda3::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Moeda3::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Moeda3::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Moeda3::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Moeda3::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &Moeda3::Command6_Click);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &Moeda3::List1_DblClick);
+    aoPressionarTecla(List1, [this](int codigo) { List1_KeyDown(codigo); });
+
+    vesteJanela(this, u"Moeda3"_s, u"Editar Tabela Padrão"_s, Borda::redimensionavel,
+                twips(2505, 2640, 7065, 4020));
 }
 
-void Moeda3::lePadrao() {}
+bool Moeda3::abre()
+{
+    Moeda3 &editor = moeda3();
+    if (!editor.m_tabelaLida) {
+        descarrega();
+        return false;
+    }
+    mostraEFoca(&editor);
+    return true;
+}
 
-void Moeda3::carregaLista() {}
+void Moeda3::Form_Load()
+{
+    lePadrao();
+    carregaLista();
+}
+
+void Moeda3::Form_Unload()
+{
+    voltaAPrincipal();
+}
+
+void Moeda3::lePadrao()
+{
+    m_tabelaLida = false;
+    Text1->clear();
+    try {
+        Text1->setText(leCaminhoPadrao());
+    } catch (const Erro &erro) {
+        if (erro.numero() != codigo::arquivoNaoEncontrado) {
+            caixaMensagem(mensagemDeFalha(u"ler a configuração padrao.tab"_s, erro.numero()),
+                          estilo::exclamacao);
+            return;
+        }
+    }
+    // Sem o arquivo, ou com uma linha sem caminho, não há tabela padrão.
+    if (Text1->text().isEmpty())
+        caixaMensagem(u"Nenhuma tabela padrão definida."_s, estilo::exclamacao);
+}
+
+void Moeda3::carregaLista()
+{
+    List1->clear();
+    m_tabelaLida = false;
+    // Sem caminho, lePadrao já disse o motivo.
+    if (Text1->text().isEmpty())
+        return;
+    QList<QByteArray> linhas;
+    try {
+        linhas = leLinhas(Text1->text());
+    } catch (const Erro &erro) {
+        if (erro.numero() == codigo::arquivoNaoEncontrado)
+            caixaMensagem(u"Arquivo definido como padrão não existe!"_s, estilo::exclamacao);
+        else
+            caixaMensagem(mensagemDeFalha(u"ler a tabela padrão"_s, erro.numero()),
+                          estilo::exclamacao);
+        return;
+    }
+    m_tabelaLida = true;
+    for (const QByteArray &linha : linhas)
+        List1->addItem(deOitoBits(linha));
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+}
+
+bool Moeda3::semLinha(const QString &oQue)
+{
+    if (List1->count() == 0) {
+        caixaMensagem(u"A tabela não tem nenhuma linha para "_s + oQue + u"!"_s,
+                      estilo::exclamacao);
+        return true;
+    }
+    if (List1->currentRow() < 0) {
+        caixaMensagem(u"Selecione uma linha da tabela para "_s + oQue + u"!"_s,
+                      estilo::exclamacao);
+        return true;
+    }
+    return false;
+}
+
+void Moeda3::List1_DblClick()
+{
+    Command3_Click();
+}
+
+void Moeda3::List1_KeyDown(int codigo)
+{
+    switch (codigo) {
+    case tecla::tab:
+    case tecla::shift:
+    case tecla::control:
+    case tecla::alt:
+    case tecla::capsLock:
+    case tecla::numLock:
+    case tecla::windows:
+        // Tab passa o foco adiante; as teclas que só modificam outras não
+        // são teclas para a lista.
+        return;
+    case tecla::del:
+        Command4_Click();
+        break;
+    case tecla::escape:
+        Command5_Click();
+        return;
+    case tecla::zero:
+    case tecla::um:
+    case tecla::tecladoZero:
+    case tecla::tecladoUm:
+        caixaMensagem(u"1 ou 0"_s, estilo::ok);
+        break;
+    default:
+        Command3_Click();
+        break;
+    }
+    // A tecla fez o que tinha de fazer aqui: a lista não a recebe, e as setas,
+    // Home, End e as de página não mudam a linha que o diálogo mostra.
+    cancelaTecla();
+}
+
+void Moeda3::Command1_Click()
+{
+    hide();
+    Moeda2 &escolhedor = moeda2();
+    mostraEFoca(&escolhedor);
+    escolhedor.Label5->setText(u"moeda3"_s);
+    escolhedor.Command3->setEnabled(false);
+    escolhedor.Command4->setEnabled(false);
+}
+
+void Moeda3::Command2_Click()
+{
+    if (List1->count() == 0) {
+        caixaMensagem(u"A tabela não tem nenhum mês ao lado do qual incluir outro!"_s,
+                      estilo::exclamacao);
+        return;
+    }
+    const int ultimo = List1->count() - 1;
+    const int i = List1->currentRow();
+    if (i != 0 && i != ultimo) {
+        caixaMensagem(u"Só é possível incluir mês no começo e no final da tabela!"_s,
+                      estilo::exclamacao);
+        return;
+    }
+    // Uma tabela de uma linha só cresce no fim.
+    incluiNaPonta(i == ultimo);
+}
+
+void Moeda3::incluiNaPonta(bool noFim)
+{
+    const int ultimo = List1->count() - 1;
+    const MesIncluido novo = noFim ? mesDepois(List1->item(ultimo)->text())
+                                   : mesAntes(List1->item(0)->text());
+    if (novo.foraDosAnos) {
+        caixaMensagem(u"O ano do mês incluído precisa ficar entre 0001 e 9999!"_s,
+                      estilo::exclamacao);
+        return;
+    }
+    if (noFim) {
+        List1->addItem(QString());
+        List1->setCurrentRow(ultimo + 1);
+    } else {
+        List1->insertItem(0, QString());
+        List1->setCurrentRow(0);
+    }
+    énovo->setText(sim);
+    Command3_Click();
+    Moeda4 &dialogo = moeda4();
+    dialogo.Text1->setText(novo.mes);
+    dialogo.Text2->setText(novo.ano);
+    dialogo.Label5->setText(noFim ? u"no fim"_s : u"no começo"_s);
+}
+
+void Moeda3::Command3_Click()
+{
+    if (semLinha(u"modificar"_s))
+        return;
+    const QString linha = List1->currentItem()->text();
+    Moeda4 &dialogo = moeda4();
+    mostraEFoca(&dialogo);
+    desabilitaGuardandoFoco(this);
+    if (énovo->text() == sim) {
+        dialogo.Text3->clear();
+        dialogo.Text3->setFocus();
+        dialogo.Label4->setText(u"novo"_s);
+        dialogo.linhaNova = true;
+        énovo->setText(nao);
+        return;
+    }
+    // Posições fixas da linha: mês nos caracteres 1 e 2, ano de 4 a 7, índice
+    // do 9 em diante; mais curtos, ou vazios, numa linha mais curta.
+    const QString indice = linha.mid(8);
+    dialogo.linhaNova = false;
+    dialogo.Text1->setText(linha.left(2));
+    dialogo.Text2->setText(linha.mid(3, 4));
+    dialogo.Text3->setText(indice);
+    dialogo.Text3->setFocus();
+    dialogo.Label4->setText(indice);
+}
+
+void Moeda3::Command4_Click()
+{
+    if (semLinha(u"apagar"_s))
+        return;
+    if (const int i = List1->currentRow(); i != 0 && i != List1->count() - 1) {
+        caixaMensagem(u"Não é possível apagar outros campos que não o primeiro ou o último!"_s,
+                      estilo::exclamacao);
+        return;
+    }
+    if (caixaMensagem(u"Você deseja realmente apagar esta linha?"_s,
+                      estilo::simNao | estilo::pergunta)
+        != resposta::sim)
+        return;
+    int i = List1->currentRow();
+    const int ultimo = List1->count() - 1;
+    delete List1->takeItem(i);
+    if (i == ultimo)
+        --i;
+    List1->setCurrentRow(i);
+}
+
+void Moeda3::Command5_Click()
+{
+    hide();
+    descarrega();
+    voltaAPrincipal();
+}
+
+void Moeda3::Command6_Click()
+{
+    if (List1->count() == 0) {
+        caixaMensagem(u"A tabela precisa ter pelo menos um mês! Nada foi gravado."_s,
+                      estilo::exclamacao);
+        return;
+    }
+    QList<QByteArray> linhas;
+    linhas.reserve(List1->count());
+    for (int i = 0; i < List1->count(); ++i)
+        linhas.append(paraOitoBits(List1->item(i)->text()));
+    try {
+        gravaLinhas(Text1->text(), linhas);
+    } catch (const Erro &erro) {
+        caixaMensagem(mensagemDeFalha(u"gravar a tabela"_s, erro.numero()), estilo::exclamacao);
+        return;
+    }
+    hide();
+    voltaAPrincipal();
+}
 
 } // namespace valorim

@@ -2,9 +2,16 @@
 
 #include "app/janela.h"
 
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
 namespace valorim {
 
-// Editor de tabelas (por ora só o que o escolhedor chama).
+// Editor da tabela padrão: lista as linhas do arquivo, muda o índice de um
+// mês, inclui um mês numa das pontas, apaga a primeira ou a última linha e
+// grava a lista de volta no arquivo.
 class Moeda3 : public Janela<Moeda3>
 {
     Q_OBJECT
@@ -12,8 +19,39 @@ class Moeda3 : public Janela<Moeda3>
 public:
     explicit Moeda3(Chave);
 
+    // O menu da principal abre o editor por aqui: carrega-o, se preciso, e o
+    // mostra. Quando a tabela padrão não pôde ser lida o editor não abre (a
+    // mensagem já foi dada) e a resposta é falsa.
+    static bool abre();
+
     void lePadrao();
     void carregaLista();
+
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
+    QListWidget *List1;
+    QLineEdit *Text1;
+    QLabel *énovo, *Label1;
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void List1_DblClick();
+    void List1_KeyDown(int codigo);
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    void incluiNaPonta(bool noFim);
+    bool semLinha(const QString &oQue);
+
+    // Falso enquanto a tabela de Text1 não foi lida: o caminho da
+    // configuração faltou ou a tabela não se deixou ler.
+    bool m_tabelaLida = false;
 };
 
 Moeda3 &moeda3();

@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
 
@@ -20,6 +23,7 @@ private slots:
     void rotuloMostraTextoComoEsta();
     void comboSelecionaTudoAoReceberFoco_data();
     void comboSelecionaTudoAoReceberFoco();
+    void caixaDesabilitadaLegivel();
 };
 
 void TesteControles::initTestCase()
@@ -86,6 +90,38 @@ void TesteControles::comboSelecionaTudoAoReceberFoco()
 
     QTest::keyClicks(caixa, u"1990"_s);
     QCOMPARE(caixa->currentText(), u"1990"_s);
+}
+
+namespace {
+
+// Luminância relativa de uma cor (sRGB).
+double luminancia(const QColor &cor)
+{
+    auto canal = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(cor.redF()) + 0.7152 * canal(cor.greenF()) + 0.0722 * canal(cor.blueF());
+}
+
+double contraste(const QColor &a, const QColor &b)
+{
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// O caminho da tabela e o mês e o ano do diálogo de valor ficam em caixas
+// desabilitadas: o texto delas tem o contraste de um texto comum (4,5:1).
+void TesteControles::caixaDesabilitadaLegivel()
+{
+    QWidget janela;
+    QLineEdit *caixa = criaCaixaTexto(&janela, u"Text1"_s, u"Tabela"_s, {0, 0, 100, 20}, false);
+    deixaLegivelDesabilitada(caixa);
+    const QPalette cores = caixa->palette();
+    QVERIFY(contraste(cores.color(QPalette::Disabled, QPalette::Text),
+                      cores.color(QPalette::Disabled, QPalette::Base))
+            >= 4.5);
 }
 
 QTEST_MAIN(TesteControles)

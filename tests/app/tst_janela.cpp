@@ -89,6 +89,7 @@ private slots:
     void comboSoEscolheDaLista();
     void rotuloMostraTextoPuro();
     void fabricasDeControles();
+    void focoVoltaAoControleQueOTinha();
 };
 
 void TesteJanela::initTestCase()
@@ -352,6 +353,31 @@ void TesteJanela::fabricasDeControles()
 
     Moldura *moldura = criaMoldura(&janela, u"Frame1"_s, u"Tabela: "_s, twips(0, 0, 900, 600));
     QCOMPARE(moldura->title(), u"Tabela: "_s);
+}
+
+// Desabilitada enquanto outra janela está por cima, a janela devolve o foco
+// ao controle que o tinha, não ao primeiro botão.
+void TesteJanela::focoVoltaAoControleQueOTinha()
+{
+    QWidget janela;
+    auto *botao = new QPushButton(u"Gravar"_s, &janela);
+    auto *caixa = new QLineEdit(&janela);
+    janela.setTabOrder(botao, caixa);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    caixa->setFocus();
+    QCOMPARE(QApplication::focusWidget(), caixa);
+
+    QWidget outra;
+    outra.show();
+    desabilitaGuardandoFoco(&janela);
+    // Desabilitar de novo não troca o controle guardado.
+    desabilitaGuardandoFoco(&janela);
+    QVERIFY(!janela.isEnabled());
+    habilitaDevolvendoFoco(&janela);
+    QVERIFY(janela.isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QCOMPARE(QApplication::focusWidget(), caixa);
 }
 
 QTEST_MAIN(TesteJanela)

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
 
 class TesteTeclas : public QObject
@@ -13,9 +14,12 @@ class TesteTeclas : public QObject
 private slots:
     void codigos_data();
     void codigos();
+    void algarismosPelaTeclaFisica_data();
+    void algarismosPelaTeclaFisica();
     void keyDownVemAntesDaTecla();
     void enterEEscapeNaoSeguem();
     void teclaParaQuandoAJanelaFoiDesabilitada();
+    void teclaCanceladaNaoChegaAoControle();
 };
 
 void TesteTeclas::codigos_data()
@@ -36,6 +40,11 @@ void TesteTeclas::codigos_data()
     QTest::newRow("seta esquerda") << int(Qt::Key_Left) << 0 << 37;
     QTest::newRow("seta abaixo") << int(Qt::Key_Down) << 0 << 40;
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << 8;
+    QTest::newRow("Shift sozinho") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << 16;
+    QTest::newRow("AltGr") << int(Qt::Key_AltGr) << 0 << 18;
+    QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << 0 << 20;
+    QTest::newRow("tecla Windows") << int(Qt::Key_Meta) << 0 << 91;
+    QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << 0 << 144;
 }
 
 void TesteTeclas::codigos()
@@ -44,6 +53,55 @@ void TesteTeclas::codigos()
     QFETCH(int, modificadores);
     QFETCH(int, codigo);
     const QKeyEvent evento(QEvent::KeyPress, tecla, Qt::KeyboardModifiers(modificadores));
+    QCOMPARE(codigoTecla(evento), codigo);
+}
+
+// A tecla física que o sistema descreve no evento: no X11 e no Wayland o
+// código do evdev mais 8, no Windows o código virtual.
+struct TeclaFisica
+{
+    quint32 varredura;
+    quint32 virtual_;
+};
+
+TeclaFisica fileiraDeCima(int algarismo)
+{
+#if defined(Q_OS_WIN)
+    return {0, quint32(0x30 + algarismo)};
+#else
+    return {quint32(algarismo == 0 ? 19 : 9 + algarismo), 0};
+#endif
+}
+
+void TesteTeclas::algarismosPelaTeclaFisica_data()
+{
+    QTest::addColumn<int>("algarismo");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("codigo");
+    // Shift+1 e Shift+0 num teclado americano.
+    QTest::newRow("Shift+1 americano") << 1 << int(Qt::Key_Exclam) << int(Qt::ShiftModifier)
+                                       << u"!"_s << 49;
+    QTest::newRow("Shift+0 americano") << 0 << int(Qt::Key_ParenRight) << int(Qt::ShiftModifier)
+                                       << u")"_s << 48;
+    // Sem Shift o teclado francês dá "&" e "à" nessas teclas.
+    QTest::newRow("1 francês") << 1 << int(Qt::Key_Ampersand) << 0 << u"&"_s << 49;
+    QTest::newRow("0 francês") << 0 << int(Qt::Key_Agrave) << 0 << u"à"_s << 48;
+    QTest::newRow("Shift+7 americano") << 7 << int(Qt::Key_Ampersand) << int(Qt::ShiftModifier)
+                                       << u"&"_s << 55;
+}
+
+void TesteTeclas::algarismosPelaTeclaFisica()
+{
+    QFETCH(int, algarismo);
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QFETCH(QString, texto);
+    QFETCH(int, codigo);
+    const TeclaFisica fisica = fileiraDeCima(algarismo);
+    const QKeyEvent evento(QEvent::KeyPress, tecla, Qt::KeyboardModifiers(modificadores),
+                           fisica.varredura, fisica.virtual_, 0, texto);
     QCOMPARE(codigoTecla(evento), codigo);
 }
 
@@ -88,6 +146,20 @@ void TesteTeclas::teclaParaQuandoAJanelaFoiDesabilitada()
     QTest::keyClick(caixa, Qt::Key_B);
     QTest::keyClick(caixa, Qt::Key_A);
     QCOMPARE(caixa->text(), QStringLiteral("b"));
+}
+
+void TesteTeclas::teclaCanceladaNaoChegaAoControle()
+{
+    QWidget janela;
+    auto *caixa = new QLineEdit(&janela);
+    aoPressionarTecla(caixa, [&](int codigo) {
+        if (codigo == 49)
+            cancelaTecla();
+    });
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QTest::keyClicks(caixa, u"2131"_s);
+    QCOMPARE(caixa->text(), u"23"_s);
 }
 
 QTEST_MAIN(TesteTeclas)

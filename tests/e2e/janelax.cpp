@@ -11,7 +11,8 @@
 //   janelax posicao ID                     escreve "x y" do canto da janela na tela
 //   janelax clica X Y                      clique do botão esquerdo nesse ponto da tela
 //   janelax teclas NOME...                 aperta e solta cada tecla (nomes do X:
-//                                          Tab, Return, End, Down, a...)
+//                                          Tab, Return, End, Down, a...);
+//                                          Shift_L+1 aperta as duas juntas
 //
 // Cliques e teclas passam pela extensão XTest: chegam ao programa como os do
 // usuário, na janela sob o ponteiro ou na que tem o foco.
@@ -244,16 +245,32 @@ int teclas(Display *tela, char **nomes, int quantas)
         return 1;
     }
     for (int i = 0; i < quantas; ++i) {
-        const KeySym simbolo = XStringToKeysym(nomes[i]);
-        const KeyCode codigo = simbolo == NoSymbol ? 0 : XKeysymToKeycode(tela, simbolo);
-        if (!codigo) {
-            std::fprintf(stderr, "janelax: tecla desconhecida: %s\n", nomes[i]);
-            return 1;
+        // "Shift_L+1" aperta as duas juntas e as solta na ordem inversa; um
+        // "+" sozinho é a própria tecla.
+        std::vector<KeyCode> juntas;
+        std::string resto = nomes[i];
+        for (;;) {
+            const std::size_t mais = resto.size() > 1 ? resto.find('+', 1) : std::string::npos;
+            const std::string nome = resto.substr(0, mais);
+            const KeySym simbolo = XStringToKeysym(nome.c_str());
+            const KeyCode codigo = simbolo == NoSymbol ? 0 : XKeysymToKeycode(tela, simbolo);
+            if (!codigo) {
+                std::fprintf(stderr, "janelax: tecla desconhecida: %s\n", nome.c_str());
+                return 1;
+            }
+            juntas.push_back(codigo);
+            if (mais == std::string::npos)
+                break;
+            resto = resto.substr(mais + 1);
         }
-        XTestFakeKeyEvent(tela, codigo, True, CurrentTime);
-        XSync(tela, False);
-        XTestFakeKeyEvent(tela, codigo, False, CurrentTime);
-        XSync(tela, False);
+        for (KeyCode codigo : juntas) {
+            XTestFakeKeyEvent(tela, codigo, True, CurrentTime);
+            XSync(tela, False);
+        }
+        for (auto codigo = juntas.rbegin(); codigo != juntas.rend(); ++codigo) {
+            XTestFakeKeyEvent(tela, *codigo, False, CurrentTime);
+            XSync(tela, False);
+        }
         pausa();
     }
     return 0;

@@ -1,0 +1,146 @@
+#include "editor/moeda4.h"
+
+#include "app/controles.h"
+#include "app/plataforma.h"
+#include "app/teclas.h"
+#include "app/textos.h"
+#include "editor/moeda3.h"
+#include "tables/tabela.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace valorim {
+
+Moeda4 &moeda4()
+{
+    return Moeda4::instancia();
+}
+
+Moeda4::Moeda4(Chave)
+{
+    Command2 = criaBotao(this, u"Command2"_s, u"Cancelar"_s, twips(1320, 1080, 975, 375));
+    Command1 = criaBotao(this, u"Command1"_s, u"Ok"_s, twips(2400, 1080, 975, 375));
+    Text3 = criaCaixaTexto(this, u"Text3"_s, u"Valor do Índice"_s, twips(1200, 480, 2175, 315));
+    Text2 = criaCaixaTexto(this, u"Text2"_s, u"Ano"_s, twips(615, 480, 480, 315), false);
+    Text1 = criaCaixaTexto(this, u"Text1"_s, u"Mês"_s, twips(120, 480, 300, 315), false, 2);
+    deixaLegivelDesabilitada(Text1);
+    deixaLegivelDesabilitada(Text2);
+    Label5 = criaRotulo(this, u"Label5"_s, u"aonde inclui"_s, twips(120, 1080, 975, 255));
+    Label5->hide();
+    Label4 = criaRotulo(this, u"Label4"_s, u"valorantigo"_s, twips(2640, 240, 975, 255));
+    Label4->hide();
+    Label3 = criaRotulo(this, u"Label3"_s, u"Valor  do Índice"_s, twips(1320, 240, 1335, 255));
+    Label2 = criaRotulo(this, u"Label2"_s, u"Ano"_s, twips(720, 240, 375, 255));
+    Label1 = criaRotulo(this, u"Label1"_s, u"Mês"_s, twips(120, 240, 375, 255));
+    Label1->setBuddy(Text1);
+    Label2->setBuddy(Text2);
+    Label3->setBuddy(Text3);
+
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Text3);
+    setTabOrder(Text3, Command1);
+    setTabOrder(Command1, Command2);
+    Text3->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &Moeda4::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Moeda4::Command2_Click);
+    aoPressionarTecla(Text3, [this](int codigo) { Text3_KeyDown(codigo); });
+
+    vesteJanela(this, u"Moeda4"_s, u"Modificar valores"_s, Borda::redimensionavel,
+                twips(7230, 3960, 3705, 1530));
+}
+
+void Moeda4::Text3_KeyDown(int codigo)
+{
+    if (codigo == tecla::enter)
+        Command1_Click();
+}
+
+void Moeda4::Command1_Click()
+{
+    // O diálogo só serve ao editor aberto: tocar moeda3() sem ele carregaria
+    // um editor novo.
+    if (!Moeda3::carregado()) {
+        hide();
+        return;
+    }
+    Moeda3 &editor = moeda3();
+    // Numa linha existente, o índice que não mudou não é testado nem
+    // reescrito. A linha nova é sempre testada: a palavra "novo" digitada
+    // nela é letra como outra qualquer.
+    if (!linhaNova && Text3->text() == Label4->text()) {
+        fecha(editor);
+        return;
+    }
+    const QString digitado = Text3->text();
+    const IndiceValidado indice = validaIndice(digitado);
+    const bool temVirgula = digitado.contains(u',');
+    switch (indice.resultado) {
+    case ResultadoIndice::naoNumerico:
+        caixaMensagem(u"Somente números permitidos neste campo!"_s, estilo::exclamacao);
+        Text3->setFocus();
+        return;
+    case ResultadoIndice::pontosDemais:
+        if (temVirgula)
+            Text3->setText(indice.texto);
+        Text3->setFocus();
+        return;
+    case ResultadoIndice::aceito:
+        if (temVirgula)
+            Text3->setText(indice.texto);
+        break;
+    }
+    if (QListWidgetItem *linha = editor.List1->currentItem())
+        linha->setText(deOitoBits(montaLinha(paraOitoBits(Text1->text()),
+                                             paraOitoBits(Text2->text()),
+                                             paraOitoBits(Text3->text()))));
+    fecha(editor);
+}
+
+void Moeda4::Command2_Click()
+{
+    if (!Moeda3::carregado()) {
+        hide();
+        return;
+    }
+    Moeda3 &editor = moeda3();
+    if (linhaNova)
+        tiraLinhaNova(editor);
+    fecha(editor);
+    editor.List1->setCurrentRow(editor.List1->currentRow());
+}
+
+void Moeda4::Form_Unload()
+{
+    if (!Moeda3::carregado())
+        return;
+    Moeda3 &editor = moeda3();
+    // A linha nova ainda vazia sai da lista como no "Cancelar": gravada, ela
+    // seria uma linha vazia na tabela.
+    if (linhaNova)
+        tiraLinhaNova(editor);
+    habilitaDevolvendoFoco(&editor);
+}
+
+void Moeda4::tiraLinhaNova(Moeda3 &editor)
+{
+    linhaNova = false;
+    const int i = editor.List1->currentRow();
+    delete editor.List1->takeItem(i);
+    // A seleção volta à linha que estava selecionada antes da inclusão.
+    editor.List1->setCurrentRow(Label5->text() == u"no fim" ? i - 1 : 0);
+}
+
+void Moeda4::fecha(Moeda3 &editor)
+{
+    linhaNova = false;
+    hide();
+    habilitaDevolvendoFoco(&editor);
+}
+
+} // namespace valorim

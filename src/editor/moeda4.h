@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/janela.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace valorim {
+
+class Moeda3;
+
+// Diálogo de valor: o índice de um mês do editor, já existente ou recém
+// incluído.
+class Moeda4 : public Janela<Moeda4>
+{
+    Q_OBJECT
+
+public:
+    explicit Moeda4(Chave);
+
+    QPushButton *Command1, *Command2;
+    QLineEdit *Text1, *Text2, *Text3;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
+
+    // Verdadeiro enquanto o diálogo preenche a linha que a inclusão de mês
+    // acabou de pôr na lista. Uma linha existente cujo índice seja o texto
+    // "novo" não se confunde com ela.
+    bool linhaNova = false;
+
+    void Command1_Click();
+    void Command2_Click();
+    void Text3_KeyDown(int codigo);
+
+protected:
+    void Form_Unload() override;
+
+private:
+    void tiraLinhaNova(Moeda3 &editor);
+    void fecha(Moeda3 &editor);
+};
+
+Moeda4 &moeda4();
+
+} // namespace valorim

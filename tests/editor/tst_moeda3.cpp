@@ -1,0 +1,574 @@
+#include "app/aparencia.h"
+#include "app/plataforma.h"
+#include "app/textos.h"
+#include "chooser/listas.h"
+#include "chooser/moeda2.h"
+#include "editor.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace valorim;
+using valorim::teste::abreEditor;
+using valorim::teste::dialogoAberto;
+using valorim::teste::linhas;
+
+namespace {
+
+const QByteArray tresLinhas = "09/1996/100\r\n10/1996/101.5\r\n11/1996/103\r\n";
+const QStringList tresLinhasLista = {u"09/1996/100"_s, u"10/1996/101.5"_s, u"11/1996/103"_s};
+
+} // namespace
+
+class TesteMoeda3 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aparenciaEAcessibilidade();
+    void listaTodasAsLinhas_data();
+    void listaTodasAsLinhas();
+    void semTabelaNaoAbre_data();
+    void semTabelaNaoAbre();
+    void teclasDaLista_data();
+    void teclasDaLista();
+    void cliqueDuploAbreALinhaClicada();
+    void apagar_data();
+    void apagar();
+    void modificarEApagarSemLinhas();
+    void gravarESairByteAByte();
+    void reabreComoFicouSemLerOArquivo();
+    void gravarListaVazia();
+    void gravarFalhaMantemOEditor();
+    void cancelarNaoGrava_data();
+    void cancelarNaoGrava();
+    void naoFechaComODialogoAberto();
+    void trocarTabelaPadrao_data();
+    void trocarTabelaPadrao();
+    void principalUsaOValorGravado();
+
+private:
+    std::unique_ptr<teste::Cenario> cenario;
+};
+
+void TesteMoeda3::initTestCase()
+{
+    configuraAplicacao(*qApp);
+}
+
+void TesteMoeda3::init()
+{
+    cenario = std::make_unique<teste::Cenario>();
+}
+
+void TesteMoeda3::cleanup()
+{
+    cenario.reset();
+}
+
+void TesteMoeda3::aparenciaEAcessibilidade()
+{
+    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    QVERIFY(e);
+    QVERIFY(!moedas().isVisible());
+    QCOMPARE(e->windowTitle(), u"Editar Tabela Padrão"_s);
+    QVERIFY(e->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(e->size(), QSize(471, 268));
+    QCOMPARE(e->List1->geometry(), QRect(16, 64, 169, 186));
+    QCOMPARE(e->Command6->geometry(), QRect(328, 224, 89, 25));
+    QCOMPARE(e->Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
+    QVERIFY(!e->Text1->isEnabled());
+    QVERIFY(e->énovo->isHidden());
+    QCOMPARE(e->énovo->text(), u"nao"_s);
+    QCOMPARE(e->List1->accessibleName(), u"Linhas da tabela"_s);
+    QCOMPARE(e->Text1->accessibleName(), u"Tabela"_s);
+    QCOMPARE(e->Label1->buddy(), e->Text1);
+    const QList<std::pair<QPushButton *, QString>> botoes = {
+        {e->Command1, u"Trocar Tabela Padrão"_s}, {e->Command2, u"Adicionar"_s},
+        {e->Command3, u"Modificar"_s},            {e->Command4, u"Apagar"_s},
+        {e->Command5, u"Cancelar"_s},             {e->Command6, u"Gravar e Sair"_s},
+    };
+    for (const auto &[botao, legenda] : botoes)
+        QCOMPARE(botao->text(), legenda);
+
+    // A lista tem o foco ao abrir, com a linha 0 selecionada; o Tab passa
+    // pelos botões na ordem da janela e volta à lista.
+    QCOMPARE(QApplication::focusWidget(), e->List1);
+    QCOMPARE(e->List1->currentRow(), 0);
+    QList<QWidget *> ordem;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ordem.append(QApplication::focusWidget());
+    }
+    QCOMPARE(ordem, (QList<QWidget *>{e->Command1, e->Command2, e->Command3, e->Command4,
+                                      e->Command5, e->Command6, e->List1}));
+    QVERIFY(!Moeda4::carregado());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+}
+
+void TesteMoeda3::listaTodasAsLinhas_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QStringList>("esperadas");
+    QTest::newRow("CR LF") << tresLinhas << tresLinhasLista;
+    QTest::newRow("sem CR LF final") << tresLinhas.chopped(2) << tresLinhasLista;
+    QTest::newRow("só LF") << QByteArray(tresLinhas).replace("\r", "") << tresLinhasLista;
+    QTest::newRow("só CR") << QByteArray(tresLinhas).replace("\n", "") << tresLinhasLista;
+    QTest::newRow("linha vazia extra") << tresLinhas + "\r\n"
+                                       << (tresLinhasLista + QStringList{QString()});
+    QTest::newRow("linha mal formada") << QByteArray("9/96/x\r\nabc\r\n")
+                                       << QStringList{u"9/96/x"_s, u"abc"_s};
+    QTest::newRow("arquivo vazio") << QByteArray() << QStringList();
+}
+
+void TesteMoeda3::listaTodasAsLinhas()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QStringList, esperadas);
+    Moeda3 *e = abreEditor(*cenario, conteudo);
+    QVERIFY(e);
+    QCOMPARE(linhas(e->List1), esperadas);
+    QCOMPARE(e->List1->currentRow(), esperadas.isEmpty() ? -1 : 0);
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+
+    // Gravar devolve cada linha com CR LF, a última também.
+    if (esperadas.isEmpty())
+        return;
+    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), paraOitoBits(esperadas.join(u"\r\n"_s) + u"\r\n"_s));
+}
+
+void TesteMoeda3::semTabelaNaoAbre_data()
+{
+    QTest::addColumn<QString>("situacao");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("sem padrao.tab") << u"sem padrao.tab"_s << u"Nenhuma tabela padrão definida."_s;
+    QTest::newRow("padrao.tab vazio")
+        << u"padrao.tab vazio"_s
+        << u"Não foi possível ler a configuração padrao.tab: o arquivo está vazio."_s;
+    QTest::newRow("padrao.tab sem caminho") << u"padrao.tab sem caminho"_s
+                                            << u"Nenhuma tabela padrão definida."_s;
+    QTest::newRow("tabela inexistente") << u"tabela inexistente"_s
+                                        << u"Arquivo definido como padrão não existe!"_s;
+    QTest::newRow("tabela é uma pasta")
+        << u"tabela é uma pasta"_s
+        << u"Não foi possível ler a tabela padrão: o sistema recusou o acesso ao arquivo ou à pasta."_s;
+}
+
+void TesteMoeda3::semTabelaNaoAbre()
+{
+    QFETCH(QString, situacao);
+    QFETCH(QString, mensagem);
+    Moedas &principal = moedas();
+    QVERIFY(QTest::qWaitForWindowActive(&principal));
+    const auto apontaPara = [this](const QString &caminho) {
+        cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(caminho) + "\r\n");
+    };
+    if (situacao == u"padrao.tab vazio")
+        cenario->dir.grava(u"padrao.tab"_s, QByteArray());
+    else if (situacao == u"padrao.tab sem caminho")
+        cenario->dir.grava(u"padrao.tab"_s, "  \r\n");
+    else if (situacao == u"tabela inexistente")
+        apontaPara(cenario->dir.caminho(u"nada.tbl"_s));
+    else if (situacao == u"tabela é uma pasta")
+        apontaPara(cenario->dir.criaPasta(u"p.tbl"_s));
+
+    teste::escolheMenu(principal, principal.meditar, principal.editar);
+    QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
+    QVERIFY(!Moeda3::carregado());
+    QVERIFY(principal.isVisible());
+    QVERIFY(principal.isEnabled());
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
+}
+
+void TesteMoeda3::teclasDaLista_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<quint32>("fisica"); // código físico do X11, 0 sem ele
+    QTest::addColumn<QString>("efeito");
+    const int teclado = int(Qt::KeypadModifier);
+    QTest::newRow("0") << int(Qt::Key_0) << 0 << 0u << u"1 ou 0"_s;
+    QTest::newRow("1") << int(Qt::Key_1) << 0 << 0u << u"1 ou 0"_s;
+    QTest::newRow("0 do teclado numérico") << int(Qt::Key_0) << teclado << 0u << u"1 ou 0"_s;
+    QTest::newRow("1 do teclado numérico") << int(Qt::Key_1) << teclado << 0u << u"1 ou 0"_s;
+#if defined(Q_OS_LINUX)
+    QTest::newRow("Shift+1 pela tecla física")
+        << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << 10u << u"1 ou 0"_s;
+#endif
+    QTest::newRow("2") << int(Qt::Key_2) << 0 << 0u << u"diálogo"_s;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << 0u << u"diálogo"_s;
+    QTest::newRow("letra") << int(Qt::Key_X) << 0 << 0u << u"diálogo"_s;
+    QTest::newRow("seta abaixo") << int(Qt::Key_Down) << 0 << 0u << u"diálogo"_s;
+    QTest::newRow("seta acima") << int(Qt::Key_Up) << 0 << 0u << u"diálogo"_s;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 0u << u"diálogo"_s;
+    QTest::newRow("End") << int(Qt::Key_End) << 0 << 0u << u"diálogo"_s;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 0u << u"diálogo"_s;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << 0u << u"apagar"_s;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 0u << u"cancelar"_s;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << 0u << u"foco adiante"_s;
+    QTest::newRow("Shift sozinho") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << 0u
+                                   << u"nada"_s;
+}
+
+void TesteMoeda3::teclasDaLista()
+{
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QFETCH(quint32, fisica);
+    QFETCH(QString, efeito);
+    // A linha do meio está selecionada; uma linha começa com "1", que a busca
+    // da lista por teclado escolheria.
+    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    QVERIFY(e);
+    e->List1->setCurrentRow(1);
+
+    QString texto;
+    if (tecla == Qt::Key_Exclam)
+        texto = u"!"_s;
+    else if (tecla >= Qt::Key_0 && tecla <= Qt::Key_Z)
+        texto = QString(QChar(tecla)).toLower();
+    QKeyEvent evento(QEvent::KeyPress, tecla, Qt::KeyboardModifiers(modificadores), fisica, 0, 0,
+                     texto);
+    QApplication::sendEvent(e->List1, &evento);
+
+    if (efeito == u"1 ou 0") {
+        QCOMPARE(cenario->roteiro.textos(), QStringList{u"1 ou 0"_s});
+        QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::ok);
+        QVERIFY(!dialogoAberto());
+        QCOMPARE(e->List1->currentRow(), 1);
+        QCOMPARE(linhas(e->List1), tresLinhasLista);
+    } else if (efeito == u"diálogo") {
+        // O diálogo mostra a linha selecionada antes da tecla, e a seleção
+        // não anda.
+        QVERIFY(dialogoAberto());
+        QCOMPARE(e->List1->currentRow(), 1);
+        QCOMPARE(moeda4().Text3->text(), u"101.5"_s);
+        QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    } else if (efeito == u"apagar") {
+        QCOMPARE(cenario->roteiro.textos(),
+                 QStringList{u"Não é possível apagar outros campos que não o primeiro ou o último!"_s});
+        QCOMPARE(linhas(e->List1), tresLinhasLista);
+    } else if (efeito == u"cancelar") {
+        QVERIFY(!Moeda3::carregado());
+        QVERIFY(moedas().isVisible());
+        QVERIFY(moedas().isEnabled());
+    } else if (efeito == u"foco adiante") {
+        QVERIFY(!dialogoAberto());
+        QCOMPARE(QApplication::focusWidget(), e->Command1);
+    } else {
+        QVERIFY(!dialogoAberto());
+        QVERIFY(cenario->roteiro.mensagens.isEmpty());
+        QCOMPARE(e->List1->currentRow(), 1);
+    }
+}
+
+void TesteMoeda3::cliqueDuploAbreALinhaClicada()
+{
+    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    QVERIFY(e);
+    const QRect lugar = e->List1->visualItemRect(e->List1->item(2));
+    QTest::mouseClick(e->List1->viewport(), Qt::LeftButton, {}, lugar.center());
+    QTest::mouseDClick(e->List1->viewport(), Qt::LeftButton, {}, lugar.center());
+    QVERIFY(dialogoAberto());
+    Moeda4 &d = moeda4();
+    QCOMPARE(d.Text1->text(), u"11"_s);
+    QCOMPARE(d.Text2->text(), u"1996"_s);
+    QCOMPARE(d.Text3->text(), u"103"_s);
+}
+
+void TesteMoeda3::apagar_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<QStringList>("depois");
+    QTest::addColumn<int>("selecionada");
+    const QString pergunta = u"Você deseja realmente apagar esta linha?"_s;
+    const QString recusa = u"Não é possível apagar outros campos que não o primeiro ou o último!"_s;
+    QTest::newRow("primeira") << tresLinhas << 0 << resposta::sim << QStringList{pergunta}
+                              << tresLinhasLista.mid(1) << 0;
+    QTest::newRow("última") << tresLinhas << 2 << resposta::sim << QStringList{pergunta}
+                            << tresLinhasLista.mid(0, 2) << 1;
+    QTest::newRow("do meio") << tresLinhas << 1 << resposta::sim << QStringList{recusa}
+                             << tresLinhasLista << 1;
+    QTest::newRow("primeira, Não") << tresLinhas << 0 << resposta::nao << QStringList{pergunta}
+                                   << tresLinhasLista << 0;
+    QTest::newRow("única") << QByteArray("05/1997/7\r\n") << 0 << resposta::sim
+                           << QStringList{pergunta} << QStringList() << -1;
+}
+
+void TesteMoeda3::apagar()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(int, linha);
+    QFETCH(int, resposta);
+    QFETCH(QStringList, mensagens);
+    QFETCH(QStringList, depois);
+    QFETCH(int, selecionada);
+    Moeda3 *e = abreEditor(*cenario, conteudo);
+    QVERIFY(e);
+    e->List1->setCurrentRow(linha);
+    cenario->roteiro.respostas = {resposta};
+    QTest::mouseClick(e->Command4, Qt::LeftButton);
+    QCOMPARE(cenario->roteiro.textos(), mensagens);
+    if (mensagens.first().startsWith(u"Você"))
+        QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::simNao | estilo::pergunta);
+    QCOMPARE(linhas(e->List1), depois);
+    QCOMPARE(e->List1->currentRow(), selecionada);
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), conteudo); // nada chega ao disco
+}
+
+void TesteMoeda3::modificarEApagarSemLinhas()
+{
+    Moeda3 *e = abreEditor(*cenario, "05/1997/7\r\n");
+    QVERIFY(e);
+    cenario->roteiro.respostas = {resposta::sim};
+    QTest::keyClick(e->List1, Qt::Key_Delete);
+    QCOMPARE(e->List1->count(), 0);
+    cenario->roteiro.limpa();
+
+    QTest::mouseClick(e->Command4, Qt::LeftButton);
+    QTest::mouseClick(e->Command3, Qt::LeftButton);
+    e->List1->setFocus();
+    QTest::keyClick(e->List1, Qt::Key_Return);
+    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    QCOMPARE(cenario->roteiro.textos(),
+             (QStringList{u"A tabela não tem nenhuma linha para apagar!"_s,
+                          u"A tabela não tem nenhuma linha para modificar!"_s,
+                          u"A tabela não tem nenhuma linha para modificar!"_s,
+                          u"A tabela não tem nenhum mês ao lado do qual incluir outro!"_s}));
+    for (const auto &m : cenario->roteiro.mensagens)
+        QCOMPARE(m.estilo, estilo::exclamacao);
+    QCOMPARE(e->List1->count(), 0);
+    QVERIFY(!Moeda4::carregado());
+    QVERIFY(e->isEnabled());
+}
+
+void TesteMoeda3::gravarESairByteAByte()
+{
+    Moeda3 *e = abreEditor(*cenario, tresLinhas.chopped(2));
+    QVERIFY(e);
+    // Muda o índice do meio pelo diálogo e apaga a primeira linha.
+    e->List1->setCurrentRow(1);
+    QTest::keyClick(e->List1, Qt::Key_Return);
+    QVERIFY(dialogoAberto());
+    teste::digita(moeda4().Text3, u"102,25"_s);
+    QTest::keyClick(moeda4().Text3, Qt::Key_Return);
+    QVERIFY(!dialogoAberto());
+    e->List1->setCurrentRow(0);
+    cenario->roteiro.respostas = {resposta::sim};
+    QTest::mouseClick(e->Command4, Qt::LeftButton);
+
+    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), QByteArray("10/1996/102.25\r\n11/1996/103\r\n"));
+    QVERIFY(Moeda3::carregado());
+    QVERIFY(!e->isVisible());
+    QVERIFY(moedas().isVisible());
+    QVERIFY(moedas().isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&moedas()));
+    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Você deseja realmente apagar esta linha?"_s});
+}
+
+void TesteMoeda3::reabreComoFicouSemLerOArquivo()
+{
+    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    QVERIFY(e);
+    e->List1->setCurrentRow(2);
+    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    QVERIFY(!e->isVisible());
+
+    // O arquivo e a configuração mudam por fora: o editor escondido não os lê.
+    cenario->dir.gravaPadrao(u"outra.tbl"_s, "01/2000/1\r\n");
+    cenario->dir.grava(u"indice.tbl"_s, "01/1990/5\r\n");
+    teste::escolheMenu(moedas(), moedas().meditar, moedas().editar);
+    QCOMPARE(&moeda3(), e);
+    QVERIFY(e->isVisible());
+    QVERIFY(!moedas().isVisible());
+    QCOMPARE(linhas(e->List1), tresLinhasLista);
+    QCOMPARE(e->List1->currentRow(), 2);
+    QCOMPARE(e->Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+}
+
+void TesteMoeda3::gravarListaVazia()
+{
+    Moeda3 *e = abreEditor(*cenario, "05/1997/7\r\n");
+    QVERIFY(e);
+    cenario->roteiro.respostas = {resposta::sim};
+    QTest::mouseClick(e->Command4, Qt::LeftButton);
+    cenario->roteiro.limpa();
+    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList{u"A tabela precisa ter pelo menos um mês! Nada foi gravado."_s});
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), QByteArray("05/1997/7\r\n"));
+    QVERIFY(e->isVisible());
+    QVERIFY(!moedas().isVisible());
+}
+
+void TesteMoeda3::gravarFalhaMantemOEditor()
+{
+    Moedas &principal = moedas();
+    QVERIFY(QTest::qWaitForWindowActive(&principal));
+    const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
+    cenario->dir.grava(u"tabelas/indice.tbl"_s, tresLinhas);
+    cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(pasta + u"/indice.tbl"_s) + "\r\n");
+    teste::escolheMenu(principal, principal.meditar, principal.editar);
+    QVERIFY(Moeda3::carregado());
+    Moeda3 &e = moeda3();
+    QVERIFY(QDir(pasta).removeRecursively());
+
+    QTest::mouseClick(e.Command6, Qt::LeftButton);
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList{u"Não foi possível gravar a tabela: caminho não encontrado."_s});
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
+    QVERIFY(e.isVisible());
+    QCOMPARE(linhas(e.List1), tresLinhasLista);
+    QVERIFY(!principal.isVisible());
+}
+
+void TesteMoeda3::cancelarNaoGrava_data()
+{
+    QTest::addColumn<bool>("caixaDeFechar");
+    QTest::newRow("Cancelar") << false;
+    QTest::newRow("caixa de fechar") << true;
+}
+
+void TesteMoeda3::cancelarNaoGrava()
+{
+    QFETCH(bool, caixaDeFechar);
+    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    QVERIFY(e);
+    cenario->roteiro.respostas = {resposta::sim};
+    QTest::mouseClick(e->Command4, Qt::LeftButton);
+    QCOMPARE(e->List1->count(), 2);
+    if (caixaDeFechar)
+        e->close();
+    else
+        QTest::mouseClick(e->Command5, Qt::LeftButton);
+    QVERIFY(!Moeda3::carregado());
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tresLinhas);
+    QVERIFY(moedas().isVisible());
+    QVERIFY(moedas().isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&moedas()));
+
+    // A próxima abertura lê o arquivo de novo.
+    teste::escolheMenu(moedas(), moedas().meditar, moedas().editar);
+    QVERIFY(Moeda3::carregado());
+    QCOMPARE(linhas(moeda3().List1), tresLinhasLista);
+}
+
+void TesteMoeda3::naoFechaComODialogoAberto()
+{
+    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    QVERIFY(e);
+    QTest::mouseClick(e->Command3, Qt::LeftButton);
+    QVERIFY(dialogoAberto());
+    QVERIFY(!e->close());
+    QVERIFY(Moeda3::carregado());
+    QVERIFY(dialogoAberto());
+    QVERIFY(!moedas().isVisible());
+}
+
+void TesteMoeda3::trocarTabelaPadrao_data()
+{
+    QTest::addColumn<QString>("saida");
+    QTest::newRow("Padrão") << u"Padrão"_s;
+    QTest::newRow("Voltar") << u"Voltar"_s;
+    QTest::newRow("caixa de fechar") << u"caixa de fechar"_s;
+}
+
+void TesteMoeda3::trocarTabelaPadrao()
+{
+    QFETCH(QString, saida);
+    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    QVERIFY(e);
+    const QString outras = cenario->dir.criaPasta(u"outras"_s);
+    cenario->dir.grava(u"outras/nova.tbl"_s, "01/2000/1\n02/2000/2");
+    // Uma mudança ainda não gravada.
+    cenario->roteiro.respostas = {resposta::sim};
+    QTest::mouseClick(e->Command4, Qt::LeftButton);
+    e->List1->setCurrentRow(1);
+    cenario->roteiro.limpa();
+
+    QTest::mouseClick(e->Command1, Qt::LeftButton);
+    QVERIFY(!e->isVisible());
+    QVERIFY(Moeda2::carregado());
+    Moeda2 &escolhedor = moeda2();
+    QVERIFY(QTest::qWaitForWindowActive(&escolhedor));
+    QCOMPARE(escolhedor.Label5->text(), u"moeda3"_s);
+    QVERIFY(!escolhedor.Command3->isEnabled());
+    QVERIFY(!escolhedor.Command4->isEnabled());
+    QVERIFY(!moedas().isVisible());
+
+    escolhedor.Dir1->defineCaminho(outras);
+    QCOMPARE(escolhedor.Text1->text(), u"nova.tbl"_s);
+    if (saida == u"Padrão")
+        QTest::mouseClick(escolhedor.Command1, Qt::LeftButton);
+    else if (saida == u"Voltar")
+        QTest::mouseClick(escolhedor.Command2, Qt::LeftButton);
+    else
+        escolhedor.close();
+
+    QVERIFY(e->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(!moedas().isVisible());
+    if (saida == u"Padrão") {
+        QVERIFY(Moeda2::carregado() && !moeda2().isVisible());
+        QCOMPARE(e->Text1->text(), QDir(outras).filePath(u"nova.tbl"_s));
+        QCOMPARE(linhas(e->List1), (QStringList{u"01/2000/1"_s, u"02/2000/2"_s}));
+        QCOMPARE(e->List1->currentRow(), 0);
+    } else {
+        QVERIFY(!Moeda2::carregado());
+        QCOMPARE(e->Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
+        QCOMPARE(linhas(e->List1), tresLinhasLista.mid(1));
+        QCOMPARE(e->List1->currentRow(), 1);
+    }
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+
+    // A saída pela caixa de fechar devolve a principal habilitada, embora o
+    // escolhedor a tenha desabilitado.
+    e->close();
+    QVERIFY(!Moeda3::carregado());
+    QVERIFY(moedas().isVisible());
+    QVERIFY(moedas().isEnabled());
+}
+
+void TesteMoeda3::principalUsaOValorGravado()
+{
+    // Aqui a principal abre já com a tabela.
+    cenario->dir.gravaPadrao(u"indice.tbl"_s, tresLinhas);
+    Moedas &principal = moedas();
+    QVERIFY(QTest::qWaitForWindowActive(&principal));
+    cenario->roteiro.limpa(); // o aviso de tabela desatualizada
+    teste::escolheMenu(principal, principal.meditar, principal.editar);
+    Moeda3 &e = moeda3();
+    e.List1->setCurrentRow(2);
+    QTest::mouseClick(e.Command3, Qt::LeftButton);
+    teste::digita(moeda4().Text3, u"206"_s);
+    QTest::mouseClick(moeda4().Command1, Qt::LeftButton);
+    QTest::mouseClick(e.Command6, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(&principal));
+
+    teste::digita(principal.Text1, u"1000"_s);
+    QTest::keyClick(principal.Text1, Qt::Key_Return);
+    QCOMPARE(principal.Text4->text(), u" 2060"_s); // 1000 / 100 × 206
+}
+
+QTEST_MAIN(TesteMoeda3)
+#include "tst_moeda3.moc"

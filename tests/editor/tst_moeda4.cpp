@@ -1,0 +1,450 @@
+#include "app/aparencia.h"
+#include "app/plataforma.h"
+#include "app/textos.h"
+#include "editor.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace valorim;
+using valorim::teste::abreEditor;
+using valorim::teste::dialogoAberto;
+using valorim::teste::digita;
+using valorim::teste::linhas;
+
+namespace {
+
+const QByteArray tabela = "03/1986/12.5\r\n04/1986/13\r\n05/1986/14\r\n";
+const QStringList tabelaLista = {u"03/1986/12.5"_s, u"04/1986/13"_s, u"05/1986/14"_s};
+
+} // namespace
+
+class TesteMoeda4 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aparenciaEAcessibilidade();
+    void okNaLinhaExistente_data();
+    void okNaLinhaExistente();
+    void cancelarEFecharNaLinhaExistente_data();
+    void cancelarEFecharNaLinhaExistente();
+    void indiceNovoNumaLinhaExistente();
+    void okNaLinhaNova_data();
+    void okNaLinhaNova();
+    void sairDaInclusaoDevolveALista_data();
+    void sairDaInclusaoDevolveALista();
+    void passosDoMes_data();
+    void passosDoMes();
+    void anoForaDosQuatroAlgarismos_data();
+    void anoForaDosQuatroAlgarismos();
+    void adicionarNoMeio();
+    void tabelaDeUmaLinhaCresceNoFim();
+    void modificarDepoisDeIncluir();
+
+private:
+    Moeda4 &abreDialogo(Moeda3 &editor, int linha);
+
+    std::unique_ptr<teste::Cenario> cenario;
+};
+
+void TesteMoeda4::initTestCase()
+{
+    configuraAplicacao(*qApp);
+}
+
+void TesteMoeda4::init()
+{
+    cenario = std::make_unique<teste::Cenario>();
+}
+
+void TesteMoeda4::cleanup()
+{
+    cenario.reset();
+}
+
+Moeda4 &TesteMoeda4::abreDialogo(Moeda3 &editor, int linha)
+{
+    // Enter na lista: o foco volta a ela quando o diálogo fecha.
+    editor.List1->setCurrentRow(linha);
+    editor.List1->setFocus();
+    QTest::keyClick(editor.List1, Qt::Key_Return);
+    Moeda4 &dialogo = moeda4();
+    (void)QTest::qWaitForWindowActive(&dialogo);
+    return dialogo;
+}
+
+void TesteMoeda4::aparenciaEAcessibilidade()
+{
+    Moeda3 *e = abreEditor(*cenario, tabela);
+    QVERIFY(e);
+    Moeda4 &d = abreDialogo(*e, 0);
+    QVERIFY(dialogoAberto());
+    QCOMPARE(d.windowTitle(), u"Modificar valores"_s);
+    QVERIFY(d.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(d.size(), QSize(247, 102));
+    QCOMPARE(d.Text3->geometry(), QRect(80, 32, 145, 21));
+    QCOMPARE(d.Label3->text(), u"Valor  do Índice"_s);
+    QCOMPARE(d.Label2->text(), u"Ano"_s);
+    QCOMPARE(d.Label1->text(), u"Mês"_s);
+    QCOMPARE(d.Command1->text(), u"Ok"_s);
+    QCOMPARE(d.Command2->text(), u"Cancelar"_s);
+    QVERIFY(d.Label4->isHidden());
+    QVERIFY(d.Label5->isHidden());
+    QCOMPARE(d.Label5->text(), u"aonde inclui"_s);
+    QCOMPARE(d.Text1->accessibleName(), u"Mês"_s);
+    QCOMPARE(d.Text2->accessibleName(), u"Ano"_s);
+    QCOMPARE(d.Text3->accessibleName(), u"Valor do Índice"_s);
+    QCOMPARE(d.Label3->buddy(), d.Text3);
+    QCOMPARE(d.Text1->maxLength(), 2);
+    QVERIFY(!d.Text1->isEnabled());
+    QVERIFY(!d.Text2->isEnabled());
+
+    QCOMPARE(d.Text1->text(), u"03"_s);
+    QCOMPARE(d.Text2->text(), u"1986"_s);
+    QCOMPARE(d.Text3->text(), u"12.5"_s);
+    QCOMPARE(d.Label4->text(), u"12.5"_s);
+    QCOMPARE(QApplication::focusWidget(), d.Text3);
+    QTest::keyClick(d.Text3, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.Command1);
+    QTest::keyClick(d.Command1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.Command2);
+}
+
+void TesteMoeda4::okNaLinhaExistente_data()
+{
+    QTest::addColumn<QString>("linha");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<bool>("peloEnter");
+    QTest::addColumn<QString>("depois");     // a linha; vazio: o diálogo continua aberto
+    QTest::addColumn<QString>("caixa");      // o que a caixa de índice mostra no fim
+    QTest::addColumn<QStringList>("mensagens");
+    const QStringList nenhuma;
+    const QStringList soNumeros{u"Somente números permitidos neste campo!"_s};
+    QTest::newRow("sem mudar") << u"03/1986/12.5"_s << u"12.5"_s << false << u"03/1986/12.5"_s
+                               << u"12.5"_s << nenhuma;
+    // Um valor que não mudou não é testado, nem mesmo o de uma linha torta.
+    QTest::newRow("sem mudar, valor torto") << u"03/1986/abc"_s << u"abc"_s << false
+                                            << u"03/1986/abc"_s << u"abc"_s << nenhuma;
+    QTest::newRow("vírgula decimal") << u"03/1986/12.5"_s << u"12,75"_s << true
+                                     << u"03/1986/12.75"_s << u"12.75"_s << nenhuma;
+    QTest::newRow("inteiro") << u"03/1986/12.5"_s << u"13"_s << false << u"03/1986/13"_s
+                             << u"13"_s << nenhuma;
+    QTest::newRow("dois pontos") << u"03/1986/12.5"_s << u"1.234,56"_s << true << QString()
+                                 << u"1.234.56"_s << nenhuma;
+    QTest::newRow("letras") << u"03/1986/12.5"_s << u"abc"_s << false << QString() << u"abc"_s
+                            << soNumeros;
+    QTest::newRow("vazio") << u"03/1986/12.5"_s << QString() << true << QString() << QString()
+                           << soNumeros;
+    // Linha curta: o diálogo mostra o que há, e o Ok recompõe a linha.
+    QTest::newRow("linha curta") << u"03/19"_s << u"2"_s << false << u"03/19/2"_s << u"2"_s
+                                 << nenhuma;
+}
+
+void TesteMoeda4::okNaLinhaExistente()
+{
+    QFETCH(QString, linha);
+    QFETCH(QString, digitado);
+    QFETCH(bool, peloEnter);
+    QFETCH(QString, depois);
+    QFETCH(QString, caixa);
+    QFETCH(QStringList, mensagens);
+    Moeda3 *e = abreEditor(*cenario, paraOitoBits(linha) + "\r\n04/1986/13\r\n05/1986/14\r\n");
+    QVERIFY(e);
+    Moeda4 &d = abreDialogo(*e, 0);
+    digita(d.Text3, digitado);
+    if (peloEnter)
+        QTest::keyClick(d.Text3, Qt::Key_Return);
+    else
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+
+    QCOMPARE(cenario->roteiro.textos(), mensagens);
+    for (const auto &m : cenario->roteiro.mensagens)
+        QCOMPARE(m.estilo, estilo::exclamacao);
+    QCOMPARE(d.Text3->text(), caixa);
+    if (depois.isEmpty()) {
+        QVERIFY(dialogoAberto());
+        QCOMPARE(QApplication::focusWidget(), d.Text3);
+        QCOMPARE(e->List1->item(0)->text(), linha);
+    } else {
+        QVERIFY(!dialogoAberto());
+        QVERIFY(Moeda4::carregado()); // só escondido
+        QCOMPARE(e->List1->item(0)->text(), depois);
+        QCOMPARE(e->List1->currentRow(), 0);
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        QCOMPARE(QApplication::focusWidget(), e->List1);
+    }
+    QCOMPARE(e->List1->count(), 3);
+}
+
+void TesteMoeda4::cancelarEFecharNaLinhaExistente_data()
+{
+    QTest::addColumn<bool>("caixaDeFechar");
+    QTest::newRow("Cancelar") << false;
+    QTest::newRow("caixa de fechar") << true;
+}
+
+void TesteMoeda4::cancelarEFecharNaLinhaExistente()
+{
+    QFETCH(bool, caixaDeFechar);
+    Moeda3 *e = abreEditor(*cenario, tabela);
+    QVERIFY(e);
+    Moeda4 &d = abreDialogo(*e, 1);
+    digita(d.Text3, u"99"_s);
+    if (caixaDeFechar)
+        d.close();
+    else
+        QTest::mouseClick(d.Command2, Qt::LeftButton);
+    QVERIFY(!dialogoAberto());
+    QCOMPARE(Moeda4::carregado(), !caixaDeFechar);
+    QCOMPARE(linhas(e->List1), tabelaLista);
+    QCOMPARE(e->List1->currentRow(), 1);
+    QVERIFY(e->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    QCOMPARE(QApplication::focusWidget(), e->List1);
+}
+
+void TesteMoeda4::indiceNovoNumaLinhaExistente()
+{
+    // Uma linha existente cujo índice é a palavra "novo" não é tomada pela
+    // linha que a inclusão acrescenta: "Cancelar" não a tira da lista.
+    Moeda3 *e = abreEditor(*cenario, "03/1986/novo\r\n04/1986/13\r\n");
+    QVERIFY(e);
+    Moeda4 &d = abreDialogo(*e, 0);
+    QTest::mouseClick(d.Command2, Qt::LeftButton);
+    QCOMPARE(linhas(e->List1), (QStringList{u"03/1986/novo"_s, u"04/1986/13"_s}));
+    abreDialogo(*e, 0);
+    d.close();
+    QCOMPARE(linhas(e->List1), (QStringList{u"03/1986/novo"_s, u"04/1986/13"_s}));
+}
+
+void TesteMoeda4::okNaLinhaNova_data()
+{
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QStringList>("depois"); // vazio: o diálogo continua aberto
+    QTest::addColumn<QStringList>("mensagens");
+    const QStringList soNumeros{u"Somente números permitidos neste campo!"_s};
+    QTest::newRow("no fim") << 2 << u"15,5"_s << (tabelaLista + QStringList{u"06/1986/15.5"_s})
+                            << QStringList();
+    QTest::newRow("no começo") << 0 << u"11"_s << (QStringList{u"02/1986/11"_s} + tabelaLista)
+                               << QStringList();
+    // "novo" é o valor antigo de uma linha nova, mas digitado é só letra.
+    QTest::newRow("a palavra novo") << 2 << u"novo"_s << QStringList() << soNumeros;
+    QTest::newRow("vazio") << 2 << QString() << QStringList() << soNumeros;
+}
+
+void TesteMoeda4::okNaLinhaNova()
+{
+    QFETCH(int, linha);
+    QFETCH(QString, digitado);
+    QFETCH(QStringList, depois);
+    QFETCH(QStringList, mensagens);
+    Moeda3 *e = abreEditor(*cenario, tabela);
+    QVERIFY(e);
+    e->List1->setCurrentRow(linha);
+    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    QVERIFY(dialogoAberto());
+    Moeda4 &d = moeda4();
+    QCOMPARE(d.Label4->text(), u"novo"_s);
+    QCOMPARE(e->énovo->text(), u"nao"_s);
+    QCOMPARE(QApplication::focusWidget(), d.Text3);
+    QCOMPARE(d.Text3->text(), QString());
+    QTest::keyClicks(d.Text3, digitado);
+    QTest::keyClick(d.Text3, Qt::Key_Return);
+    QCOMPARE(cenario->roteiro.textos(), mensagens);
+    if (depois.isEmpty()) {
+        QVERIFY(dialogoAberto());
+        QCOMPARE(e->List1->count(), 4);
+        QCOMPARE(e->List1->currentItem()->text(), QString());
+        return;
+    }
+    QVERIFY(!dialogoAberto());
+    QCOMPARE(linhas(e->List1), depois);
+    QCOMPARE(e->List1->currentRow(), linha == 0 ? 0 : 3);
+
+    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), paraOitoBits(depois.join(u"\r\n"_s) + u"\r\n"_s));
+}
+
+void TesteMoeda4::sairDaInclusaoDevolveALista_data()
+{
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<bool>("caixaDeFechar");
+    QTest::newRow("Cancelar, no fim") << 2 << false;
+    QTest::newRow("Cancelar, no começo") << 0 << false;
+    QTest::newRow("caixa de fechar, no fim") << 2 << true;
+    QTest::newRow("caixa de fechar, no começo") << 0 << true;
+}
+
+void TesteMoeda4::sairDaInclusaoDevolveALista()
+{
+    QFETCH(int, linha);
+    QFETCH(bool, caixaDeFechar);
+    Moeda3 *e = abreEditor(*cenario, tabela);
+    QVERIFY(e);
+    e->List1->setCurrentRow(linha);
+    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    QVERIFY(dialogoAberto());
+    QCOMPARE(e->List1->count(), 4);
+    QTest::keyClicks(moeda4().Text3, u"7"_s);
+    if (caixaDeFechar)
+        moeda4().close();
+    else
+        QTest::mouseClick(moeda4().Command2, Qt::LeftButton);
+    QVERIFY(!dialogoAberto());
+    QCOMPARE(linhas(e->List1), tabelaLista);
+    QCOMPARE(e->List1->currentRow(), linha);
+    QVERIFY(e->isEnabled());
+
+    // Nada de linha vazia chega ao disco.
+    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tabela);
+}
+
+void TesteMoeda4::passosDoMes_data()
+{
+    QTest::addColumn<QString>("vizinha");
+    QTest::addColumn<bool>("noFim");
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("ano");
+    const QString fim[] = {u"02"_s, u"03"_s, u"04"_s, u"05"_s, u"06"_s, u"07"_s,
+                           u"08"_s, u"09"_s, u"10"_s, u"11"_s, u"12"_s, u"01"_s};
+    const QString comeco[] = {u"12"_s, u"01"_s, u"02"_s, u"03"_s, u"04"_s, u"05"_s,
+                              u"06"_s, u"07"_s, u"08"_s, u"09"_s, u"10"_s, u"11"_s};
+    for (int m = 1; m <= 12; ++m) {
+        const QString mes = QString::number(m).rightJustified(2, u'0');
+        QTest::addRow("%s no fim", qPrintable(mes))
+            << mes + u"/1996/5"_s << true << fim[m - 1] << (m == 12 ? u"1997"_s : u"1996"_s);
+        QTest::addRow("%s no começo", qPrintable(mes))
+            << mes + u"/1996/5"_s << false << comeco[m - 1] << (m == 1 ? u"1995"_s : u"1996"_s);
+    }
+    // Linhas mal formadas.
+    QTest::newRow("letras no fim") << u"ab/1996/5"_s << true << u"01"_s << u"1996"_s;
+    QTest::newRow("00 no fim") << u"00/1996/5"_s << true << u"01"_s << u"1996"_s;
+    QTest::newRow("8/ no fim") << u"8/1996/5"_s << true << u"09"_s << u"996/"_s;
+    QTest::newRow("13 no fim") << u"13/1996/5"_s << true << QString() << u"1996"_s;
+    QTest::newRow("9/ no fim") << u"9/1996/5"_s << true << QString() << u"996/"_s;
+    QTest::newRow("vazia no fim") << QString() << true << u"01"_s << QString();
+    QTest::newRow("5/ no começo") << u"5/1996/5"_s << false << u"04"_s << u"996/"_s;
+    QTest::newRow("00 no começo") << u"00/1996/5"_s << false << QString() << u"1996"_s;
+    QTest::newRow("13 no começo") << u"13/1996/5"_s << false << QString() << u"1996"_s;
+    QTest::newRow("1/ no começo") << u"1/1996/5"_s << false << QString() << u"996/"_s;
+    QTest::newRow("vazia no começo") << QString() << false << QString() << QString();
+    // Anos de quatro algarismos.
+    QTest::newRow("12/0998 no fim") << u"12/0998/5"_s << true << u"01"_s << u"0999"_s;
+    QTest::newRow("01/1000 no começo") << u"01/1000/5"_s << false << u"12"_s << u"0999"_s;
+    QTest::newRow("12/9998 no fim") << u"12/9998/5"_s << true << u"01"_s << u"9999"_s;
+    QTest::newRow("01/0002 no começo") << u"01/0002/5"_s << false << u"12"_s << u"0001"_s;
+}
+
+void TesteMoeda4::passosDoMes()
+{
+    QFETCH(QString, vizinha);
+    QFETCH(bool, noFim);
+    QFETCH(QString, mes);
+    QFETCH(QString, ano);
+    // A vizinha fica na ponta onde se inclui; a outra ponta é bem formada.
+    const QByteArray outra = "06/1990/1";
+    const QByteArray conteudo = noFim ? outra + "\r\n" + paraOitoBits(vizinha) + "\r\n"
+                                      : paraOitoBits(vizinha) + "\r\n" + outra + "\r\n";
+    Moeda3 *e = abreEditor(*cenario, conteudo);
+    QVERIFY(e);
+    e->List1->setCurrentRow(noFim ? 1 : 0);
+    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    QVERIFY(dialogoAberto());
+    Moeda4 &d = moeda4();
+    QCOMPARE(d.Text1->text(), mes);
+    QCOMPARE(d.Text2->text(), ano);
+    QCOMPARE(d.Label5->text(), noFim ? u"no fim"_s : u"no começo"_s);
+    QCOMPARE(e->List1->count(), 3);
+    QCOMPARE(e->List1->currentRow(), noFim ? 2 : 0);
+    QCOMPARE(e->List1->currentItem()->text(), QString());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+}
+
+void TesteMoeda4::anoForaDosQuatroAlgarismos_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<int>("linha");
+    QTest::newRow("depois de 12/9999") << QByteArray("11/9999/1\r\n12/9999/2\r\n") << 1;
+    QTest::newRow("antes de 01/0001") << QByteArray("01/0001/1\r\n02/0001/2\r\n") << 0;
+}
+
+void TesteMoeda4::anoForaDosQuatroAlgarismos()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(int, linha);
+    Moeda3 *e = abreEditor(*cenario, conteudo);
+    QVERIFY(e);
+    e->List1->setCurrentRow(linha);
+    const QStringList antes = linhas(e->List1);
+    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList{u"O ano do mês incluído precisa ficar entre 0001 e 9999!"_s});
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
+    QVERIFY(!dialogoAberto());
+    QCOMPARE(linhas(e->List1), antes);
+    QCOMPARE(e->List1->currentRow(), linha);
+    QCOMPARE(e->énovo->text(), u"nao"_s);
+}
+
+void TesteMoeda4::adicionarNoMeio()
+{
+    Moeda3 *e = abreEditor(*cenario, tabela);
+    QVERIFY(e);
+    e->List1->setCurrentRow(1);
+    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList{u"Só é possível incluir mês no começo e no final da tabela!"_s});
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
+    QVERIFY(!dialogoAberto());
+    QCOMPARE(linhas(e->List1), tabelaLista);
+    QCOMPARE(e->List1->currentRow(), 1);
+}
+
+void TesteMoeda4::tabelaDeUmaLinhaCresceNoFim()
+{
+    Moeda3 *e = abreEditor(*cenario, "12/1996/5\r\n");
+    QVERIFY(e);
+    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    QVERIFY(dialogoAberto());
+    QCOMPARE(moeda4().Text1->text(), u"01"_s);
+    QCOMPARE(moeda4().Text2->text(), u"1997"_s);
+    QCOMPARE(moeda4().Label5->text(), u"no fim"_s);
+    QCOMPARE(e->List1->currentRow(), 1);
+}
+
+void TesteMoeda4::modificarDepoisDeIncluir()
+{
+    Moeda3 *e = abreEditor(*cenario, tabela);
+    QVERIFY(e);
+    e->List1->setCurrentRow(2);
+    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    QTest::keyClicks(moeda4().Text3, u"15"_s);
+    QTest::mouseClick(moeda4().Command1, Qt::LeftButton);
+    QVERIFY(!dialogoAberto());
+
+    Moeda4 &d = abreDialogo(*e, 1);
+    QCOMPARE(d.Text1->text(), u"04"_s);
+    QCOMPARE(d.Text2->text(), u"1986"_s);
+    QCOMPARE(d.Text3->text(), u"13"_s);
+    QCOMPARE(d.Label4->text(), u"13"_s);
+    // "Cancelar" numa linha existente não tira nada.
+    QTest::mouseClick(d.Command2, Qt::LeftButton);
+    QCOMPARE(linhas(e->List1), tabelaLista + QStringList{u"06/1986/15"_s});
+    QCOMPARE(e->List1->currentRow(), 1);
+}
+
+QTEST_MAIN(TesteMoeda4)
+#include "tst_moeda4.moc"
