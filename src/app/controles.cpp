@@ -1,6 +1,7 @@
 #include "app/controles.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,47 @@
 #include <QPushButton>
 
 namespace valorim {
+
+namespace {
+
+// Uma caixa de combinação seleciona o texto inteiro ao receber o foco, venha
+// ele do Tab, do programa ou de um clique: o que se digita depois substitui o
+// texto em vez de se juntar a ele.
+class SelecionaAoFocar : public QObject
+{
+public:
+    explicit SelecionaAoFocar(QComboBox *caixa) : QObject(caixa), m_caixa(caixa)
+    {
+        caixa->installEventFilter(this);
+        caixa->lineEdit()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        QLineEdit *texto = m_caixa->lineEdit();
+        if (objeto == m_caixa && evento->type() == QEvent::FocusIn && texto) {
+            // O clique que trouxe o foco põe o cursor no lugar dele ao
+            // soltar o botão: a seleção espera por isso.
+            if (static_cast<QFocusEvent *>(evento)->reason() == Qt::MouseFocusReason)
+                m_cliqueTrouxeFoco = true;
+            else
+                texto->selectAll();
+        } else if (objeto == texto && evento->type() == QEvent::MouseButtonRelease
+                   && m_cliqueTrouxeFoco) {
+            m_cliqueTrouxeFoco = false;
+            texto->selectAll();
+        } else if (objeto == m_caixa && evento->type() == QEvent::FocusOut) {
+            m_cliqueTrouxeFoco = false;
+        }
+        return false;
+    }
+
+private:
+    QComboBox *m_caixa;
+    bool m_cliqueTrouxeFoco = false;
+};
+
+} // namespace
 
 void Moldura::paintEvent(QPaintEvent *)
 {
@@ -70,6 +112,7 @@ QComboBox *criaCombo(QWidget *pai, const QString &nome, const QString &nomeAcess
     QObject::disconnect(caixa->lineEdit(), &QLineEdit::editingFinished, caixa, nullptr);
     QObject::disconnect(caixa->lineEdit(), &QLineEdit::returnPressed, caixa, nullptr);
     caixa->setAccessibleName(nomeAcessivel);
+    new SelecionaAoFocar(caixa);
     return caixa;
 }
 

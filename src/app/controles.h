@@ -51,7 +51,8 @@ QLineEdit *criaCaixaTexto(QWidget *pai, const QString &nome, const QString &nome
 
 // Caixa de combinação com texto editável e lista. Seu Click (o sinal
 // activated) vem só de o usuário escolher um item da lista: digitar, Enter no
-// texto, completar ou sair da caixa não escolhem nada.
+// texto, completar ou sair da caixa não escolhem nada. Ao receber o foco, de
+// qualquer jeito, a caixa seleciona o texto inteiro.
 QComboBox *criaCombo(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
                      QRect geometria);
 

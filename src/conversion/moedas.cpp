@@ -2,6 +2,8 @@
 
 #include "about/moeda7.h"
 #include "app/controles.h"
+#include "chooser/listas.h"
+#include "chooser/moeda2.h"
 #include "app/plataforma.h"
 #include "app/teclas.h"
 #include "app/textos.h"
@@ -77,7 +79,10 @@ void Moedas::criaMenu()
     majuda = submenu(u"majuda"_s, u"Ajuda"_s);
     ajuda = item(majuda, u"ajuda"_s, u"Ajuda"_s);
 
+    connect(defTabela, &QAction::triggered, this, &Moedas::defTabela_Click);
     connect(sair, &QAction::triggered, this, &Moedas::sair_Click);
+    connect(criar, &QAction::triggered, this, &Moedas::criar_Click);
+    connect(apagar, &QAction::triggered, this, &Moedas::apagar_Click);
     connect(ajuda, &QAction::triggered, this, &Moedas::ajuda_Click);
 }
 
@@ -180,6 +185,49 @@ void Moedas::Form_Unload()
 void Moedas::sair_Click()
 {
     encerraPrograma();
+}
+
+void Moedas::defTabela_Click()
+{
+    hide();
+    Moeda2 &escolhedor = moeda2();
+    mostraEFoca(&escolhedor);
+    escolhedor.Label5->setText(u"moedas"_s);
+    escolhedor.Command3->setEnabled(false);
+    escolhedor.Command4->setEnabled(false);
+}
+
+void Moedas::apagar_Click()
+{
+    setEnabled(false);
+    Moeda2 &escolhedor = moeda2();
+    escolhedor.Label3->hide();
+    escolhedor.Label4->show();
+    escolhedor.Label6->hide();
+    mostraEFoca(&escolhedor);
+    escolhedor.Label5->setText(u"moedas"_s);
+    escolhedor.Command1->setEnabled(false);
+    escolhedor.Command3->setEnabled(false);
+    escolhedor.Command4->setEnabled(true);
+    escolhedor.Command4->setFocus();
+}
+
+void Moedas::criar_Click()
+{
+    setEnabled(false);
+    Moeda2 &escolhedor = moeda2();
+    escolhedor.Label3->hide();
+    escolhedor.Label4->hide();
+    escolhedor.Label6->show();
+    mostraEFoca(&escolhedor);
+    escolhedor.Label5->setText(u"moedas"_s);
+    escolhedor.Text1->setEnabled(true);
+    escolhedor.File1->setEnabled(false);
+    escolhedor.Text1->clear();
+    escolhedor.Text1->setFocus();
+    escolhedor.Command1->setEnabled(false);
+    escolhedor.Command3->setEnabled(true);
+    escolhedor.Command4->setEnabled(false);
 }
 
 void Moedas::ajuda_Click()

@@ -49,7 +49,10 @@ public:
     void Combo2_KeyDown(int codigo);
     void Text1_KeyDown(int codigo);
     void Command1_Click();
+    void defTabela_Click();
     void sair_Click();
+    void criar_Click();
+    void apagar_Click();
     void ajuda_Click();
 
 protected:
