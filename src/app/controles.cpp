@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 
 namespace valorim {
@@ -98,6 +99,11 @@ QLineEdit *criaCaixaTexto(QWidget *pai, const QString &nome, const QString &nome
     if (tamanhoMaximo > 0)
         caixa->setMaxLength(tamanhoMaximo);
     return caixa;
+}
+
+void textoLegivelQuandoDesabilitado(QPalette &cores)
+{
+    cores.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
 }
 
 QComboBox *criaCombo(QWidget *pai, const QString &nome, const QString &nomeAcessivel,

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QComboBox;
+class QPalette;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -48,6 +49,11 @@ QPushButton *criaBotao(QWidget *pai, const QString &nome, const QString &legenda
 // Caixa de texto de uma linha. Tamanho máximo 0: sem limite.
 QLineEdit *criaCaixaTexto(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
                           QRect geometria, bool habilitada = true, int tamanhoMaximo = 0);
+
+// Texto escuro nas caixas desabilitadas: valores que a janela mostra sem
+// deixar editar continuam legíveis. Vale para os controles que herdam a
+// paleta.
+void textoLegivelQuandoDesabilitado(QPalette &cores);
 
 // Caixa de combinação com texto editável e lista. Seu Click (o sinal
 // activated) vem só de o usuário escolher um item da lista: digitar, Enter no

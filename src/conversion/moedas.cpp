@@ -96,7 +96,7 @@ void Moedas::criaControles()
     cores.setColor(QPalette::WindowText, Qt::black);
     // Índices, destino e resultado ficam em caixas desabilitadas: o texto
     // delas precisa continuar legível.
-    cores.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    textoLegivelQuandoDesabilitado(cores);
     cores.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
     area->setPalette(cores);
     setCentralWidget(area);

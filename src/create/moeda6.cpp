@@ -10,10 +10,13 @@
 #include "tables/tabela.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,17 +34,21 @@ QString caminhoDaTabela(QString pasta, const QString &nome)
     return pasta + QDir::separator() + nome + u".tbl"_s;
 }
 
-// O número da falha, mais preciso onde o arquivo diz por quê.
+bool soAlgarismos(const QString &texto)
+{
+    return std::all_of(texto.begin(), texto.end(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// O motivo da falha, mais preciso onde o caminho diz por quê.
 int numeroDaGravacao(int numero, const QString &caminho)
 {
     const QFileInfo arquivo(caminho);
     if (arquivo.isDir())
         return codigo::arquivoJaExiste;
-    // Pasta que existe e aceita escrita, arquivo que não existe: o que sobra
-    // é o sistema de arquivos recusar o nome (longo demais, caractere
-    // inválido).
-    if (numero == codigo::erroDeAcesso && !arquivo.exists() && arquivo.dir().exists()
-        && QFileInfo(arquivo.absolutePath()).isWritable())
+    // O arquivo novo nasce ao lado, com um sufixo de sete caracteres, num nome
+    // que o sistema de arquivos limita a 255 bytes.
+    if (numero == codigo::erroDeAcesso && QFile::encodeName(arquivo.fileName()).size() + 7 > 255)
         return codigo::nomeInvalido;
     return numero;
 }
@@ -61,7 +68,7 @@ Moeda6::Moeda6(Chave)
     // Os valores aceitos ficam em caixas desabilitadas e precisam continuar
     // legíveis.
     QPalette cores = palette();
-    cores.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    textoLegivelQuandoDesabilitado(cores);
     setPalette(cores);
 
     auto caixa = [this](const QString &nome, const QString &acessivel, QRect lugar,
@@ -137,8 +144,8 @@ void Moeda6::Text1_KeyDown(int codigo)
         recusa(Text1, u"Digite o mês entre 1 e 12"_s);
         return;
     }
-    if (mes.size() == 1)
-        Text1->setText(u"0"_s + mes);
+    // Na tabela o mês tem sempre dois algarismos: " 5" ou "5," ficam "05".
+    Text1->setText(textoDoMes(m));
     Text4->setText(Text1->text() == u"12"_s ? u"01"_s : textoDoMes(m + 1));
     passaPara(Text1, Text2);
 }
@@ -161,13 +168,19 @@ void Moeda6::Text2_KeyDown(int codigo)
         recusa(Text2, u"Digite o ano entre 0001 e 9999"_s);
         return;
     }
+    // Na tabela o ano tem sempre quatro algarismos: " 999" ou "19,5" não
+    // cabem nela.
+    if (!soAlgarismos(ano)) {
+        recusa(Text2, u"Digite sempre quatro algarismos"_s);
+        return;
+    }
     const bool dezembro = Text1->text() == u"12"_s;
-    // O ano seguinte tem de caber nos quatro algarismos da linha.
+    // O ano seguinte também tem de caber nos quatro algarismos.
     if (dezembro && y + 1 > 9999) {
         recusa(Text2, u"Com o primeiro mês em dezembro, digite o ano entre 0001 e 9998"_s);
         return;
     }
-    text5->setText(dezembro ? textoNumeroSemBranco(y + 1).rightJustified(4, u'0', true) : ano);
+    text5->setText(dezembro ? QString::number(ano.toInt() + 1).rightJustified(4, u'0') : ano);
     passaPara(Text2, Text3);
 }
 
@@ -250,12 +263,21 @@ void Moeda6::Command1_Click()
 
 void Moeda6::Form_Unload()
 {
-    // Pela caixa de fechar o escolhedor continua aberto, com o nome digitado:
-    // volta a ser a janela ativa, pronto para outro Enter.
-    Moeda2 &escolhedor = moeda2();
-    escolhedor.setEnabled(true);
-    mostraEFoca(&escolhedor);
-    escolhedor.Text1->setFocus();
+    if (Moeda2::carregado())
+        moeda2().setEnabled(true);
+}
+
+void Moeda6::closeEvent(QCloseEvent *evento)
+{
+    Janela::closeEvent(evento);
+    // Pela caixa de fechar nada é gravado e o escolhedor continua aberto no
+    // modo criar, com o nome digitado: ele volta a ser a janela ativa, pronto
+    // para outro Enter.
+    if (Moeda2::carregado()) {
+        Moeda2 &escolhedor = moeda2();
+        mostraEFoca(&escolhedor);
+        escolhedor.Text1->setFocus();
+    }
 }
 
 } // namespace valorim
