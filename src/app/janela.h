@@ -87,8 +87,14 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
 
+    // Uma janela desabilitada espera a que a desabilitou: sua caixa de fechar
+    // não faz nada, como nos programas de desktop clássicos.
     void closeEvent(QCloseEvent *evento) override
     {
+        if (!this->isEnabled()) {
+            evento->ignore();
+            return;
+        }
         evento->accept();
         descarrega();
     }

@@ -270,6 +270,8 @@ void Moeda6::Form_Unload()
 void Moeda6::closeEvent(QCloseEvent *evento)
 {
     Janela::closeEvent(evento);
+    if (!evento->isAccepted())
+        return;
     // Pela caixa de fechar nada é gravado e o escolhedor continua aberto no
     // modo criar, com o nome digitado: ele volta a ser a janela ativa, pronto
     // para outro Enter.

@@ -71,6 +71,7 @@ private slots:
     void cancelarEmCadaEstagio_data();
     void cancelarEmCadaEstagio();
     void caixaDeFechar();
+    void janelasDesabilitadasNaoFecham();
 
 private:
     Moeda6 &abreDialogo(const QString &nome = u"nova"_s, const QString &pasta = QString());
@@ -678,6 +679,24 @@ void TesteMoeda6::caixaDeFechar()
     preenche(novo, u"4"_s, u"1995"_s, u"8"_s, u"9"_s);
     QTest::keyClick(novo.Command2, Qt::Key_Return);
     QCOMPARE(cenario->dir.le(u"fechada.tbl"_s), "04/1995/8\r\n05/1995/9\r\n");
+    confereVoltaAPrincipal();
+}
+
+// Enquanto o diálogo está aberto, o escolhedor e a janela principal esperam
+// por ele: suas caixas de fechar não fazem nada, e "Criar" grava na pasta e
+// com o nome do escolhedor.
+void TesteMoeda6::janelasDesabilitadasNaoFecham()
+{
+    const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
+    Moeda6 &d = abreDialogo(u"esperada"_s, pasta);
+    QVERIFY(!moeda2().close());
+    QVERIFY(!moedas().close());
+    QVERIFY(Moeda2::carregado());
+    QVERIFY(moedas().isVisible());
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
+    preenche(d, u"6"_s, u"2001"_s, u"1"_s, u"2"_s);
+    QTest::keyClick(d.Command2, Qt::Key_Return);
+    QCOMPARE(cenario->dir.le(u"tabelas/esperada.tbl"_s), "06/2001/1\r\n07/2001/2\r\n");
     confereVoltaAPrincipal();
 }
 
