@@ -9,7 +9,7 @@ PACOTES=(
   qt6-svg-dev libqt6svg6
   qt6-translations-l10n
   fonts-liberation2
-  xvfb xauth libx11-dev
+  xvfb xauth libx11-dev libxtst-dev
 )
 
 faltam=()

@@ -8,6 +8,14 @@
 //   janelax fecha ID                       manda WM_DELETE_WINDOW, como o X da
 //                                          barra de título
 //   janelax captura ID ARQUIVO.png         grava a imagem da janela
+//   janelax clica ID X Y                   clica com o botão esquerdo no ponto
+//                                          X,Y da janela, pelo XTest, como o
+//                                          mouse de verdade
+//   janelax tecla NOME...                  aperta e solta cada tecla (nomes do
+//                                          X: Return, Right, Down, comma, a, 5)
+//                                          na janela que tem o foco
+//   janelax digita TEXTO                   digita o texto (letras minúsculas,
+//                                          algarismos, vírgula, ponto, branco)
 
 // O Qt vem antes: o Xlib define macros (Status, None, Bool) que quebram os
 // cabeçalhos dele.
@@ -16,6 +24,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -188,11 +197,68 @@ int captura(Display *tela, Window janela, const char *arquivo)
     return 0;
 }
 
+int clica(Display *tela, Window janela, int x, int y)
+{
+    int raizX = 0, raizY = 0;
+    Window filha = 0;
+    s_erroX = false;
+    if (!XTranslateCoordinates(tela, janela, DefaultRootWindow(tela), x, y, &raizX, &raizY,
+                               &filha)
+        || s_erroX) {
+        std::fprintf(stderr, "janelax: a janela %lu não existe\n", janela);
+        return 1;
+    }
+    XTestFakeMotionEvent(tela, DefaultScreen(tela), raizX, raizY, CurrentTime);
+    XTestFakeButtonEvent(tela, 1, True, CurrentTime);
+    XTestFakeButtonEvent(tela, 1, False, CurrentTime);
+    XSync(tela, False);
+    return 0;
+}
+
+bool aperta(Display *tela, const char *nome)
+{
+    const KeySym simbolo = XStringToKeysym(nome);
+    const KeyCode codigo = simbolo == NoSymbol ? 0 : XKeysymToKeycode(tela, simbolo);
+    if (!codigo) {
+        std::fprintf(stderr, "janelax: tecla desconhecida: %s\n", nome);
+        return false;
+    }
+    XTestFakeKeyEvent(tela, codigo, True, CurrentTime);
+    XTestFakeKeyEvent(tela, codigo, False, CurrentTime);
+    XSync(tela, False);
+    // O programa lê uma tecla de cada vez, como as de um usuário.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return true;
+}
+
+int digita(Display *tela, const std::string &texto)
+{
+    for (const char c : texto) {
+        std::string nome(1, c);
+        if (c == ',')
+            nome = "comma";
+        else if (c == '.')
+            nome = "period";
+        else if (c == ' ')
+            nome = "space";
+        else if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) {
+            std::fprintf(stderr, "janelax: não sei digitar \"%c\"\n", c);
+            return 1;
+        }
+        if (!aperta(tela, nome.c_str()))
+            return 1;
+    }
+    return 0;
+}
+
 int uso()
 {
     std::fprintf(stderr, "uso: janelax espera NOME QUANTAS SEGUNDOS\n"
                          "     janelax fecha ID\n"
-                         "     janelax captura ID ARQUIVO.png\n");
+                         "     janelax captura ID ARQUIVO.png\n"
+                         "     janelax clica ID X Y\n"
+                         "     janelax tecla NOME...\n"
+                         "     janelax digita TEXTO\n");
     return 2;
 }
 
@@ -218,6 +284,15 @@ int main(int argc, char *argv[])
         resultado = fecha(tela, std::strtoul(argv[2], nullptr, 0));
     else if (comando == "captura" && argc == 4)
         resultado = captura(tela, std::strtoul(argv[2], nullptr, 0), argv[3]);
+    else if (comando == "clica" && argc == 5)
+        resultado = clica(tela, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]),
+                          std::atoi(argv[4]));
+    else if (comando == "tecla") {
+        resultado = 0;
+        for (int i = 2; i < argc && resultado == 0; ++i)
+            resultado = aperta(tela, argv[i]) ? 0 : 1;
+    } else if (comando == "digita" && argc == 3)
+        resultado = digita(tela, argv[2]);
     else
         resultado = uso();
     XCloseDisplay(tela);
