@@ -87,8 +87,9 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
 
-    // Uma janela desabilitada espera a que a desabilitou: sua caixa de fechar
-    // não faz nada, como nos programas de desktop clássicos.
+    // Uma janela desabilitada (outra está aberta por cima dela) não atende à
+    // caixa de fechar: o usuário fecha primeiro a de cima. O programa fecha
+    // suas janelas por descarrega(), que não passa por aqui.
     void closeEvent(QCloseEvent *evento) override
     {
         if (!this->isEnabled()) {

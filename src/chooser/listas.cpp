@@ -221,9 +221,14 @@ ListaArquivos::ListaArquivos(QWidget *pai) : QListWidget(pai)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    // O item corrente é o selecionado: o Qt faz corrente o primeiro item
+    // quando a lista recebe o foco pelo teclado, sem marcá-lo.
     connect(this, &QListWidget::currentRowChanged, this, [this](int linha) {
-        if (linha >= 0)
-            emit clique();
+        if (linha < 0)
+            return;
+        if (QListWidgetItem *atual = item(linha); !atual->isSelected())
+            atual->setSelected(true);
+        emit clique();
     });
     connect(this, &QListWidget::itemDoubleClicked, this, &ListaArquivos::cliqueDuplo);
 }

@@ -196,7 +196,9 @@ void Moeda2::File1_KeyDown(int codigo)
 
 void Moeda2::Command1_Click()
 {
-    if (Text1->text().isEmpty()) {
+    // Sem arquivo selecionado não há o que gravar, mesmo que a caixa de nome
+    // tenha texto.
+    if (Text1->text().isEmpty() || File1->arquivoSelecionado().isEmpty()) {
         caixaMensagem(u"Defina um arquivo de tabela para torná-la padrão!"_s, estilo::ok);
         return;
     }

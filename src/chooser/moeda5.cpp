@@ -70,7 +70,8 @@ void Moeda5::Form_Load()
 
 void Moeda5::Form_Unload()
 {
-    moeda2().setEnabled(true);
+    if (Moeda2::carregado())
+        moeda2().setEnabled(true);
 }
 
 void Moeda5::fecha()
@@ -107,7 +108,8 @@ void Moeda5::Command1_Click()
 void Moeda5::Command2_Click()
 {
     fecha();
-    mostraEFoca(&moeda2());
+    if (Moeda2::carregado())
+        mostraEFoca(&moeda2());
 }
 
 void Moeda5::Text1_KeyDown(int codigo)
