@@ -24,11 +24,16 @@ falha() {
   fi
   exit 1
 }
-# Espera as janelas com o título dado; devolve o id da última, a de cima.
+# espera TÍTULO QUANTAS [LxA] MENSAGEM: espera as janelas com o título (e o
+# tamanho) dados; devolve o id da última, a de cima.
 espera() {
   local janelas
-  janelas=$("$janelax" espera "$1" "$2" 20) || falha "$3"
+  janelas=$("$janelax" espera "$1" "$2" 20 ${4:+"$3"}) || falha "${4:-$3}"
   tail -n 1 <<<"$janelas" | cut -d ' ' -f 1
+}
+# As teclas vão para a janela que tem o foco do teclado: espera chegar lá.
+foco() {
+  "$janelax" foco "$1" 20 || falha "$2"
 }
 
 mkdir "$pasta/trabalho"
@@ -45,23 +50,27 @@ principal=$(espera Valorim 1 "a janela principal não apareceu")
 
 # O primeiro menu fica na ponta esquerda da barra; a seta para a direita
 # passa ao menu Editar, cujo primeiro item é "Criar tabela".
+foco "$principal" "a janela principal não recebeu o foco"
 "$janelax" clica "$principal" 12 8
-sleep 0.3
+espera Valorim 2 "o menu Arquivo não abriu" >/dev/null
 "$janelax" tecla Right Return
-espera Valorim 2 "o escolhedor não abriu pelo menu" >/dev/null
 
 # O escolhedor abre no diretório atual, com o foco na caixa de nome.
+escolhedor=$(espera Valorim 1 450x340 "o escolhedor não abriu pelo menu")
+foco "$escolhedor" "o escolhedor não recebeu o foco"
 "$janelax" digita "nova tabela"
 "$janelax" tecla Return
-espera "Criar tabela" 1 "o diálogo de criação não abriu" >/dev/null
 
 # Uma caixa de cada vez; o último Enter aperta "Criar".
+dialogo=$(espera "Criar tabela" 1 "o diálogo de criação não abriu")
+foco "$dialogo" "o diálogo de criação não recebeu o foco"
 for entrada in 5 1990 100 101,5; do
   "$janelax" digita "$entrada"
   "$janelax" tecla Return
 done
 "$janelax" tecla Return
-espera Valorim 3 "a confirmação não apareceu" >/dev/null
+confirmacao=$(espera Valorim 3 "a confirmação não apareceu")
+foco "$confirmacao" "a confirmação não recebeu o foco"
 "$janelax" tecla Return
 
 espera Valorim 1 "o escolhedor não fechou depois da gravação" >/dev/null

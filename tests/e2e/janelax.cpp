@@ -1,10 +1,13 @@
 // Ajudante dos testes de ponta a ponta: sem gerenciador de janelas no Xvfb,
 // é ele quem acha as janelas do programa, pede que fechem e tira retratos.
 //
-//   janelax espera NOME QUANTAS SEGUNDOS   espera exatamente QUANTAS janelas de
-//                                          topo visíveis com o título NOME e
+//   janelax espera NOME QUANTAS SEGUNDOS [LxA]
+//                                          espera exatamente QUANTAS janelas de
+//                                          topo visíveis com o título NOME (e,
+//                                          dado LxA, com esse tamanho) e
 //                                          escreve "id largura altura" de cada
 //                                          uma, da de baixo para a de cima
+//   janelax foco ID SEGUNDOS               espera o foco do teclado na janela
 //   janelax fecha ID                       manda WM_DELETE_WINDOW, como o X da
 //                                          barra de título
 //   janelax captura ID ARQUIVO.png         grava a imagem da janela
@@ -101,13 +104,18 @@ std::vector<Janela> visiveis(Display *tela, const std::string &nome)
     return achadas;
 }
 
-int espera(Display *tela, const std::string &nome, std::size_t quantas, double segundos)
+int espera(Display *tela, const std::string &nome, std::size_t quantas, double segundos,
+           int largura, int altura)
 {
     using namespace std::chrono;
     const auto limite = steady_clock::now() + duration<double>(segundos);
     std::vector<Janela> achadas;
     for (;;) {
         achadas = visiveis(tela, nome);
+        if (largura > 0)
+            std::erase_if(achadas, [&](const Janela &j) {
+                return j.largura != largura || j.altura != altura;
+            });
         if (achadas.size() == quantas)
             break;
         if (steady_clock::now() >= limite) {
@@ -120,6 +128,25 @@ int espera(Display *tela, const std::string &nome, std::size_t quantas, double s
     for (const Janela &j : achadas)
         std::printf("%lu %d %d\n", j.id, j.largura, j.altura);
     return 0;
+}
+
+int foco(Display *tela, Window janela, double segundos)
+{
+    using namespace std::chrono;
+    const auto limite = steady_clock::now() + duration<double>(segundos);
+    for (;;) {
+        Window focada = 0;
+        int volta = 0;
+        XGetInputFocus(tela, &focada, &volta);
+        if (focada == janela)
+            return 0;
+        if (steady_clock::now() >= limite) {
+            std::fprintf(stderr, "janelax: em %.0f s o foco não chegou à janela %lu (está em %lu)\n",
+                         segundos, janela, focada);
+            return 1;
+        }
+        std::this_thread::sleep_for(milliseconds(20));
+    }
 }
 
 int fecha(Display *tela, Window janela)
@@ -253,7 +280,8 @@ int digita(Display *tela, const std::string &texto)
 
 int uso()
 {
-    std::fprintf(stderr, "uso: janelax espera NOME QUANTAS SEGUNDOS\n"
+    std::fprintf(stderr, "uso: janelax espera NOME QUANTAS SEGUNDOS [LxA]\n"
+                         "     janelax foco ID SEGUNDOS\n"
                          "     janelax fecha ID\n"
                          "     janelax captura ID ARQUIVO.png\n"
                          "     janelax clica ID X Y\n"
@@ -277,9 +305,15 @@ int main(int argc, char *argv[])
     }
     XSetErrorHandler(anotaErro);
     int resultado = 2;
-    if (comando == "espera" && argc == 5)
-        resultado = espera(tela, argv[2], std::strtoul(argv[3], nullptr, 10),
-                           std::strtod(argv[4], nullptr));
+    if (comando == "espera" && (argc == 5 || argc == 6)) {
+        int largura = 0, altura = 0;
+        if (argc == 6 && std::sscanf(argv[5], "%dx%d", &largura, &altura) != 2)
+            resultado = uso();
+        else
+            resultado = espera(tela, argv[2], std::strtoul(argv[3], nullptr, 10),
+                               std::strtod(argv[4], nullptr), largura, altura);
+    } else if (comando == "foco" && argc == 4)
+        resultado = foco(tela, std::strtoul(argv[2], nullptr, 0), std::strtod(argv[3], nullptr));
     else if (comando == "fecha" && argc == 3)
         resultado = fecha(tela, std::strtoul(argv[2], nullptr, 0));
     else if (comando == "captura" && argc == 4)
