@@ -449,7 +449,8 @@ void TesteMoeda6::criarGravaDuasLinhas()
     // O Enter seguinte aperta "Criar".
     QTest::keyClick(d.Command2, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(),
-             QStringList{u"Confirmar criação da tabela "_s + cenario->dir.caminho(u"nova tabela.tbl"_s)});
+             QStringList{u"Confirmar criação da tabela "_s
+                         + cenario->dir.caminho(u"nova tabela.tbl"_s)});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, 49);
     QCOMPARE(cenario->dir.le(u"nova tabela.tbl"_s), "01/1986/100\r\n02/1986/101.5\r\n");
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()),
@@ -464,7 +465,8 @@ void TesteMoeda6::confirmacaoCancelada()
     cenario->roteiro.respostas = {resposta::cancelar};
     QTest::mouseClick(d.Command2, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textos(),
-             QStringList{u"Confirmar criação da tabela "_s + cenario->dir.caminho(u"nova.tbl"_s)});
+             QStringList{u"Confirmar criação da tabela "_s
+                         + cenario->dir.caminho(u"nova.tbl"_s)});
     QVERIFY(!QFile::exists(cenario->dir.caminho(u"nova.tbl"_s)));
     confereVoltaAPrincipal();
 }

@@ -141,7 +141,8 @@ int foco(Display *tela, Window janela, double segundos)
         if (focada == janela)
             return 0;
         if (steady_clock::now() >= limite) {
-            std::fprintf(stderr, "janelax: em %.0f s o foco não chegou à janela %lu (está em %lu)\n",
+            std::fprintf(stderr,
+                         "janelax: em %.0f s o foco não chegou à janela %lu (está em %lu)\n",
                          segundos, janela, focada);
             return 1;
         }
