@@ -1,0 +1,887 @@
+#include "app/aparencia.h"
+#include "app/janela.h"
+#include "app/plataforma.h"
+#include "chooser/listas.h"
+#include "chooser/moeda2.h"
+#include "comum/janelas.h"
+#include "comum/roteiro.h"
+#include "conversion/moedas.h"
+#include "create/moeda6.h"
+#include "editor/moeda3.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace valorim;
+using teste::digita;
+using teste::itens;
+
+namespace {
+
+// Dois meses do ano dado: cada tabela diz de onde veio pelo ano que a janela
+// principal lista. Nenhuma fica desatualizada no dia fixo dos testes.
+QByteArray tabela(int ano)
+{
+    const QByteArray a = QByteArray::number(ano);
+    return "01/" + a + "/100\r\n02/" + a + "/200\r\n";
+}
+
+QByteArray linhaPadrao(const QString &caminho)
+{
+    return QFile::encodeName(caminho) + "\r\n";
+}
+
+QStringList textosDe(const QListWidget *lista)
+{
+    QStringList textos;
+    for (int i = 0; i < lista->count(); ++i)
+        textos.append(lista->item(i)->text());
+    return textos;
+}
+
+void duploClique(QListWidget *lista, int linha)
+{
+    const QRect lugar = lista->visualItemRect(lista->item(linha));
+    QWidget *janela = lista->window();
+    QTest::mouseDClick(janela->windowHandle(), Qt::LeftButton, {},
+                       lista->viewport()->mapTo(janela, lugar.center()));
+}
+
+// Abre a pasta na lista de pastas com um duplo clique, como o usuário.
+bool abrePasta(Moeda2 &e, const QString &pasta)
+{
+    for (int i = 0; i < e.Dir1->count(); ++i) {
+        if (e.Dir1->caminhoDoItem(i) == pasta) {
+            e.Dir1->scrollToItem(e.Dir1->item(i));
+            duploClique(e.Dir1, i);
+            return e.pastaMostrada() == pasta;
+        }
+    }
+    return false;
+}
+
+int linhaDoArquivo(const Moeda2 &e, const QString &nome)
+{
+    return textosDe(e.File1).indexOf(nome);
+}
+
+bool clicaArquivo(Moeda2 &e, const QString &nome)
+{
+    const int linha = linhaDoArquivo(e, nome);
+    if (linha < 0)
+        return false;
+    QTest::mouseClick(e.File1->viewport(), Qt::LeftButton, {},
+                      e.File1->visualItemRect(e.File1->item(linha)).center());
+    return e.File1->arquivoSelecionado() == nome;
+}
+
+// As mensagens que o roteiro guardou, como "estilo: texto".
+QStringList mensagensDe(const teste::Roteiro &roteiro)
+{
+    QStringList lista;
+    for (const auto &m : roteiro.mensagens)
+        lista.append(QString::number(m.estilo) + u": "_s + m.texto);
+    return lista;
+}
+
+QString caixa(int numero, const QString &texto)
+{
+    return QString::number(numero) + u": "_s + texto;
+}
+
+const QString semPadrao = u"Defina um arquivo de tabela para torná-la padrão!"_s;
+const QString semTabela = u"Nao existe nenhuma tabela neste diretório!"_s;
+const QString pergunta = u"Você deseja realmente apagar esta tabela?"_s;
+
+} // namespace
+
+class TesteMoeda2 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aberturas_data();
+    void aberturas();
+    void aparenciaEAcessibilidade();
+    void ordemDeTabulacao_data();
+    void ordemDeTabulacao();
+    void semTabelaSelecionada_data();
+    void semTabelaSelecionada();
+    void mudarDePastaSelecionaOPrimeiro();
+
+    void padraoGravaERecarrega_data();
+    void padraoGravaERecarrega();
+    void apagaTabelas();
+    void apagaAPadraoEVolta();
+    void teclasEDuploCliqueNaLista_data();
+    void teclasEDuploCliqueNaLista();
+    void caixaDeFechar_data();
+    void caixaDeFechar();
+    void escondidoVoltaComoFoiDeixado();
+    void escondidoPeloModoApagar();
+
+    void nomeDaTabelaNova_data();
+    void nomeDaTabelaNova();
+    void escapeNoNomeVolta();
+    void nomeDigitadoSomeAoMudarDePasta();
+
+    void editorComoChamador_data();
+    void editorComoChamador();
+
+    void unidadeQueSumiu();
+    void escolherUnidadeMostraARaiz();
+    void gravacaoRecusada();
+    void apagarRecusado();
+    void tabelaJaRemovida();
+    void pastaQueNaoPodeSerListada();
+
+private:
+    Moedas &abrePrincipal();
+    Moeda2 &abre(Moedas &m, const QString &abridor);
+
+    std::unique_ptr<teste::Cenario> cenario;
+};
+
+void TesteMoeda2::initTestCase()
+{
+    configuraAplicacao(*qApp);
+}
+
+void TesteMoeda2::init()
+{
+    cenario = std::make_unique<teste::Cenario>();
+}
+
+void TesteMoeda2::cleanup()
+{
+    cenario.reset();
+}
+
+Moedas &TesteMoeda2::abrePrincipal()
+{
+    Moedas &m = moedas();
+    (void)QTest::qWaitForWindowActive(&m);
+    return m;
+}
+
+// Abre o escolhedor pelo item de menu da janela principal: "defTabela",
+// "apagar" ou "criar".
+Moeda2 &TesteMoeda2::abre(Moedas &m, const QString &abridor)
+{
+    if (abridor == u"defTabela")
+        teste::escolheMenu(m, m.marquivo, m.defTabela);
+    else if (abridor == u"apagar")
+        teste::escolheMenu(m, m.meditar, m.apagar);
+    else
+        teste::escolheMenu(m, m.meditar, m.criar);
+    Moeda2 &e = moeda2();
+    (void)QTest::qWaitForWindowActive(&e);
+    return e;
+}
+
+void TesteMoeda2::aberturas_data()
+{
+    QTest::addColumn<QString>("abridor");
+    QTest::addColumn<QString>("prompt");          // o rótulo visível
+    QTest::addColumn<QList<bool>>("habilitados"); // Command1..Command4
+    QTest::addColumn<bool>("principalVisivel");
+    QTest::addColumn<QString>("foco");
+    QTest::newRow("Definir Tabela Padrão")
+        << u"defTabela"_s << u"Label3"_s << QList<bool>{true, true, false, false} << false
+        << u"Drive1"_s;
+    QTest::newRow("Apagar tabelas") << u"apagar"_s << u"Label4"_s
+                                    << QList<bool>{false, true, false, true} << true
+                                    << u"Command4"_s;
+    QTest::newRow("Criar tabela") << u"criar"_s << u"Label6"_s
+                                  << QList<bool>{false, true, true, false} << true << u"Text1"_s;
+}
+
+// A primeira abertura em cada modo: o diretório atual, nenhuma tabela
+// selecionada e a principal escondida ou desabilitada.
+void TesteMoeda2::aberturas()
+{
+    QFETCH(QString, abridor);
+    QFETCH(QString, prompt);
+    QFETCH(QList<bool>, habilitados);
+    QFETCH(bool, principalVisivel);
+    QFETCH(QString, foco);
+    cenario->dir.gravaPadrao(u"b.tbl"_s, tabela(1990));
+    cenario->dir.grava(u"a.tbl"_s, tabela(1991));
+    cenario->dir.criaPasta(u"sub"_s);
+
+    Moedas &m = abrePrincipal();
+    QVERIFY(!Moeda2::carregado());
+    Moeda2 &e = abre(m, abridor);
+    QVERIFY(e.isVisible());
+    QCOMPARE(QApplication::activeWindow(), &e);
+    QCOMPARE(e.windowTitle(), u"Valorim"_s);
+    QCOMPARE(e.Label5->text(), u"moedas"_s);
+    QVERIFY(e.Label5->isHidden());
+    for (QLabel *rotulo : {e.Label3, e.Label4, e.Label6})
+        QCOMPARE(rotulo->isHidden(), rotulo->objectName() != prompt);
+    const QList<QPushButton *> botoes = {e.Command1, e.Command2, e.Command3, e.Command4};
+    for (int i = 0; i < botoes.size(); ++i)
+        QCOMPARE(botoes[i]->isEnabled(), habilitados[i]);
+    const bool criar = abridor == u"criar";
+    QCOMPARE(e.Text1->isEnabled(), criar);
+    QCOMPARE(e.File1->isEnabled(), !criar);
+    QVERIFY(e.Drive1->isEnabled() && e.Dir1->isEnabled());
+    QCOMPARE(QApplication::focusWidget()->objectName(), foco);
+
+    QCOMPARE(m.isVisible(), principalVisivel);
+    QVERIFY(!m.isEnabled());
+
+    QCOMPARE(e.pastaMostrada(), cenario->dir.caminho());
+    QCOMPARE(e.Dir1->caminhoDoItem(e.Dir1->currentRow()), cenario->dir.caminho());
+    QCOMPARE(e.Dir1->caminhoDoItem(e.Dir1->count() - 1), cenario->dir.caminho(u"sub"_s));
+    QCOMPARE(textosDe(e.File1), (QStringList{u"a.tbl"_s, u"b.tbl"_s}));
+    QCOMPARE(e.File1->arquivoSelecionado(), QString());
+    QCOMPARE(e.Text1->text(), QString());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+}
+
+void TesteMoeda2::aparenciaEAcessibilidade()
+{
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"defTabela"_s);
+    QCOMPARE(e.size(), QSize(450, 340));
+    QCOMPARE(e.minimumSize(), e.maximumSize());
+    QVERIFY(!(e.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(e.Command1->geometry(), QRect(352, 264, 73, 25));
+    QCOMPARE(e.File1->geometry(), QRect(40, 96, 177, 74));
+    QCOMPARE(e.Dir1->geometry(), QRect(224, 96, 193, 107));
+    QCOMPARE(e.Drive1->geometry(), QRect(224, 64, 177, 21));
+    QCOMPARE(e.Label5->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
+    QCOMPARE(e.Command1->text(), u"Padrão"_s);
+    QCOMPARE(e.Command2->text(), u"Voltar"_s);
+    QCOMPARE(e.Command3->text(), u"Nova Pasta"_s);
+    QCOMPARE(e.Command4->text(), u"Apaga"_s);
+    QCOMPARE(e.Label1->text(), u"Unidade de Disco:"_s);
+    QCOMPARE(e.Label2->text(), u"Nome do Arquivo:"_s);
+    QCOMPARE(e.Label3->text(), u"Defina a Tabela Padrão:"_s);
+    QCOMPARE(e.Label4->text(), u"Aponte o arquivo a ser excluído:"_s);
+    QCOMPARE(e.Label6->text(), u"Digite o nome da tabela a ser criada:"_s);
+
+    QCOMPARE(e.Drive1->accessibleName(), u"Unidade de Disco"_s);
+    QCOMPARE(e.Dir1->accessibleName(), u"Pastas"_s);
+    QCOMPARE(e.File1->accessibleName(), u"Tabelas"_s);
+    QCOMPARE(e.Text1->accessibleName(), u"Nome do Arquivo"_s);
+    QCOMPARE(e.Label1->buddy(), e.Drive1);
+    QCOMPARE(e.Label2->buddy(), e.Text1);
+}
+
+void TesteMoeda2::ordemDeTabulacao_data()
+{
+    QTest::addColumn<QString>("abridor");
+    QTest::addColumn<QStringList>("ordem"); // a partir do foco inicial, até voltar a ele
+    QTest::newRow("definir") << u"defTabela"_s
+                             << QStringList{u"Dir1"_s, u"File1"_s, u"Command1"_s,
+                                            u"Command2"_s, u"Drive1"_s};
+    QTest::newRow("apagar") << u"apagar"_s
+                            << QStringList{u"Drive1"_s, u"Dir1"_s, u"File1"_s, u"Command2"_s,
+                                           u"Command4"_s};
+    QTest::newRow("criar") << u"criar"_s
+                           << QStringList{u"Command2"_s, u"Command3"_s, u"Drive1"_s, u"Dir1"_s,
+                                          u"Text1"_s};
+}
+
+void TesteMoeda2::ordemDeTabulacao()
+{
+    QFETCH(QString, abridor);
+    QFETCH(QStringList, ordem);
+    Moedas &m = abrePrincipal();
+    abre(m, abridor);
+    for (const QString &proximo : ordem) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), proximo);
+    }
+}
+
+void TesteMoeda2::semTabelaSelecionada_data()
+{
+    QTest::addColumn<QString>("abridor");
+    QTest::addColumn<bool>("pastaVazia");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("Padrão na primeira abertura")
+        << u"defTabela"_s << false << caixa(0, semPadrao);
+    QTest::newRow("Apaga com tabelas e nenhuma selecionada")
+        << u"apagar"_s << false << caixa(48, semTabela);
+    QTest::newRow("Apaga numa pasta sem tabelas") << u"apagar"_s << true << caixa(48, semTabela);
+}
+
+// Sem tabela selecionada os botões só avisam: nada é gravado nem apagado e o
+// escolhedor continua como estava.
+void TesteMoeda2::semTabelaSelecionada()
+{
+    QFETCH(QString, abridor);
+    QFETCH(bool, pastaVazia);
+    QFETCH(QString, mensagem);
+    const QString padrao = cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    const QString vazia = cenario->dir.criaPasta(u"vazia"_s);
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, abridor);
+    if (pastaVazia) {
+        QVERIFY(abrePasta(e, vazia));
+        QCOMPARE(e.File1->count(), 0);
+    }
+    QPushButton *botao = abridor == u"defTabela" ? e.Command1 : e.Command4;
+    QTest::mouseClick(botao, Qt::LeftButton);
+    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{mensagem});
+    QVERIFY(e.isVisible());
+    QVERIFY(!m.isEnabled());
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(padrao));
+    QVERIFY(QFile::exists(padrao));
+}
+
+// Abrir uma pasta com tabelas seleciona a primeira e põe o nome dela na
+// caixa; uma pasta sem tabelas deixa a caixa vazia.
+void TesteMoeda2::mudarDePastaSelecionaOPrimeiro()
+{
+    const QString tabelas = cenario->dir.criaPasta(u"tabelas"_s);
+    cenario->dir.grava(u"tabelas/Z.TBL"_s, tabela(1990));
+    cenario->dir.grava(u"tabelas/m.tbl"_s, tabela(1990));
+    cenario->dir.criaPasta(u"tabelas/vazia"_s);
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"defTabela"_s);
+    QVERIFY(abrePasta(e, tabelas));
+    QCOMPARE(textosDe(e.File1), (QStringList{u"m.tbl"_s, u"Z.TBL"_s}));
+    QCOMPARE(e.File1->arquivoSelecionado(), u"m.tbl"_s);
+    QCOMPARE(e.Text1->text(), u"m.tbl"_s);
+
+    QVERIFY(clicaArquivo(e, u"Z.TBL"_s));
+    QCOMPARE(e.Text1->text(), u"Z.TBL"_s);
+
+    QVERIFY(abrePasta(e, tabelas + u"/vazia"_s));
+    QCOMPARE(e.File1->count(), 0);
+    QCOMPARE(e.Text1->text(), QString());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+}
+
+void TesteMoeda2::padraoGravaERecarrega_data()
+{
+    QTest::addColumn<QString>("pasta");
+    QTest::newRow("pasta comum") << u"tabelas"_s;
+    QTest::newRow("pasta que parece HTML") << u"<b>x"_s;
+}
+
+// "Padrão" grava a pasta, a barra e o nome, e a principal volta com a tabela
+// nova; o caminho aparece como está, sem virar negrito.
+void TesteMoeda2::padraoGravaERecarrega()
+{
+    QFETCH(QString, pasta);
+    cenario->dir.gravaPadrao(u"antiga.tbl"_s, tabela(1990));
+    const QString destino = cenario->dir.criaPasta(pasta);
+    cenario->dir.grava(pasta + u"/primeira.tbl"_s, tabela(1991));
+    const QString escolhida = cenario->dir.grava(pasta + u"/segunda.tbl"_s, tabela(1992));
+
+    Moedas &m = abrePrincipal();
+    QCOMPARE(itens(m.Combo2), QStringList{u"1990"_s});
+    Moeda2 &e = abre(m, u"defTabela"_s);
+    QVERIFY(abrePasta(e, destino));
+    QVERIFY(clicaArquivo(e, u"segunda.tbl"_s));
+    QTest::mouseClick(e.Command1, Qt::LeftButton);
+
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(escolhida));
+    QVERIFY(Moeda2::carregado());
+    QVERIFY(!e.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    QVERIFY(m.isEnabled());
+    QCOMPARE(m.caminhoTabela, escolhida);
+    QCOMPARE(m.Label9->text(), escolhida);
+    QCOMPARE(m.Label9->textFormat(), Qt::PlainText);
+    QCOMPARE(itens(m.Combo2), QStringList{u"1992"_s});
+    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && m.Text1->isEnabled());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+}
+
+// Sim apaga e seleciona a próxima; Não deixa tudo; depois da última a caixa
+// de nome fica vazia. O escolhedor segue aberto no modo de apagar.
+void TesteMoeda2::apagaTabelas()
+{
+    const QString pasta = cenario->dir.criaPasta(u"t"_s);
+    for (const QString &nome : {u"a.tbl"_s, u"b.tbl"_s, u"c.tbl"_s})
+        cenario->dir.grava(u"t/"_s + nome, tabela(1990));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"apagar"_s);
+    QVERIFY(abrePasta(e, pasta));
+    QCOMPARE(e.Text1->text(), u"a.tbl"_s);
+
+    cenario->roteiro.respostas = {resposta::nao};
+    QTest::mouseClick(e.Command4, Qt::LeftButton);
+    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{caixa(292, pergunta)});
+    QVERIFY(QFile::exists(pasta + u"/a.tbl"_s));
+    QCOMPARE(textosDe(e.File1).size(), 3);
+    QCOMPARE(e.Text1->text(), u"a.tbl"_s);
+
+    QVERIFY(clicaArquivo(e, u"b.tbl"_s));
+    cenario->roteiro.limpa();
+    cenario->roteiro.respostas = {resposta::sim};
+    QTest::mouseClick(e.Command4, Qt::LeftButton);
+    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{caixa(292, pergunta)});
+    QCOMPARE(teste::conteudoDe(pasta), (QStringList{u"a.tbl"_s, u"c.tbl"_s}));
+    QCOMPARE(textosDe(e.File1), (QStringList{u"a.tbl"_s, u"c.tbl"_s}));
+    QCOMPARE(e.File1->arquivoSelecionado(), u"a.tbl"_s);
+    QCOMPARE(e.Text1->text(), u"a.tbl"_s);
+
+    cenario->roteiro.respostas = {resposta::sim, resposta::sim};
+    QTest::mouseClick(e.Command4, Qt::LeftButton);
+    QCOMPARE(e.Text1->text(), u"c.tbl"_s);
+    QTest::mouseClick(e.Command4, Qt::LeftButton);
+    QCOMPARE(teste::conteudoDe(pasta), QStringList());
+    QCOMPARE(e.File1->count(), 0);
+    QCOMPARE(e.Text1->text(), QString());
+
+    cenario->roteiro.limpa();
+    QTest::mouseClick(e.Command4, Qt::LeftButton);
+    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{caixa(48, semTabela)});
+    QVERIFY(e.isVisible() && e.Label4->isVisible());
+    QVERIFY(!m.isEnabled());
+}
+
+// Apagar a tabela padrão é permitido; "Voltar" recarrega a principal, que
+// avisa que ela não existe.
+void TesteMoeda2::apagaAPadraoEVolta()
+{
+    const QString padrao = cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"apagar"_s);
+    QVERIFY(clicaArquivo(e, u"a.tbl"_s));
+    cenario->roteiro.respostas = {resposta::sim};
+    QTest::mouseClick(e.Command4, Qt::LeftButton);
+    QVERIFY(!QFile::exists(padrao));
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(padrao));
+
+    cenario->roteiro.limpa();
+    QTest::mouseClick(e.Command2, Qt::LeftButton);
+    QVERIFY(!Moeda2::carregado());
+    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
+    QVERIFY(m.isVisible() && m.isEnabled());
+    QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
+    // "Voltar" habilita mês e ano mesmo sem tabela; o valor fica como a carga
+    // o deixou.
+    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled());
+    QVERIFY(!m.Text1->isEnabled());
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
+}
+
+void TesteMoeda2::teclasEDuploCliqueNaLista_data()
+{
+    QTest::addColumn<QString>("abridor");
+    QTest::addColumn<QString>("acao"); // "Delete", "Enter" ou "duplo clique"
+    QTest::addColumn<bool>("apaga");
+    QTest::newRow("Delete no modo definir") << u"defTabela"_s << u"Delete"_s << true;
+    QTest::newRow("Delete no modo apagar") << u"apagar"_s << u"Delete"_s << true;
+    QTest::newRow("Enter no modo definir") << u"defTabela"_s << u"Enter"_s << false;
+    QTest::newRow("Enter no modo apagar") << u"apagar"_s << u"Enter"_s << false;
+    QTest::newRow("duplo clique no modo definir") << u"defTabela"_s << u"duplo clique"_s << false;
+    QTest::newRow("duplo clique no modo apagar") << u"apagar"_s << u"duplo clique"_s << true;
+}
+
+// Na lista de arquivos Delete apaga e Enter torna padrão em qualquer modo,
+// mesmo com o botão desabilitado; o duplo clique segue o rótulo do modo.
+void TesteMoeda2::teclasEDuploCliqueNaLista()
+{
+    QFETCH(QString, abridor);
+    QFETCH(QString, acao);
+    QFETCH(bool, apaga);
+    const QString antiga = cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    const QString outra = cenario->dir.grava(u"b.tbl"_s, tabela(1991));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, abridor);
+    QVERIFY(clicaArquivo(e, u"b.tbl"_s));
+    cenario->roteiro.respostas = {resposta::sim};
+    if (acao == u"Delete")
+        QTest::keyClick(e.File1, Qt::Key_Delete);
+    else if (acao == u"Enter")
+        QTest::keyClick(e.File1, Qt::Key_Return);
+    else
+        duploClique(e.File1, linhaDoArquivo(e, u"b.tbl"_s));
+
+    if (apaga) {
+        QCOMPARE(mensagensDe(cenario->roteiro), QStringList{caixa(292, pergunta)});
+        QVERIFY(!QFile::exists(outra));
+        QCOMPARE(textosDe(e.File1), QStringList{u"a.tbl"_s});
+        QCOMPARE(e.Text1->text(), u"a.tbl"_s);
+        QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(antiga));
+        QVERIFY(e.isVisible());
+        QVERIFY(!m.isEnabled());
+    } else {
+        QVERIFY(cenario->roteiro.mensagens.isEmpty());
+        QVERIFY(QFile::exists(outra));
+        QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(outra));
+        QVERIFY(Moeda2::carregado() && !e.isVisible());
+        QVERIFY(m.isVisible() && m.isEnabled());
+        QCOMPARE(itens(m.Combo2), QStringList{u"1991"_s});
+    }
+}
+
+void TesteMoeda2::caixaDeFechar_data()
+{
+    QTest::addColumn<QString>("abridor");
+    QTest::newRow("definir") << u"defTabela"_s;
+    QTest::newRow("apagar") << u"apagar"_s;
+    QTest::newRow("criar") << u"criar"_s;
+}
+
+// A caixa de fechar traz a principal de volta mostrada, habilitada e como
+// estava: ela não relê o "padrao.tab".
+void TesteMoeda2::caixaDeFechar()
+{
+    QFETCH(QString, abridor);
+    const QString antiga = cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    const QString outra = cenario->dir.grava(u"b.tbl"_s, tabela(1991));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, abridor);
+    cenario->dir.grava(u"padrao.tab"_s, linhaPadrao(outra));
+    e.close();
+    QVERIFY(!Moeda2::carregado());
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    QVERIFY(m.isEnabled());
+    QCOMPARE(m.Label9->text(), antiga);
+    QCOMPARE(itens(m.Combo2), QStringList{u"1990"_s});
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+
+    // A próxima abertura cria um escolhedor novo, no modo definir.
+    Moeda2 &nova = abre(m, u"defTabela"_s);
+    QVERIFY(nova.Label3->isVisible());
+    QVERIFY(nova.Label4->isHidden() && nova.Label6->isHidden());
+    QVERIFY(nova.Command1->isEnabled());
+    QVERIFY(!nova.Text1->isEnabled());
+}
+
+// Escondido por "Padrão", o escolhedor volta na próxima abertura com a
+// pasta, a seleção e a caixa de nome como ficaram.
+void TesteMoeda2::escondidoVoltaComoFoiDeixado()
+{
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    const QString pasta = cenario->dir.criaPasta(u"t"_s);
+    cenario->dir.grava(u"t/x.tbl"_s, tabela(1991));
+    const QString y = cenario->dir.grava(u"t/y.tbl"_s, tabela(1992));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"defTabela"_s);
+    QVERIFY(abrePasta(e, pasta));
+    QVERIFY(clicaArquivo(e, u"y.tbl"_s));
+    QTest::mouseClick(e.Command1, Qt::LeftButton);
+    QVERIFY(!e.isVisible());
+
+    Moeda2 &deNovo = abre(m, u"defTabela"_s);
+    QCOMPARE(&deNovo, &e);
+    QVERIFY(deNovo.isVisible());
+    QVERIFY(!m.isVisible());
+    QCOMPARE(deNovo.pastaMostrada(), pasta);
+    QCOMPARE(deNovo.File1->arquivoSelecionado(), u"y.tbl"_s);
+    QCOMPARE(deNovo.Text1->text(), u"y.tbl"_s);
+    QVERIFY(deNovo.Label3->isVisible());
+    QVERIFY(deNovo.Command1->isEnabled());
+    QVERIFY(!deNovo.Command3->isEnabled() && !deNovo.Command4->isEnabled());
+
+    // Enter torna padrão a mesma tabela de novo.
+    QTest::keyClick(deNovo.File1, Qt::Key_Return);
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(y));
+    QVERIFY(m.isVisible() && m.isEnabled());
+}
+
+// Deixado pelo Enter na lista no modo apagar, o escolhedor volta pelo
+// "Definir Tabela Padrão" ainda com o rótulo de apagar e "Padrão"
+// desabilitado: o duplo clique pergunta se apaga e o Enter torna padrão.
+void TesteMoeda2::escondidoPeloModoApagar()
+{
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    const QString b = cenario->dir.grava(u"b.tbl"_s, tabela(1991));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"apagar"_s);
+    QVERIFY(clicaArquivo(e, u"b.tbl"_s));
+    QTest::keyClick(e.File1, Qt::Key_Return);
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(b));
+    QVERIFY(!e.isVisible());
+
+    Moeda2 &deNovo = abre(m, u"defTabela"_s);
+    QCOMPARE(&deNovo, &e);
+    QVERIFY(deNovo.Label4->isVisible());
+    QVERIFY(deNovo.Label3->isHidden());
+    QVERIFY(!deNovo.Command1->isEnabled());
+    QVERIFY(!deNovo.Command4->isEnabled());
+    QCOMPARE(deNovo.Text1->text(), u"b.tbl"_s);
+
+    cenario->roteiro.respostas = {resposta::nao};
+    duploClique(deNovo.File1, linhaDoArquivo(deNovo, u"a.tbl"_s));
+    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{caixa(292, pergunta)});
+    QVERIFY(deNovo.isVisible());
+
+    QTest::keyClick(deNovo.File1, Qt::Key_Return);
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(cenario->dir.caminho(u"a.tbl"_s)));
+    QVERIFY(!deNovo.isVisible());
+    QCOMPARE(itens(m.Combo2), QStringList{u"1990"_s});
+}
+
+void TesteMoeda2::nomeDaTabelaNova_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("vazio") << QString()
+                           << caixa(48, u"Digite o nome da tabela a ser criada!"_s);
+    const QString proibido = caixa(48, u"Não pode haver . / \\ | : * < \" > no nome da tabela!"_s);
+    QTest::newRow("barra") << u"a/b"_s << proibido;
+    QTest::newRow("extensão") << u"tabela.tbl"_s << proibido;
+    QTest::newRow("interrogação") << u"tabela?"_s << proibido;
+    QTest::newRow("aceito") << u"tabela 97"_s << QString();
+    QTest::newRow("só um branco") << u" "_s << QString();
+}
+
+// Enter na caixa de nome confere o nome; recusado, a mensagem e o foco de
+// volta na caixa, com o nome como foi digitado. Aceito, o nome fica para o
+// diálogo de criação, que abre com o foco no primeiro mês e o escolhedor
+// desabilitado por baixo.
+void TesteMoeda2::nomeDaTabelaNova()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, mensagem);
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"criar"_s);
+    digita(e.Text1, nome);
+    QTest::keyClick(e.Text1, Qt::Key_Return);
+    QCOMPARE(mensagensDe(cenario->roteiro),
+             mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    QCOMPARE(e.Text1->text(), nome);
+    QVERIFY(e.isVisible());
+    QCOMPARE(Moeda6::carregado(), mensagem.isEmpty());
+    QCOMPARE(e.isEnabled(), !mensagem.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), mensagem.isEmpty() ? moeda6().Text1 : e.Text1);
+    QVERIFY(!m.isEnabled());
+    QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), QStringList());
+}
+
+// Escape na caixa de nome age como "Voltar": o escolhedor some e a principal
+// é recarregada.
+void TesteMoeda2::escapeNoNomeVolta()
+{
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    const QString b = cenario->dir.grava(u"b.tbl"_s, tabela(1991));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"criar"_s);
+    digita(e.Text1, u"nova"_s);
+    cenario->dir.grava(u"padrao.tab"_s, linhaPadrao(b));
+    QTest::keyClick(e.Text1, Qt::Key_Escape);
+    QVERIFY(!Moeda2::carregado());
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    QVERIFY(m.isEnabled());
+    QCOMPARE(m.Label9->text(), b);
+    QCOMPARE(itens(m.Combo2), QStringList{u"1991"_s});
+    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+}
+
+// Mudar de pasta no modo criar troca o nome digitado pelo da primeira tabela
+// da pasta nova, ou o apaga.
+void TesteMoeda2::nomeDigitadoSomeAoMudarDePasta()
+{
+    const QString com = cenario->dir.criaPasta(u"com"_s);
+    cenario->dir.grava(u"com/existente.tbl"_s, tabela(1990));
+    const QString sem = cenario->dir.criaPasta(u"sem"_s);
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"criar"_s);
+    digita(e.Text1, u"nova"_s);
+    QVERIFY(abrePasta(e, com));
+    QCOMPARE(e.Text1->text(), u"existente.tbl"_s);
+    QVERIFY(!e.File1->isEnabled());
+
+    e.Text1->setFocus();
+    digita(e.Text1, u"nova"_s);
+    QVERIFY(abrePasta(e, cenario->dir.caminho()));
+    QVERIFY(abrePasta(e, sem));
+    QCOMPARE(e.Text1->text(), QString());
+}
+
+void TesteMoeda2::editorComoChamador_data()
+{
+    QTest::addColumn<QString>("saida");
+    QTest::newRow("Padrão") << u"Padrão"_s;
+    QTest::newRow("Voltar") << u"Voltar"_s;
+    QTest::newRow("caixa de fechar") << u"fechar"_s;
+}
+
+// Aberto pelo editor (marcador "moeda3"), o escolhedor volta ao editor, e a
+// principal, que o editor escondeu, continua escondida.
+void TesteMoeda2::editorComoChamador()
+{
+    QFETCH(QString, saida);
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    const QString b = cenario->dir.grava(u"b.tbl"_s, tabela(1991));
+    Moedas &m = abrePrincipal();
+    m.hide();
+    Moeda3 &editor = moeda3();
+    editor.show();
+    // O que "Trocar Tabela Padrão" faz.
+    editor.hide();
+    Moeda2 &e = moeda2();
+    mostraEFoca(&e);
+    e.Label5->setText(u"moeda3"_s);
+    e.Command3->setEnabled(false);
+    e.Command4->setEnabled(false);
+    QVERIFY(QTest::qWaitForWindowActive(&e));
+    QVERIFY(!m.isEnabled());
+
+    if (saida == u"Padrão") {
+        QVERIFY(clicaArquivo(e, u"b.tbl"_s));
+        QTest::mouseClick(e.Command1, Qt::LeftButton);
+        QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(b));
+        QVERIFY(Moeda2::carregado() && !e.isVisible());
+    } else {
+        if (saida == u"Voltar")
+            QTest::mouseClick(e.Command2, Qt::LeftButton);
+        else
+            e.close();
+        QVERIFY(!Moeda2::carregado());
+    }
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QVERIFY(!m.isVisible());
+    QCOMPARE(m.Label9->text(), cenario->dir.caminho(u"a.tbl"_s));
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+}
+
+// Uma unidade que deixou de existir depois de listada: a mensagem, e as
+// listas ficam onde estavam.
+void TesteMoeda2::unidadeQueSumiu()
+{
+    cenario->dir.grava(u"a.tbl"_s, tabela(1990));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"defTabela"_s);
+    QVERIFY(clicaArquivo(e, u"a.tbl"_s));
+    const QString sumiu = cenario->dir.caminho(u"desmontada"_s);
+    e.Drive1->addItem(sumiu, sumiu);
+    teste::escolheItem(e.Drive1, sumiu);
+    QCOMPARE(mensagensDe(cenario->roteiro),
+             QStringList{caixa(48, u"Unidade inválida! Selecione outra."_s)});
+    QCOMPARE(e.pastaMostrada(), cenario->dir.caminho());
+    QCOMPARE(e.Text1->text(), u"a.tbl"_s);
+    QCOMPARE(e.Drive1->currentText(), sumiu);
+}
+
+void TesteMoeda2::escolherUnidadeMostraARaiz()
+{
+    cenario->dir.grava(u"a.tbl"_s, tabela(1990));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"defTabela"_s);
+    QVERIFY(clicaArquivo(e, u"a.tbl"_s));
+    teste::escolheItem(e.Drive1, u"/"_s);
+    QCOMPARE(e.pastaMostrada(), u"/"_s);
+    QCOMPARE(e.Dir1->count() > 1, true);
+    QCOMPARE(e.Text1->text(),
+             e.File1->count() ? e.File1->item(0)->text() : QString()); // nada de a.tbl
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+}
+
+// Um "padrao.tab" que não pode ser gravado: a mensagem diz por quê, o
+// arquivo fica byte a byte e o escolhedor segue aberto.
+void TesteMoeda2::gravacaoRecusada()
+{
+    const QByteArray antes = "  /antiga/tabela.tbl\r\n"_ba;
+    cenario->dir.grava(u"padrao.tab"_s, antes);
+    cenario->dir.grava(u"a.tbl"_s, tabela(1990));
+    Moedas &m = abrePrincipal();
+    cenario->roteiro.limpa();
+    Moeda2 &e = abre(m, u"defTabela"_s);
+    QVERIFY(clicaArquivo(e, u"a.tbl"_s));
+    teste::liberaParaTodos(cenario->dir.caminho());
+    const teste::PastaSomenteLeitura protecao(cenario->dir.caminho());
+
+    const int resultado = teste::comoUsuarioComum([&] {
+        QTest::mouseClick(e.Command1, Qt::LeftButton);
+        if (mensagensDe(cenario->roteiro)
+            != QStringList{caixa(48, u"Não foi possível gravar a tabela padrão: permissão negada."_s)})
+            return 1;
+        return e.isVisible() && !m.isVisible() ? 0 : 2;
+    });
+    QCOMPARE(resultado, 0);
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), antes);
+    QCOMPARE(teste::conteudoDe(cenario->dir.caminho()),
+             (QStringList{u"a.tbl"_s, u"padrao.tab"_s}));
+}
+
+// Uma tabela numa pasta sem escrita: a mensagem, e a tabela continua na
+// pasta, na lista e na caixa de nome.
+void TesteMoeda2::apagarRecusado()
+{
+    const QString pasta = cenario->dir.criaPasta(u"protegida"_s);
+    const QString tabelaProtegida = cenario->dir.grava(u"protegida/a.tbl"_s, tabela(1990));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"apagar"_s);
+    QVERIFY(abrePasta(e, pasta));
+    teste::liberaParaTodos(pasta);
+    const teste::PastaSomenteLeitura protecao(pasta);
+
+    const int resultado = teste::comoUsuarioComum([&] {
+        cenario->roteiro.respostas = {resposta::sim};
+        QTest::mouseClick(e.Command4, Qt::LeftButton);
+        if (mensagensDe(cenario->roteiro)
+            != QStringList{caixa(292, pergunta),
+                           caixa(48, u"Não foi possível apagar a tabela: permissão negada."_s)})
+            return 1;
+        if (textosDe(e.File1) != QStringList{u"a.tbl"_s} || e.Text1->text() != u"a.tbl")
+            return 2;
+        return e.isVisible() ? 0 : 3;
+    });
+    QCOMPARE(resultado, 0);
+    QVERIFY(QFile::exists(tabelaProtegida));
+}
+
+// Outro programa apagou a tabela depois de listada: nada é dado como
+// apagado sem ter sido.
+void TesteMoeda2::tabelaJaRemovida()
+{
+    const QString a = cenario->dir.grava(u"a.tbl"_s, tabela(1990));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"apagar"_s);
+    QVERIFY(clicaArquivo(e, u"a.tbl"_s));
+    QVERIFY(QFile::remove(a));
+    cenario->roteiro.respostas = {resposta::sim};
+    QTest::mouseClick(e.Command4, Qt::LeftButton);
+    QCOMPARE(mensagensDe(cenario->roteiro),
+             (QStringList{caixa(292, pergunta),
+                          caixa(48, u"Não foi possível apagar a tabela: o arquivo ou a pasta não existe."_s)}));
+    QVERIFY(e.isVisible());
+}
+
+// Uma pasta sem leitura: nenhuma entrada, a mensagem uma vez só, e o
+// usuário ainda sobe pelos ancestrais.
+void TesteMoeda2::pastaQueNaoPodeSerListada()
+{
+    const QString fechada = cenario->dir.criaPasta(u"fechada"_s);
+    cenario->dir.grava(u"fechada/a.tbl"_s, tabela(1990));
+    cenario->dir.criaPasta(u"fechada/dentro"_s);
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"defTabela"_s);
+    teste::liberaParaTodos(fechada);
+    QFile::setPermissions(fechada, QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
+                                       | QFile::ExeOther);
+
+    const int resultado = teste::comoUsuarioComum([&] {
+        if (!abrePasta(e, fechada))
+            return 1;
+        if (mensagensDe(cenario->roteiro)
+            != QStringList{caixa(48, u"Não foi possível listar a pasta: permissão negada."_s)})
+            return 2;
+        if (e.File1->count() != 0 || !e.Text1->text().isEmpty()
+            || e.Dir1->caminhoDoItem(e.Dir1->count() - 1) != fechada)
+            return 3;
+        if (!abrePasta(e, cenario->dir.caminho()) || cenario->roteiro.mensagens.size() != 1)
+            return 4;
+        return e.Dir1->caminhoDoItem(e.Dir1->count() - 1) == fechada ? 0 : 5;
+    });
+    QFile::setPermissions(fechada, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(resultado, 0);
+}
+
+QTEST_MAIN(TesteMoeda2)
+#include "tst_moeda2.moc"

@@ -1,0 +1,347 @@
+#include "app/aparencia.h"
+#include "app/plataforma.h"
+#include "chooser/listas.h"
+#include "chooser/moeda2.h"
+#include "chooser/moeda5.h"
+#include "comum/janelas.h"
+#include "comum/roteiro.h"
+#include "conversion/moedas.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace valorim;
+using teste::digita;
+
+namespace {
+
+QByteArray tabela(int ano)
+{
+    const QByteArray a = QByteArray::number(ano);
+    return "01/" + a + "/100\r\n02/" + a + "/200\r\n";
+}
+
+void duploClique(QListWidget *lista, int linha)
+{
+    const QRect lugar = lista->visualItemRect(lista->item(linha));
+    QWidget *janela = lista->window();
+    QTest::mouseDClick(janela->windowHandle(), Qt::LeftButton, {},
+                       lista->viewport()->mapTo(janela, lugar.center()));
+}
+
+bool abrePasta(Moeda2 &e, const QString &pasta)
+{
+    for (int i = 0; i < e.Dir1->count(); ++i) {
+        if (e.Dir1->caminhoDoItem(i) == pasta) {
+            e.Dir1->scrollToItem(e.Dir1->item(i));
+            duploClique(e.Dir1, i);
+            return e.pastaMostrada() == pasta;
+        }
+    }
+    return false;
+}
+
+bool listaAPasta(const Moeda2 &e, const QString &pasta)
+{
+    for (int i = 0; i < e.Dir1->count(); ++i)
+        if (e.Dir1->caminhoDoItem(i) == pasta)
+            return true;
+    return false;
+}
+
+// Digita tecla por tecla, acentos inclusive (o keyClicks do Qt Test só
+// conhece ASCII).
+void digitaTexto(QLineEdit *caixa, const QString &texto)
+{
+    caixa->setFocus();
+    caixa->clear();
+    for (const QChar letra : texto)
+        QTest::sendKeyEvent(QTest::Click, caixa, Qt::Key_unknown, QString(letra), Qt::NoModifier);
+}
+
+QStringList mensagensDe(const teste::Roteiro &roteiro)
+{
+    QStringList lista;
+    for (const auto &m : roteiro.mensagens)
+        lista.append(QString::number(m.estilo) + u": "_s + m.texto);
+    return lista;
+}
+
+} // namespace
+
+class TesteMoeda5 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void abreSobreOEscolhedor();
+    void nomeRecusado_data();
+    void nomeRecusado();
+    void criaNaPastaMostrada_data();
+    void criaNaPastaMostrada();
+    void fechaSemCriar_data();
+    void fechaSemCriar();
+    void pastaNaoCriada_data();
+    void pastaNaoCriada();
+    void pastaSemEscrita();
+
+private:
+    // Abre a principal, o escolhedor no modo criar (na pasta dada, com o nome
+    // de tabela dado) e o diálogo pela "Nova Pasta".
+    Moeda5 &abreDialogo(const QString &pasta, const QString &nomeTabela);
+
+    std::unique_ptr<teste::Cenario> cenario;
+};
+
+void TesteMoeda5::initTestCase()
+{
+    configuraAplicacao(*qApp);
+}
+
+void TesteMoeda5::init()
+{
+    cenario = std::make_unique<teste::Cenario>();
+    cenario->dir.gravaPadrao(u"padrao.tbl"_s, tabela(1990));
+}
+
+void TesteMoeda5::cleanup()
+{
+    cenario.reset();
+}
+
+Moeda5 &TesteMoeda5::abreDialogo(const QString &pasta, const QString &nomeTabela)
+{
+    Moedas &m = moedas();
+    (void)QTest::qWaitForWindowActive(&m);
+    teste::escolheMenu(m, m.meditar, m.criar);
+    Moeda2 &e = moeda2();
+    (void)QTest::qWaitForWindowActive(&e);
+    if (pasta != e.pastaMostrada() && !abrePasta(e, pasta))
+        qWarning("a pasta %s não abriu", qPrintable(pasta));
+    digita(e.Text1, nomeTabela);
+    QTest::mouseClick(e.Command3, Qt::LeftButton);
+    Moeda5 &dialogo = moeda5();
+    (void)QTest::qWaitForWindowActive(&dialogo);
+    return dialogo;
+}
+
+void TesteMoeda5::abreSobreOEscolhedor()
+{
+    Moeda5 &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
+    QVERIFY(d.isVisible());
+    QCOMPARE(QApplication::activeWindow(), &d);
+    QCOMPARE(d.windowTitle(), u"Valorim"_s);
+    QCOMPARE(d.size(), QSize(391, 76));
+    QVERIFY(d.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(!moeda2().isEnabled());
+    QVERIFY(!moedas().isEnabled());
+    QCOMPARE(d.Text1->text(), QString());
+    QCOMPARE(d.Label2->text(), u"Digite o nome da pasta a ser criada:"_s);
+    QCOMPARE(d.Label1->text(), u"Nome da Pasta:"_s);
+    QCOMPARE(d.Command1->text(), u"OK"_s);
+    QCOMPARE(d.Command2->text(), u"Cancelar"_s);
+    QCOMPARE(d.Text1->accessibleName(), u"Nome da Pasta"_s);
+    QCOMPARE(d.Label1->buddy(), d.Text1);
+
+    QCOMPARE(QApplication::focusWidget(), d.Text1);
+    for (QWidget *proximo : {static_cast<QWidget *>(d.Command1), static_cast<QWidget *>(d.Command2),
+                             static_cast<QWidget *>(d.Text1)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), proximo);
+    }
+
+    // Enquanto o diálogo está aberto, a caixa de fechar do escolhedor não o
+    // fecha.
+    moeda2().close();
+    QVERIFY(Moeda2::carregado());
+    QVERIFY(moeda2().isVisible());
+}
+
+void TesteMoeda5::nomeRecusado_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("pelaTecla");
+    QTest::addColumn<QString>("mensagem");
+    const QString vazio = u"48: Digite o nome da pasta a ser criada!"_s;
+    const QString proibido = u"48: Não pode haver . / \\ | : * < \" > no nome da pasta!"_s;
+    QTest::newRow("vazio, OK") << QString() << false << vazio;
+    QTest::newRow("vazio, Enter") << QString() << true << vazio;
+    QTest::newRow("barra, OK") << u"a/b"_s << false << proibido;
+    QTest::newRow("ponto, Enter") << u"pasta.nova"_s << true << proibido;
+    QTest::newRow("dois pontos") << u"c:"_s << false << proibido;
+}
+
+// Um nome recusado dá a mensagem e deixa o diálogo aberto com o nome como
+// foi digitado; nada é criado.
+void TesteMoeda5::nomeRecusado()
+{
+    QFETCH(QString, nome);
+    QFETCH(bool, pelaTecla);
+    QFETCH(QString, mensagem);
+    const QStringList antes = teste::conteudoDe(cenario->dir.caminho());
+    Moeda5 &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
+    digita(d.Text1, nome);
+    if (pelaTecla)
+        QTest::keyClick(d.Text1, Qt::Key_Return);
+    else
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{mensagem});
+    QVERIFY(Moeda5::carregado() && d.isVisible());
+    QCOMPARE(d.Text1->text(), nome);
+    if (!pelaTecla && nome.isEmpty())
+        QCOMPARE(QApplication::focusWidget(), d.Text1); // o foco volta à caixa
+    if (!pelaTecla && !nome.isEmpty())
+        QCOMPARE(QApplication::focusWidget(), d.Command1); // o foco não sai dali
+    QVERIFY(!moeda2().isEnabled());
+    QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), antes);
+}
+
+void TesteMoeda5::criaNaPastaMostrada_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("pelaTecla");
+    QTest::newRow("OK") << u"nova"_s << false;
+    QTest::newRow("Enter, com brancos e acento") << u" pasta nº 2 de março "_s << true;
+}
+
+// A pasta nasce dentro da pasta mostrada, não no diretório atual, que fica
+// onde estava; o escolhedor volta habilitado, com a pasta nova na lista e o
+// nome da tabela ainda na caixa. O "padrao.tab" continua sendo achado.
+void TesteMoeda5::criaNaPastaMostrada()
+{
+    QFETCH(QString, nome);
+    QFETCH(bool, pelaTecla);
+    const QString tabelas = cenario->dir.criaPasta(u"tabelas"_s);
+    Moeda5 &d = abreDialogo(tabelas, u"minha tabela"_s);
+    Moeda2 &e = moeda2();
+    digitaTexto(d.Text1, nome);
+    QCOMPARE(d.Text1->text(), nome);
+    if (pelaTecla)
+        QTest::keyClick(d.Text1, Qt::Key_Return);
+    else
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+
+    const QString nova = tabelas + u'/' + nome;
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    QVERIFY(QFileInfo(nova).isDir());
+    QCOMPARE(teste::conteudoDe(tabelas), QStringList{nome});
+    QCOMPARE(QDir::currentPath(), cenario->dir.caminho());
+    QVERIFY(!Moeda5::carregado());
+    QVERIFY(e.isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&e));
+    QCOMPARE(e.pastaMostrada(), tabelas);
+    QVERIFY(listaAPasta(e, nova));
+    QCOMPARE(e.Text1->text(), u"minha tabela"_s);
+    QVERIFY(!moedas().isEnabled());
+
+    // Abrir a pasta nova, vazia, esvazia a caixa de nome.
+    QVERIFY(abrePasta(e, nova));
+    QCOMPARE(e.Text1->text(), QString());
+
+    // De volta à principal, a tabela padrão é achada pelo diretório atual.
+    e.Text1->setFocus();
+    QTest::keyClick(e.Text1, Qt::Key_Escape);
+    QVERIFY(!Moeda2::carregado());
+    QCOMPARE(moedas().Label9->text(), cenario->dir.caminho(u"padrao.tbl"_s));
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+}
+
+void TesteMoeda5::fechaSemCriar_data()
+{
+    QTest::addColumn<QString>("como");
+    QTest::newRow("Cancelar") << u"Cancelar"_s;
+    QTest::newRow("Escape") << u"Escape"_s;
+    QTest::newRow("caixa de fechar") << u"fechar"_s;
+}
+
+void TesteMoeda5::fechaSemCriar()
+{
+    QFETCH(QString, como);
+    const QStringList antes = teste::conteudoDe(cenario->dir.caminho());
+    Moeda5 &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
+    Moeda2 &e = moeda2();
+    digita(d.Text1, u"nova"_s);
+    if (como == u"Cancelar")
+        QTest::mouseClick(d.Command2, Qt::LeftButton);
+    else if (como == u"Escape")
+        QTest::keyClick(d.Text1, Qt::Key_Escape);
+    else
+        d.close();
+    QVERIFY(!Moeda5::carregado());
+    QVERIFY(e.isEnabled());
+    if (como != u"fechar")
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+    QCOMPARE(e.Text1->text(), u"tabela"_s);
+    QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), antes);
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+
+    // A próxima abertura começa com a caixa vazia.
+    QTest::mouseClick(e.Command3, Qt::LeftButton);
+    QVERIFY(Moeda5::carregado());
+    QCOMPARE(moeda5().Text1->text(), QString());
+}
+
+void TesteMoeda5::pastaNaoCriada_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("motivo");
+    const QString existe = u"já existe uma pasta ou arquivo com esse nome"_s;
+    QTest::newRow("pasta que já existe") << u"existente"_s << existe;
+    QTest::newRow("arquivo que já existe") << u"arquivo"_s << existe;
+    QTest::newRow("nome longo demais")
+        << QString(300, u'x') << u"o sistema de arquivos não aceita esse nome"_s;
+}
+
+// A pasta que o sistema não cria: a mensagem diz por quê, o diálogo fica
+// aberto com o nome e nada muda no disco.
+void TesteMoeda5::pastaNaoCriada()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, motivo);
+    cenario->dir.criaPasta(u"existente"_s);
+    cenario->dir.grava(u"arquivo"_s, "x");
+    const QStringList antes = teste::conteudoDe(cenario->dir.caminho());
+    Moeda5 &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
+    digita(d.Text1, nome);
+    QTest::mouseClick(d.Command1, Qt::LeftButton);
+    QCOMPARE(mensagensDe(cenario->roteiro),
+             QStringList{u"48: Não foi possível criar a pasta: "_s + motivo + u"."_s});
+    QVERIFY(Moeda5::carregado() && d.isVisible());
+    QCOMPARE(d.Text1->text(), nome);
+    QVERIFY(!moeda2().isEnabled());
+    QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), antes);
+    QCOMPARE(cenario->dir.le(u"arquivo"_s), "x"_ba);
+}
+
+void TesteMoeda5::pastaSemEscrita()
+{
+    const QString protegida = cenario->dir.criaPasta(u"protegida"_s);
+    Moeda5 &d = abreDialogo(protegida, u"tabela"_s);
+    digita(d.Text1, u"nova"_s);
+    teste::liberaParaTodos(protegida);
+    const teste::PastaSomenteLeitura protecao(protegida);
+
+    const int resultado = teste::comoUsuarioComum([&] {
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        if (mensagensDe(cenario->roteiro)
+            != QStringList{u"48: Não foi possível criar a pasta: permissão negada."_s})
+            return 1;
+        return Moeda5::carregado() && d.isVisible() && !moeda2().isEnabled() ? 0 : 2;
+    });
+    QCOMPARE(resultado, 0);
+    QCOMPARE(teste::conteudoDe(protegida), QStringList());
+}
+
+QTEST_MAIN(TesteMoeda5)
+#include "tst_moeda5.moc"
