@@ -79,6 +79,7 @@ private slots:
     void enterNoAno_data();
     void enterNoAno();
     void digitarNoAnoBuscaUmaTeclaAtras();
+    void anoDigitadoDepoisDoEnterNoMesSubstitui();
     void setasNoAnoEscolhem();
 
     void conversao_data();
@@ -501,6 +502,22 @@ void TesteMoedas::digitarNoAnoBuscaUmaTeclaAtras()
     QTest::keyClick(m.Combo2, Qt::Key_Return);
     QCOMPARE(m.Text5->text(), u"199103"_s);
     QCOMPARE(m.Label8->text(), u"CRUZEIROS"_s);
+}
+
+// Enter no mês leva o foco ao ano com o texto dele selecionado: o ano
+// digitado em seguida substitui o que estava lá ("1990", não "19861990").
+void TesteMoedas::anoDigitadoDepoisDoEnterNoMesSubstitui()
+{
+    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    digita(m.Combo1, u"05"_s);
+    QTest::keyClick(m.Combo1, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), m.Combo2);
+    QTest::keyClicks(QApplication::focusWidget(), u"1990"_s);
+    QCOMPARE(m.Combo2->currentText(), u"1990"_s);
+    QTest::keyClick(m.Combo2, Qt::Key_Return);
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    QCOMPARE(m.Text5->text(), u"199005"_s);
+    QCOMPARE(QApplication::focusWidget(), m.Text1);
 }
 
 void TesteMoedas::setasNoAnoEscolhem()
