@@ -9,6 +9,7 @@ PACOTES=(
   qt6-svg-dev libqt6svg6
   qt6-translations-l10n
   fonts-liberation2
+  locales
   xvfb xauth libx11-dev libxtst-dev
 )
 

@@ -75,7 +75,8 @@ Moeda2::Moeda2(Chave)
     cores.setColor(QPalette::Window, QColor(0xFF, 0xE0, 0xC0));
     Label5->setPalette(cores);
     Label5->hide();
-    Label3 = criaRotulo(this, u"Label3"_s, u"Defina a Tabela Padrão:"_s, twips(2280, 240, 2415, 255));
+    Label3 = criaRotulo(this, u"Label3"_s, u"Defina a Tabela Padrão:"_s,
+                        twips(2280, 240, 2415, 255));
     Label2 = criaRotulo(this, u"Label2"_s, u"Nome do Arquivo:"_s, twips(600, 3960, 735, 855));
     Label1 = criaRotulo(this, u"Label1"_s, u"Unidade de Disco:"_s, twips(1800, 960, 1335, 255));
     Label1->setBuddy(Drive1);
@@ -119,6 +120,12 @@ void Moeda2::Form_Load()
 {
     mostraEFoca(this);
     moedas().setEnabled(false);
+    avisaFalhaDaListagem();
+}
+
+// As duas listas leem a mesma pasta: uma falha dá uma mensagem só.
+void Moeda2::avisaFalhaDaListagem()
+{
     if (const int falha = Dir1->falhaDaListagem() ? Dir1->falhaDaListagem()
                                                   : File1->falhaDaListagem())
         caixaMensagem(mensagemDeFalha(u"listar a pasta"_s, falha), estilo::exclamacao);
@@ -166,9 +173,7 @@ void Moeda2::Dir1_Change()
     Text1->clear();
     if (File1->count() > 0)
         File1->selecionaIndice(0);
-    if (const int falha = Dir1->falhaDaListagem() ? Dir1->falhaDaListagem()
-                                                  : File1->falhaDaListagem())
-        caixaMensagem(mensagemDeFalha(u"listar a pasta"_s, falha), estilo::exclamacao);
+    avisaFalhaDaListagem();
 }
 
 void Moeda2::File1_Click()

@@ -48,6 +48,9 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+
+private:
+    void avisaFalhaDaListagem();
 };
 
 Moeda2 &moeda2();

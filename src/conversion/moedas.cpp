@@ -2,11 +2,11 @@
 
 #include "about/moeda7.h"
 #include "app/controles.h"
-#include "chooser/listas.h"
-#include "chooser/moeda2.h"
 #include "app/plataforma.h"
 #include "app/teclas.h"
 #include "app/textos.h"
+#include "chooser/listas.h"
+#include "chooser/moeda2.h"
 #include "conversion/moeda.h"
 #include "tables/erro.h"
 #include "tables/numeros.h"
@@ -57,7 +57,7 @@ Moedas::Moedas(Chave)
 
 void Moedas::criaMenu()
 {
-    auto item = [this](QMenu *menu, const QString &nome, const QString &titulo) {
+    auto item = [](QMenu *menu, const QString &nome, const QString &titulo) {
         QAction *acao = menu->addAction(titulo);
         acao->setObjectName(nome);
         return acao;

@@ -1,5 +1,18 @@
+#include "app/aparencia.h"
+#include "app/controles.h"
 #include "app/janela.h"
+#include "app/teclas.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -7,15 +20,50 @@ using namespace valorim;
 
 namespace {
 
+// Uma janela mínima feita do kit, que conta as cargas e descargas.
 class Exemplo : public Janela<Exemplo>
 {
-public:
-    explicit Exemplo(Chave) { vesteJanela(this, u"Exemplo"_s, u"Valorim"_s, Borda::fixa, {100, 100, 200, 100}); }
+    Q_OBJECT
 
-    static inline int descarregamentos = 0;
+public:
+    explicit Exemplo(Chave)
+    {
+        vesteJanela(this, u"Exemplo"_s, u"Valorim"_s, Borda::fixa, twips(1500, 1500, 3000, 1500));
+        Text1 = criaCaixaTexto(this, u"Text1"_s, u"Texto"_s, twips(120, 120, 1500, 315));
+    }
+
+    QLineEdit *Text1;
+    int cargas = 0;
+    int descargas = 0;
+    bool descarregaDeNovoNoUnload = false;
 
 protected:
-    void Form_Unload() override { ++descarregamentos; }
+    void Form_Load() override { ++cargas; }
+    void Form_Unload() override
+    {
+        ++descargas;
+        if (descarregaDeNovoNoUnload)
+            descarrega();
+    }
+};
+
+Exemplo &exemplo()
+{
+    return Exemplo::instancia();
+}
+
+class Principal : public Janela<Principal, QMainWindow>
+{
+    Q_OBJECT
+
+public:
+    explicit Principal(Chave)
+    {
+        menuBar()->addMenu(u"Arquivo"_s);
+        setCentralWidget(new QWidget(this));
+        vesteJanela(this, u"Principal"_s, u"Título"_s, Borda::redimensionavel,
+                    twips(3000, 3000, 6000, 3000));
+    }
 };
 
 } // namespace
@@ -25,36 +73,285 @@ class TesteJanela : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanup();
+
+    void carregaNoPrimeiroToque();
+    void esconderGuardaOEstado();
+    void caixaDeFecharDescarregaUmaVez();
     void caixaDeFecharDaJanelaDesabilitada();
+    void descargaReentranteRodaUnloadUmaVez();
+    void registroDasJanelasCarregadas();
+    void vestimenta_data();
+    void vestimenta();
+    void mostraEFocaAtivaJanelaMostradaDeNovo();
+    void teclaParaDepoisDeDescarregar();
+    void comboSoEscolheDaLista();
+    void rotuloMostraTextoPuro();
+    void fabricasDeControles();
 };
+
+void TesteJanela::initTestCase()
+{
+    configuraAplicacao(*qApp);
+}
+
+void TesteJanela::cleanup()
+{
+    while (!janelasCarregadas().isEmpty())
+        delete janelasCarregadas().last();
+}
+
+void TesteJanela::carregaNoPrimeiroToque()
+{
+    QVERIFY(!Exemplo::carregado());
+    Exemplo &primeira = exemplo();
+    QVERIFY(Exemplo::carregado());
+    QCOMPARE(primeira.cargas, 1);
+    QVERIFY(!primeira.isVisible()); // carregar não mostra
+    QCOMPARE(&exemplo(), &primeira);
+    QCOMPARE(primeira.cargas, 1);
+}
+
+void TesteJanela::esconderGuardaOEstado()
+{
+    exemplo().Text1->setText(u"guardado"_s);
+    mostraEFoca(&exemplo());
+    exemplo().hide();
+    QVERIFY(Exemplo::carregado());
+    QCOMPARE(exemplo().Text1->text(), u"guardado"_s);
+    QCOMPARE(exemplo().cargas, 1);
+    QCOMPARE(exemplo().descargas, 0);
+}
+
+void TesteJanela::caixaDeFecharDescarregaUmaVez()
+{
+    Exemplo &antiga = exemplo();
+    antiga.Text1->setText(u"perdido"_s);
+    mostraEFoca(&antiga);
+    QVERIFY(QTest::qWaitForWindowActive(&antiga));
+    const QPointer<Exemplo> vigia(&antiga);
+
+    QVERIFY(antiga.close());
+    QCOMPARE(antiga.descargas, 1);
+    QVERIFY(!Exemplo::carregado());
+    QVERIFY(!antiga.isVisible()); // escondida na hora, antes do deleteLater
+    QTRY_VERIFY(vigia.isNull());
+
+    Exemplo &nova = exemplo();
+    QCOMPARE(nova.cargas, 1);
+    QCOMPARE(nova.descargas, 0);
+    QVERIFY(nova.Text1->text().isEmpty());
+}
 
 // Enquanto outra janela está aberta por cima (a que a abriu a desabilitou),
 // a caixa de fechar não a descarrega; habilitada de novo, fecha. O programa a
 // descarrega quando quer, desabilitada ou não.
 void TesteJanela::caixaDeFecharDaJanelaDesabilitada()
 {
-    Exemplo &janela = Exemplo::instancia();
-    janela.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    Exemplo &janela = exemplo();
+    mostraEFoca(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
     janela.setEnabled(false);
-
-    janela.close();
+    QVERIFY(!janela.close());
     QVERIFY(Exemplo::carregado());
     QVERIFY(janela.isVisible());
-    QCOMPARE(Exemplo::descarregamentos, 0);
+    QCOMPARE(janela.descargas, 0);
 
     janela.setEnabled(true);
-    janela.close();
+    QVERIFY(janela.close());
     QVERIFY(!Exemplo::carregado());
-    QCOMPARE(Exemplo::descarregamentos, 1);
+    QCOMPARE(janela.descargas, 1);
 
-    Exemplo &outra = Exemplo::instancia();
-    outra.show();
+    Exemplo &outra = exemplo();
+    mostraEFoca(&outra);
     outra.setEnabled(false);
     Exemplo::descarrega();
     QVERIFY(!Exemplo::carregado());
-    QCOMPARE(Exemplo::descarregamentos, 2);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(outra.descargas, 1);
+}
+
+void TesteJanela::descargaReentranteRodaUnloadUmaVez()
+{
+    Exemplo &janela = exemplo();
+    janela.descarregaDeNovoNoUnload = true;
+    mostraEFoca(&janela);
+    Exemplo::descarrega();
+    QCOMPARE(janela.descargas, 1);
+    Exemplo::descarrega(); // nada carregado: não faz nada
+    QCOMPARE(janela.descargas, 1);
+    QVERIFY(!janela.isVisible());
+}
+
+void TesteJanela::registroDasJanelasCarregadas()
+{
+    QVERIFY(janelasCarregadas().isEmpty());
+    Exemplo &janela = exemplo();
+    Principal &principal = Principal::instancia();
+    QCOMPARE(janelasCarregadas(), (QList<QWidget *>{&janela, &principal}));
+    const QPointer<Exemplo> vigia(&janela);
+    Exemplo::descarrega();
+    QTRY_VERIFY(vigia.isNull());
+    QCOMPARE(janelasCarregadas(), QList<QWidget *>{&principal});
+}
+
+void TesteJanela::vestimenta_data()
+{
+    QTest::addColumn<bool>("principal");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<bool>("maximiza");
+    QTest::addColumn<QRect>("areaCliente");
+    QTest::newRow("borda fixa") << false << u"Exemplo"_s << u"Valorim"_s << false
+                                << QRect(100, 100, 200, 100);
+    QTest::newRow("redimensionável, abaixo do menu")
+        << true << u"Principal"_s << u"Título"_s << true << QRect(200, 200, 400, 200);
+}
+
+void TesteJanela::vestimenta()
+{
+    QFETCH(bool, principal);
+    QFETCH(QString, nome);
+    QFETCH(QString, titulo);
+    QFETCH(bool, maximiza);
+    QFETCH(QRect, areaCliente);
+
+    QWidget *janela = principal ? static_cast<QWidget *>(&Principal::instancia())
+                                : static_cast<QWidget *>(&exemplo());
+    QCOMPARE(janela->objectName(), nome);
+    QCOMPARE(janela->windowTitle(), titulo);
+    QVERIFY(!janela->windowIcon().isNull());
+    const Qt::WindowFlags bandeiras = janela->windowFlags();
+    QCOMPARE(bool(bandeiras & Qt::WindowMaximizeButtonHint), maximiza);
+    QVERIFY(bandeiras & Qt::WindowCloseButtonHint);
+    QVERIFY(bandeiras & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(janela->minimumSize() == janela->maximumSize(), !maximiza);
+
+    QRect cliente = janela->geometry();
+    if (auto *mw = qobject_cast<QMainWindow *>(janela))
+        cliente.setTop(cliente.top() + mw->menuBar()->sizeHint().height());
+    QCOMPARE(cliente, areaCliente);
+}
+
+void TesteJanela::mostraEFocaAtivaJanelaMostradaDeNovo()
+{
+    Exemplo &janela = exemplo();
+    Principal &principal = Principal::instancia();
+    mostraEFoca(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    mostraEFoca(&principal);
+    QVERIFY(QTest::qWaitForWindowActive(&principal));
+
+    // A principal esconde-se e abre a outra; a outra esconde-se e a
+    // principal volta: ela tem de estar ativa já, sem esperar o sistema de
+    // janelas, porque a próxima tecla do usuário é dela.
+    principal.hide();
+    mostraEFoca(&janela);
+    QCOMPARE(QApplication::activeWindow(), &janela);
+    janela.hide();
+    mostraEFoca(&principal);
+    QCOMPARE(QApplication::activeWindow(), &principal);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), &principal);
+    QVERIFY(principal.isActiveWindow());
+}
+
+// O tratador de KeyDown pode esconder ou descarregar a própria janela: a
+// tecla não chega mais ao controle.
+void TesteJanela::teclaParaDepoisDeDescarregar()
+{
+    Exemplo &janela = exemplo();
+    const QPointer<QLineEdit> caixa(janela.Text1);
+    aoPressionarTecla(caixa, [](int codigo) {
+        if (codigo == 65)
+            Exemplo::descarrega();
+        else if (codigo == 66)
+            exemplo().hide();
+    });
+    mostraEFoca(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+
+    QTest::keyClick(caixa, Qt::Key_B);
+    QCOMPARE(caixa->text(), QString());
+    mostraEFoca(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QTest::keyClick(caixa, Qt::Key_C);
+    QCOMPARE(caixa->text(), u"c"_s);
+    QTest::keyClick(caixa, Qt::Key_A);
+    QVERIFY(!caixa.isNull());
+    QCOMPARE(caixa->text(), u"c"_s);
+    QVERIFY(!Exemplo::carregado());
+}
+
+void TesteJanela::comboSoEscolheDaLista()
+{
+    Exemplo &janela = exemplo();
+    QComboBox *caixa = criaCombo(&janela, u"Combo1"_s, u"Ano"_s, twips(120, 600, 900, 330));
+    caixa->addItems({u"1986"_s, u"1987"_s, u"1988"_s});
+    auto *outra = criaCaixaTexto(&janela, u"Text2"_s, u"Outra"_s, twips(1200, 600, 900, 315));
+    QSignalSpy click(caixa, &QComboBox::activated);
+    mostraEFoca(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+
+    QVERIFY(caixa->completer() == nullptr);
+    QCOMPARE(caixa->insertPolicy(), QComboBox::NoInsert);
+    QCOMPARE(caixa->accessibleName(), u"Ano"_s);
+
+    caixa->setFocus();
+    caixa->setEditText(QString());
+    QTest::keyClicks(caixa, u"1987"_s);
+    QTest::keyClick(caixa, Qt::Key_Return);
+    outra->setFocus(); // sair da caixa
+    QCoreApplication::processEvents();
+    caixa->setEditText(u"1988"_s);
+    caixa->setCurrentIndex(0);
+    QCOMPARE(click.count(), 0);
+    QCOMPARE(caixa->count(), 3);
+
+    caixa->setFocus();
+    QTest::keyClick(caixa, Qt::Key_Down); // seta na caixa fechada escolhe
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(caixa->currentText(), u"1987"_s);
+}
+
+void TesteJanela::rotuloMostraTextoPuro()
+{
+    Exemplo &janela = exemplo();
+    QLabel *rotulo = criaRotulo(&janela, u"Label1"_s, u"/tmp/<b>x</b>/t.tbl"_s,
+                                twips(120, 900, 3000, 255));
+    QCOMPARE(rotulo->textFormat(), Qt::PlainText);
+    QVERIFY(rotulo->wordWrap());
+    QCOMPARE(rotulo->objectName(), u"Label1"_s);
+    QCOMPARE(rotulo->geometry(), twips(120, 900, 3000, 255));
+}
+
+void TesteJanela::fabricasDeControles()
+{
+    Exemplo &janela = exemplo();
+    QLineEdit *limitada =
+        criaCaixaTexto(&janela, u"Text3"_s, u"Mês"_s, twips(0, 0, 300, 315), false, 2);
+    QCOMPARE(limitada->maxLength(), 2);
+    QVERIFY(!limitada->isEnabled());
+    QCOMPARE(limitada->accessibleName(), u"Mês"_s);
+    QVERIFY(criaCaixaTexto(&janela, u"Text4"_s, u"Livre"_s, twips(0, 0, 300, 315))->maxLength()
+            > 1000);
+
+    QPushButton *botao = criaBotao(&janela, u"Command1"_s, u"OK"_s, twips(0, 0, 900, 375));
+    QVERIFY(botao->autoDefault());
+    QSignalSpy clique(botao, &QPushButton::clicked);
+    mostraEFoca(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    botao->setFocus();
+    QTest::keyClick(botao, Qt::Key_Return);
+    QCOMPARE(clique.count(), 1);
+
+    QListWidget *lista = criaLista(&janela, u"List1"_s, u"Linhas"_s, twips(0, 0, 900, 900));
+    QCOMPARE(lista->currentRow(), -1);
+    QCOMPARE(lista->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(lista->accessibleName(), u"Linhas"_s);
+
+    Moldura *moldura = criaMoldura(&janela, u"Frame1"_s, u"Tabela: "_s, twips(0, 0, 900, 600));
+    QCOMPARE(moldura->title(), u"Tabela: "_s);
 }
 
 QTEST_MAIN(TesteJanela)

@@ -465,7 +465,8 @@ void TesteMoeda2::apagaAPadraoEVolta()
     cenario->roteiro.limpa();
     QTest::mouseClick(e.Command2, Qt::LeftButton);
     QVERIFY(!Moeda2::carregado());
-    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList{u"Arquivo definido como padrão não existe!"_s});
     QVERIFY(m.isVisible() && m.isEnabled());
     QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
     // "Voltar" habilita mês e ano mesmo sem tabela; o valor fica como a carga
@@ -584,6 +585,7 @@ void TesteMoeda2::escondidoVoltaComoFoiDeixado()
     QCOMPARE(deNovo.Text1->text(), u"y.tbl"_s);
     QVERIFY(deNovo.Label3->isVisible());
     QVERIFY(deNovo.Command1->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), deNovo.Command1); // o foco de quando saiu
     QVERIFY(!deNovo.Command3->isEnabled() && !deNovo.Command4->isEnabled());
 
     // Enter torna padrão a mesma tabela de novo.
@@ -613,6 +615,7 @@ void TesteMoeda2::escondidoPeloModoApagar()
     QVERIFY(!deNovo.Command1->isEnabled());
     QVERIFY(!deNovo.Command4->isEnabled());
     QCOMPARE(deNovo.Text1->text(), u"b.tbl"_s);
+    QCOMPARE(QApplication::focusWidget(), deNovo.File1);
 
     cenario->roteiro.respostas = {resposta::nao};
     duploClique(deNovo.File1, linhaDoArquivo(deNovo, u"a.tbl"_s));
@@ -798,8 +801,8 @@ void TesteMoeda2::gravacaoRecusada()
 
     const int resultado = teste::comoUsuarioComum([&] {
         QTest::mouseClick(e.Command1, Qt::LeftButton);
-        if (mensagensDe(cenario->roteiro)
-            != QStringList{caixa(48, u"Não foi possível gravar a tabela padrão: permissão negada."_s)})
+        const QString falha = u"Não foi possível gravar a tabela padrão: permissão negada."_s;
+        if (mensagensDe(cenario->roteiro) != QStringList{caixa(48, falha)})
             return 1;
         return e.isVisible() && !m.isVisible() ? 0 : 2;
     });
@@ -847,9 +850,9 @@ void TesteMoeda2::tabelaJaRemovida()
     QVERIFY(QFile::remove(a));
     cenario->roteiro.respostas = {resposta::sim};
     QTest::mouseClick(e.Command4, Qt::LeftButton);
+    const QString falha = u"Não foi possível apagar a tabela: o arquivo ou a pasta não existe."_s;
     QCOMPARE(mensagensDe(cenario->roteiro),
-             (QStringList{caixa(292, pergunta),
-                          caixa(48, u"Não foi possível apagar a tabela: o arquivo ou a pasta não existe."_s)}));
+             (QStringList{caixa(292, pergunta), caixa(48, falha)}));
     QVERIFY(e.isVisible());
 }
 

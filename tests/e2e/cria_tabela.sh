@@ -51,27 +51,28 @@ principal=$(espera Valorim 1 "a janela principal não apareceu")
 # O primeiro menu fica na ponta esquerda da barra; a seta para a direita
 # passa ao menu Editar, cujo primeiro item é "Criar tabela".
 foco "$principal" "a janela principal não recebeu o foco"
-"$janelax" clica "$principal" 12 8
+read -r x y < <("$janelax" posicao "$principal") || falha "sem a posição da janela principal"
+"$janelax" clica $((x + 12)) $((y + 8)) || falha "o clique no menu não foi"
 espera Valorim 2 "o menu Arquivo não abriu" >/dev/null
-"$janelax" tecla Right Return
+"$janelax" teclas Right Return || falha "as teclas do menu não foram"
 
 # O escolhedor abre no diretório atual, com o foco na caixa de nome.
 escolhedor=$(espera Valorim 1 450x340 "o escolhedor não abriu pelo menu")
 foco "$escolhedor" "o escolhedor não recebeu o foco"
 "$janelax" digita "nova tabela"
-"$janelax" tecla Return
+"$janelax" teclas Return
 
 # Uma caixa de cada vez; o último Enter aperta "Criar".
 dialogo=$(espera "Criar tabela" 1 "o diálogo de criação não abriu")
 foco "$dialogo" "o diálogo de criação não recebeu o foco"
 for entrada in 5 1990 100 101,5; do
   "$janelax" digita "$entrada"
-  "$janelax" tecla Return
+  "$janelax" teclas Return
 done
-"$janelax" tecla Return
+"$janelax" teclas Return
 confirmacao=$(espera Valorim 3 "a confirmação não apareceu")
 foco "$confirmacao" "a confirmação não recebeu o foco"
-"$janelax" tecla Return
+"$janelax" teclas Return
 
 espera Valorim 1 "o escolhedor não fechou depois da gravação" >/dev/null
 "$janelax" espera "Criar tabela" 0 5 >/dev/null || falha "o diálogo de criação não fechou"

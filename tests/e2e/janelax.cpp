@@ -11,14 +11,15 @@
 //   janelax fecha ID                       manda WM_DELETE_WINDOW, como o X da
 //                                          barra de título
 //   janelax captura ID ARQUIVO.png         grava a imagem da janela
-//   janelax clica ID X Y                   clica com o botão esquerdo no ponto
-//                                          X,Y da janela, pelo XTest, como o
-//                                          mouse de verdade
-//   janelax tecla NOME...                  aperta e solta cada tecla (nomes do
-//                                          X: Return, Right, Down, comma, a, 5)
-//                                          na janela que tem o foco
+//   janelax posicao ID                     escreve "x y" do canto da janela na tela
+//   janelax clica X Y                      clique do botão esquerdo nesse ponto da tela
+//   janelax teclas NOME...                 aperta e solta cada tecla (nomes do X:
+//                                          Tab, Return, End, Down, a...)
 //   janelax digita TEXTO                   digita o texto (letras minúsculas,
 //                                          algarismos, vírgula, ponto, branco)
+//
+// Cliques e teclas passam pela extensão XTest: chegam ao programa como os do
+// usuário, na janela sob o ponteiro ou na que tem o foco.
 
 // O Qt vem antes: o Xlib define macros (Status, None, Bool) que quebram os
 // cabeçalhos dele.
@@ -225,58 +226,90 @@ int captura(Display *tela, Window janela, const char *arquivo)
     return 0;
 }
 
-int clica(Display *tela, Window janela, int x, int y)
+int posicao(Display *tela, Window janela)
 {
-    int raizX = 0, raizY = 0;
-    Window filha = 0;
+    XWindowAttributes atributos;
     s_erroX = false;
-    if (!XTranslateCoordinates(tela, janela, DefaultRootWindow(tela), x, y, &raizX, &raizY,
-                               &filha)
-        || s_erroX) {
+    if (!XGetWindowAttributes(tela, janela, &atributos) || s_erroX) {
         std::fprintf(stderr, "janelax: a janela %lu não existe\n", janela);
         return 1;
     }
-    XTestFakeMotionEvent(tela, DefaultScreen(tela), raizX, raizY, CurrentTime);
-    XTestFakeButtonEvent(tela, 1, True, CurrentTime);
-    XTestFakeButtonEvent(tela, 1, False, CurrentTime);
-    XSync(tela, False);
+    int x = 0, y = 0;
+    Window filha = 0;
+    XTranslateCoordinates(tela, janela, DefaultRootWindow(tela), 0, 0, &x, &y, &filha);
+    std::printf("%d %d\n", x, y);
     return 0;
 }
 
-bool aperta(Display *tela, const char *nome)
+// Dá tempo ao programa de atender cada evento antes do próximo.
+void pausa()
 {
-    const KeySym simbolo = XStringToKeysym(nome);
-    const KeyCode codigo = simbolo == NoSymbol ? 0 : XKeysymToKeycode(tela, simbolo);
-    if (!codigo) {
-        std::fprintf(stderr, "janelax: tecla desconhecida: %s\n", nome);
-        return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+}
+
+int clica(Display *tela, int x, int y)
+{
+    int eventos = 0, erros = 0, maior = 0, menor = 0;
+    if (!XTestQueryExtension(tela, &eventos, &erros, &maior, &menor)) {
+        std::fprintf(stderr, "janelax: o servidor X não tem a extensão XTest\n");
+        return 1;
     }
-    XTestFakeKeyEvent(tela, codigo, True, CurrentTime);
-    XTestFakeKeyEvent(tela, codigo, False, CurrentTime);
+    XTestFakeMotionEvent(tela, -1, x, y, CurrentTime);
     XSync(tela, False);
-    // O programa lê uma tecla de cada vez, como as de um usuário.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return true;
+    pausa();
+    XTestFakeButtonEvent(tela, 1, True, CurrentTime);
+    XSync(tela, False);
+    pausa();
+    XTestFakeButtonEvent(tela, 1, False, CurrentTime);
+    XSync(tela, False);
+    pausa();
+    return 0;
+}
+
+int teclas(Display *tela, char **nomes, int quantas)
+{
+    int eventos = 0, erros = 0, maior = 0, menor = 0;
+    if (!XTestQueryExtension(tela, &eventos, &erros, &maior, &menor)) {
+        std::fprintf(stderr, "janelax: o servidor X não tem a extensão XTest\n");
+        return 1;
+    }
+    for (int i = 0; i < quantas; ++i) {
+        const KeySym simbolo = XStringToKeysym(nomes[i]);
+        const KeyCode codigo = simbolo == NoSymbol ? 0 : XKeysymToKeycode(tela, simbolo);
+        if (!codigo) {
+            std::fprintf(stderr, "janelax: tecla desconhecida: %s\n", nomes[i]);
+            return 1;
+        }
+        XTestFakeKeyEvent(tela, codigo, True, CurrentTime);
+        XSync(tela, False);
+        XTestFakeKeyEvent(tela, codigo, False, CurrentTime);
+        XSync(tela, False);
+        pausa();
+    }
+    return 0;
 }
 
 int digita(Display *tela, const std::string &texto)
 {
+    std::vector<std::string> nomes;
     for (const char c : texto) {
-        std::string nome(1, c);
         if (c == ',')
-            nome = "comma";
+            nomes.emplace_back("comma");
         else if (c == '.')
-            nome = "period";
+            nomes.emplace_back("period");
         else if (c == ' ')
-            nome = "space";
-        else if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) {
+            nomes.emplace_back("space");
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            nomes.emplace_back(1, c);
+        else {
             std::fprintf(stderr, "janelax: não sei digitar \"%c\"\n", c);
             return 1;
         }
-        if (!aperta(tela, nome.c_str()))
-            return 1;
     }
-    return 0;
+    std::vector<char *> ponteiros;
+    for (std::string &nome : nomes)
+        ponteiros.push_back(nome.data());
+    return teclas(tela, ponteiros.data(), static_cast<int>(ponteiros.size()));
 }
 
 int uso()
@@ -285,8 +318,9 @@ int uso()
                          "     janelax foco ID SEGUNDOS\n"
                          "     janelax fecha ID\n"
                          "     janelax captura ID ARQUIVO.png\n"
-                         "     janelax clica ID X Y\n"
-                         "     janelax tecla NOME...\n"
+                         "     janelax posicao ID\n"
+                         "     janelax clica X Y\n"
+                         "     janelax teclas NOME...\n"
                          "     janelax digita TEXTO\n");
     return 2;
 }
@@ -319,14 +353,13 @@ int main(int argc, char *argv[])
         resultado = fecha(tela, std::strtoul(argv[2], nullptr, 0));
     else if (comando == "captura" && argc == 4)
         resultado = captura(tela, std::strtoul(argv[2], nullptr, 0), argv[3]);
-    else if (comando == "clica" && argc == 5)
-        resultado = clica(tela, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]),
-                          std::atoi(argv[4]));
-    else if (comando == "tecla") {
-        resultado = 0;
-        for (int i = 2; i < argc && resultado == 0; ++i)
-            resultado = aperta(tela, argv[i]) ? 0 : 1;
-    } else if (comando == "digita" && argc == 3)
+    else if (comando == "posicao" && argc == 3)
+        resultado = posicao(tela, std::strtoul(argv[2], nullptr, 0));
+    else if (comando == "clica" && argc == 4)
+        resultado = clica(tela, std::atoi(argv[2]), std::atoi(argv[3]));
+    else if (comando == "teclas" && argc >= 3)
+        resultado = teclas(tela, argv + 2, argc - 2);
+    else if (comando == "digita" && argc == 3)
         resultado = digita(tela, argv[2]);
     else
         resultado = uso();
