@@ -90,7 +90,9 @@ entrada="$raiz/usr/share/applications/$id.desktop"
 grep -qx 'Exec=valorim' "$entrada" || falha "Exec errado em $entrada"
 grep -qx "Icon=$id" "$entrada" || falha "Icon errado em $entrada"
 # O nome que o programa dá ao desktop (setDesktopFileName) é o da entrada.
-strings "$raiz/usr/bin/valorim" | grep -qxF "$id" || falha "o programa não se diz $id ao desktop"
+# Sem grep -q: com pipefail, o grep que sai no primeiro achado mata o strings
+# com SIGPIPE e a conferência falharia por acaso.
+strings "$raiz/usr/bin/valorim" | grep -xF "$id" >/dev/null || falha "o programa não se diz $id ao desktop"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$raiz/usr/share/metainfo/$id.metainfo.xml" || falha "o metainfo não lança $id.desktop"
 

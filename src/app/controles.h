@@ -7,6 +7,7 @@
 #include <QString>
 
 class QComboBox;
+class QPalette;
 class QLabel;
 class QLineEdit;
 class QListWidget;

@@ -7,6 +7,7 @@
 #include "chooser/listas.h"
 #include "chooser/moeda5.h"
 #include "conversion/moedas.h"
+#include "create/moeda6.h"
 #include "editor/moeda3.h"
 #include "tables/erro.h"
 #include "tables/padrao.h"
@@ -283,8 +284,9 @@ void Moeda2::Text1_KeyDown(int codigo)
                           estilo::exclamacao);
             return;
         case ResultadoNome::aceito:
-            // Aqui entra o diálogo de criação da tabela: mostrá-lo,
-            // desabilitar o escolhedor e dar o foco à primeira caixa dele.
+            mostraEFoca(&moeda6());
+            setEnabled(false);
+            moeda6().Text1->setFocus();
             return;
         }
     } else if (codigo == tecla::escape) {

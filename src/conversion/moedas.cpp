@@ -96,11 +96,10 @@ void Moedas::criaControles()
     QPalette cores = area->palette();
     cores.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     cores.setColor(QPalette::WindowText, Qt::black);
+    area->setPalette(cores);
     // Índices, destino e resultado ficam em caixas desabilitadas: o texto
     // delas precisa continuar legível.
-    cores.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
-    cores.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    area->setPalette(cores);
+    deixaLegivelDesabilitada(area);
     setCentralWidget(area);
 
     auto caixa = [area](const QString &nome, const QString &acessivel, QRect lugar,

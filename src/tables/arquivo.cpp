@@ -54,7 +54,10 @@ void gravaArquivo(const QString &caminho, const QByteArray &conteudo)
             throw Erro(codigo::permissaoNegada);
         throw Erro(numeroDaFalha(arquivo.error()));
     }
-    if (arquivo.write(conteudo) != conteudo.size()) {
+    // O QSaveFile guarda as escritas pequenas e seu commit() pode dar certo
+    // mesmo que a escrita de verdade tenha falhado (disco cheio): o flush é
+    // conferido antes da troca.
+    if (arquivo.write(conteudo) != conteudo.size() || !arquivo.flush()) {
         const int numero = numeroDaFalha(arquivo.error());
         arquivo.cancelWriting();
         throw Erro(numero);

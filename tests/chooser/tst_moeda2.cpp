@@ -6,6 +6,7 @@
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
 #include "conversion/moedas.h"
+#include "create/moeda6.h"
 #include "editor/moeda3.h"
 
 #include <QComboBox>
@@ -643,7 +644,8 @@ void TesteMoeda2::nomeDaTabelaNova_data()
 
 // Enter na caixa de nome confere o nome; recusado, a mensagem e o foco de
 // volta na caixa, com o nome como foi digitado. Aceito, o nome fica para o
-// diálogo de criação.
+// diálogo de criação, que abre com o foco no primeiro mês e o escolhedor
+// desabilitado por baixo.
 void TesteMoeda2::nomeDaTabelaNova()
 {
     QFETCH(QString, nome);
@@ -656,7 +658,9 @@ void TesteMoeda2::nomeDaTabelaNova()
              mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     QCOMPARE(e.Text1->text(), nome);
     QVERIFY(e.isVisible());
-    QCOMPARE(QApplication::focusWidget(), e.Text1);
+    QCOMPARE(Moeda6::carregado(), mensagem.isEmpty());
+    QCOMPARE(e.isEnabled(), !mensagem.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), mensagem.isEmpty() ? moeda6().Text1 : e.Text1);
     QVERIFY(!m.isEnabled());
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), QStringList());
 }

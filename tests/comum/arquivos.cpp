@@ -6,8 +6,10 @@
 #include <cstdlib>
 
 #if defined(Q_OS_UNIX)
+#include <csignal>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -130,5 +132,35 @@ PastaSomenteLeitura::~PastaSomenteLeitura()
 {
     QFile::setPermissions(m_pasta, leituraParaTodos | QFile::WriteOwner | QFile::WriteUser);
 }
+
+#if defined(Q_OS_UNIX)
+DiscoCheio::DiscoCheio(qint64 bytesPorArquivo)
+{
+    rlimit limite{};
+    if (getrlimit(RLIMIT_FSIZE, &limite) != 0)
+        falha(u"não foi possível ler o limite de tamanho de arquivo"_s);
+    m_antigoAtual = limite.rlim_cur;
+    m_antigoMaximo = limite.rlim_max;
+    // Sem isso o sistema mata o processo em vez de fazer a escrita falhar.
+    m_antigoSinal = std::signal(SIGXFSZ, SIG_IGN);
+    limite.rlim_cur = static_cast<rlim_t>(bytesPorArquivo);
+    if (setrlimit(RLIMIT_FSIZE, &limite) != 0)
+        falha(u"não foi possível limitar o tamanho de arquivo"_s);
+}
+
+DiscoCheio::~DiscoCheio()
+{
+    const rlimit limite{static_cast<rlim_t>(m_antigoAtual), static_cast<rlim_t>(m_antigoMaximo)};
+    setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, m_antigoSinal);
+}
+#else
+DiscoCheio::DiscoCheio(qint64)
+{
+    falha(u"disco cheio simulado só no Unix"_s);
+}
+
+DiscoCheio::~DiscoCheio() = default;
+#endif
 
 } // namespace valorim::teste

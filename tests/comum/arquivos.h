@@ -89,4 +89,21 @@ private:
     QString m_pasta;
 };
 
+// Disco que enche: enquanto existe, nenhum arquivo que o processo grava passa
+// do tamanho dado, e a escrita que passaria falha (no Unix, pelo limite de
+// tamanho de arquivo do processo).
+class DiscoCheio
+{
+public:
+    explicit DiscoCheio(qint64 bytesPorArquivo);
+    ~DiscoCheio();
+    DiscoCheio(const DiscoCheio &) = delete;
+    DiscoCheio &operator=(const DiscoCheio &) = delete;
+
+private:
+    unsigned long long m_antigoAtual = 0;
+    unsigned long long m_antigoMaximo = 0;
+    void (*m_antigoSinal)(int) = nullptr;
+};
+
 } // namespace valorim::teste

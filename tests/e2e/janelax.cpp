@@ -1,10 +1,13 @@
 // Ajudante dos testes de ponta a ponta: sem gerenciador de janelas no Xvfb,
 // é ele quem acha as janelas do programa, pede que fechem e tira retratos.
 //
-//   janelax espera NOME QUANTAS SEGUNDOS   espera exatamente QUANTAS janelas de
-//                                          topo visíveis com o título NOME e
+//   janelax espera NOME QUANTAS SEGUNDOS [LxA]
+//                                          espera exatamente QUANTAS janelas de
+//                                          topo visíveis com o título NOME (e,
+//                                          dado LxA, com esse tamanho) e
 //                                          escreve "id largura altura" de cada
 //                                          uma, da de baixo para a de cima
+//   janelax foco ID SEGUNDOS               espera o foco do teclado na janela
 //   janelax fecha ID                       manda WM_DELETE_WINDOW, como o X da
 //                                          barra de título
 //   janelax captura ID ARQUIVO.png         grava a imagem da janela
@@ -13,6 +16,8 @@
 //   janelax teclas NOME...                 aperta e solta cada tecla (nomes do X:
 //                                          Tab, Return, End, Down, a...);
 //                                          Shift_L+1 aperta as duas juntas
+//   janelax digita TEXTO                   digita o texto (letras minúsculas,
+//                                          algarismos, vírgula, ponto, branco)
 //
 // Cliques e teclas passam pela extensão XTest: chegam ao programa como os do
 // usuário, na janela sob o ponteiro ou na que tem o foco.
@@ -101,13 +106,18 @@ std::vector<Janela> visiveis(Display *tela, const std::string &nome)
     return achadas;
 }
 
-int espera(Display *tela, const std::string &nome, std::size_t quantas, double segundos)
+int espera(Display *tela, const std::string &nome, std::size_t quantas, double segundos,
+           int largura, int altura)
 {
     using namespace std::chrono;
     const auto limite = steady_clock::now() + duration<double>(segundos);
     std::vector<Janela> achadas;
     for (;;) {
         achadas = visiveis(tela, nome);
+        if (largura > 0)
+            std::erase_if(achadas, [&](const Janela &j) {
+                return j.largura != largura || j.altura != altura;
+            });
         if (achadas.size() == quantas)
             break;
         if (steady_clock::now() >= limite) {
@@ -120,6 +130,26 @@ int espera(Display *tela, const std::string &nome, std::size_t quantas, double s
     for (const Janela &j : achadas)
         std::printf("%lu %d %d\n", j.id, j.largura, j.altura);
     return 0;
+}
+
+int foco(Display *tela, Window janela, double segundos)
+{
+    using namespace std::chrono;
+    const auto limite = steady_clock::now() + duration<double>(segundos);
+    for (;;) {
+        Window focada = 0;
+        int volta = 0;
+        XGetInputFocus(tela, &focada, &volta);
+        if (focada == janela)
+            return 0;
+        if (steady_clock::now() >= limite) {
+            std::fprintf(stderr,
+                         "janelax: em %.0f s o foco não chegou à janela %lu (está em %lu)\n",
+                         segundos, janela, focada);
+            return 1;
+        }
+        std::this_thread::sleep_for(milliseconds(20));
+    }
 }
 
 int fecha(Display *tela, Window janela)
@@ -276,14 +306,39 @@ int teclas(Display *tela, char **nomes, int quantas)
     return 0;
 }
 
+int digita(Display *tela, const std::string &texto)
+{
+    std::vector<std::string> nomes;
+    for (const char c : texto) {
+        if (c == ',')
+            nomes.emplace_back("comma");
+        else if (c == '.')
+            nomes.emplace_back("period");
+        else if (c == ' ')
+            nomes.emplace_back("space");
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            nomes.emplace_back(1, c);
+        else {
+            std::fprintf(stderr, "janelax: não sei digitar \"%c\"\n", c);
+            return 1;
+        }
+    }
+    std::vector<char *> ponteiros;
+    for (std::string &nome : nomes)
+        ponteiros.push_back(nome.data());
+    return teclas(tela, ponteiros.data(), static_cast<int>(ponteiros.size()));
+}
+
 int uso()
 {
-    std::fprintf(stderr, "uso: janelax espera NOME QUANTAS SEGUNDOS\n"
+    std::fprintf(stderr, "uso: janelax espera NOME QUANTAS SEGUNDOS [LxA]\n"
+                         "     janelax foco ID SEGUNDOS\n"
                          "     janelax fecha ID\n"
                          "     janelax captura ID ARQUIVO.png\n"
                          "     janelax posicao ID\n"
                          "     janelax clica X Y\n"
-                         "     janelax teclas NOME...\n");
+                         "     janelax teclas NOME...\n"
+                         "     janelax digita TEXTO\n");
     return 2;
 }
 
@@ -302,9 +357,15 @@ int main(int argc, char *argv[])
     }
     XSetErrorHandler(anotaErro);
     int resultado = 2;
-    if (comando == "espera" && argc == 5)
-        resultado = espera(tela, argv[2], std::strtoul(argv[3], nullptr, 10),
-                           std::strtod(argv[4], nullptr));
+    if (comando == "espera" && (argc == 5 || argc == 6)) {
+        int largura = 0, altura = 0;
+        if (argc == 6 && std::sscanf(argv[5], "%dx%d", &largura, &altura) != 2)
+            resultado = uso();
+        else
+            resultado = espera(tela, argv[2], std::strtoul(argv[3], nullptr, 10),
+                               std::strtod(argv[4], nullptr), largura, altura);
+    } else if (comando == "foco" && argc == 4)
+        resultado = foco(tela, std::strtoul(argv[2], nullptr, 0), std::strtod(argv[3], nullptr));
     else if (comando == "fecha" && argc == 3)
         resultado = fecha(tela, std::strtoul(argv[2], nullptr, 0));
     else if (comando == "captura" && argc == 4)
@@ -315,6 +376,8 @@ int main(int argc, char *argv[])
         resultado = clica(tela, std::atoi(argv[2]), std::atoi(argv[3]));
     else if (comando == "teclas" && argc >= 3)
         resultado = teclas(tela, argv + 2, argc - 2);
+    else if (comando == "digita" && argc == 3)
+        resultado = digita(tela, argv[2]);
     else
         resultado = uso();
     XCloseDisplay(tela);

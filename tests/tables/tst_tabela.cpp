@@ -58,6 +58,7 @@ private slots:
     void gravacaoEmPastaSomenteLeitura();
     void gravacaoEmPastaAusente();
     void gravacaoSobreUmaPasta();
+    void gravacaoComDiscoCheio();
 };
 
 void TesteTabela::leTabelaDevolveOArquivoInteiro()
@@ -397,6 +398,24 @@ void TesteTabela::gravacaoSobreUmaPasta()
     QVERIFY(QFileInfo(caminho).isDir());
     QCOMPARE(dir.le(u"t.tbl/dentro"_s), exemplo);
     QCOMPARE(conteudoDe(QDir::currentPath()), QStringList{u"t.tbl"_s});
+}
+
+void TesteTabela::gravacaoComDiscoCheio()
+{
+    DiretorioTemporario dir;
+    const QString velha = dir.grava(u"velha.tbl"_s, "12/1985/99\r\n"_ba);
+    const QString nova = dir.caminho(u"nova.tbl"_s);
+    int sobreVelha = 0, emNova = 0, linhas = 0;
+    {
+        // Cabem dez bytes: a escrita falha no meio do conteúdo.
+        const valorim::teste::DiscoCheio cheio(10);
+        sobreVelha = numeroDoErro([&] { valorim::gravaTabelaNova(velha, "01/1986/100", "x"); });
+        emNova = numeroDoErro([&] { valorim::gravaTabelaNova(nova, "01/1986/100", "x"); });
+        linhas = numeroDoErro([&] { valorim::gravaLinhas(velha, linhasDoExemplo); });
+    }
+    QVERIFY2(sobreVelha > 0 && emNova > 0 && linhas > 0, "a falha precisa ser contada");
+    QCOMPARE(dir.le(u"velha.tbl"_s), "12/1985/99\r\n"_ba);
+    QCOMPARE(conteudoDe(QDir::currentPath()), QStringList{u"velha.tbl"_s});
 }
 
 QTEST_GUILESS_MAIN(TesteTabela)

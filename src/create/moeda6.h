@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/janela.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace valorim {
+
+// Criação de tabela: o usuário digita o primeiro mês, o ano e os índices dos
+// dois primeiros meses, uma caixa de cada vez; o segundo mês e o ano dele são
+// calculados. "Criar" grava a tabela na pasta e com o nome dados no
+// escolhedor.
+class Moeda6 : public Janela<Moeda6>
+{
+    Q_OBJECT
+
+public:
+    explicit Moeda6(Chave);
+
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *text5, *Text6;
+    QPushButton *Command1, *Command2;
+    QLabel *label1, *Label2, *Label3, *Label4, *Label5, *Label6;
+
+    void Text1_KeyDown(int codigo);
+    void Text2_KeyDown(int codigo);
+    void Text3_KeyDown(int codigo);
+    void Text6_KeyDown(int codigo);
+    void Command1_Click();
+    void Command2_Click();
+
+protected:
+    void Form_Unload() override;
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    void recusa(QLineEdit *caixa, const QString &mensagem);
+    bool indiceAceito(QLineEdit *caixa, const QString &mensagem);
+    void passaPara(QLineEdit *atual, QWidget *proximo);
+    void grava(const QString &caminho);
+};
+
+Moeda6 &moeda6();
+
+} // namespace valorim

@@ -1,0 +1,706 @@
+#include "app/aparencia.h"
+#include "app/plataforma.h"
+#include "chooser/listas.h"
+#include "chooser/moeda2.h"
+#include "comum/janelas.h"
+#include "comum/roteiro.h"
+#include "conversion/moedas.h"
+#include "create/moeda6.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace valorim;
+using valorim::teste::digita;
+
+namespace {
+
+// A tabela padrão da janela principal, que nenhuma criação pode mudar.
+// Termina no mês de hoje do cenário: sem aviso de tabela desatualizada.
+const QByteArray tabelaPadrao = "11/1989/2\r\n12/1989/3\r\n01/1990/4\r\n";
+
+const QString estagio1 = u"mês"_s;
+const QString estagio2 = u"ano"_s;
+const QString estagio3 = u"primeiro índice"_s;
+const QString estagio4 = u"segundo índice"_s;
+const QString estagio5 = u"Criar"_s;
+
+} // namespace
+
+class TesteMoeda6 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void abreNoPrimeiroEstagio();
+    void recusasDoMes_data();
+    void recusasDoMes();
+    void segundoMesEAno_data();
+    void segundoMesEAno();
+    void recusasDoAno_data();
+    void recusasDoAno();
+    void indices_data();
+    void indices();
+    void enterEmCaixaVazia_data();
+    void enterEmCaixaVazia();
+
+    void criarGravaDuasLinhas();
+    void confirmacaoCancelada();
+    void tabelaDeMesmoNome_data();
+    void tabelaDeMesmoNome();
+    void pastaRaiz();
+    void subpasta();
+    void tabelaQueNaoPodeSerGravada_data();
+    void tabelaQueNaoPodeSerGravada();
+    void discoCheioNaoEstragaATabelaAntiga();
+    void pastaSomenteLeitura();
+    void cancelarEmCadaEstagio_data();
+    void cancelarEmCadaEstagio();
+    void caixaDeFechar();
+    void janelasDesabilitadasNaoFecham();
+
+private:
+    Moeda6 &abreDialogo(const QString &nome = u"nova"_s, const QString &pasta = QString());
+    void preenche(Moeda6 &d, const QString &mes, const QString &ano, const QString &indice1,
+                  const QString &indice2);
+    void chegaAoEstagio(Moeda6 &d, const QString &estagio);
+    void confereEstagio(Moeda6 &d, const QString &estagio);
+    void confereVoltaAPrincipal();
+
+    std::unique_ptr<teste::Cenario> cenario;
+    QString caminhoPadrao;
+};
+
+void TesteMoeda6::initTestCase()
+{
+    configuraAplicacao(*qApp);
+}
+
+void TesteMoeda6::init()
+{
+    cenario = std::make_unique<teste::Cenario>();
+    caminhoPadrao = cenario->dir.gravaPadrao(u"indice.tbl"_s, tabelaPadrao);
+}
+
+void TesteMoeda6::cleanup()
+{
+    cenario.reset();
+}
+
+// O caminho do usuário: o menu "Criar tabela", a pasta e o nome no
+// escolhedor, Enter.
+Moeda6 &TesteMoeda6::abreDialogo(const QString &nome, const QString &pasta)
+{
+    Moedas &principal = moedas();
+    (void)QTest::qWaitForWindowActive(&principal);
+    teste::escolheMenu(principal, principal.meditar, principal.criar);
+    Moeda2 &escolhedor = moeda2();
+    (void)QTest::qWaitForWindowActive(&escolhedor);
+    if (!pasta.isEmpty())
+        escolhedor.Dir1->defineCaminho(pasta);
+    digita(escolhedor.Text1, nome);
+    QTest::keyClick(escolhedor.Text1, Qt::Key_Return);
+    Moeda6 &dialogo = moeda6();
+    (void)QTest::qWaitForWindowActive(&dialogo);
+    cenario->roteiro.limpa();
+    return dialogo;
+}
+
+// Digita cada entrada e a confirma com Enter; uma entrada vazia fica de fora.
+void TesteMoeda6::preenche(Moeda6 &d, const QString &mes, const QString &ano,
+                           const QString &indice1, const QString &indice2)
+{
+    const QList<std::pair<QLineEdit *, QString>> entradas = {
+        {d.Text1, mes}, {d.Text2, ano}, {d.Text3, indice1}, {d.Text6, indice2}};
+    for (const auto &[caixa, texto] : entradas) {
+        if (texto.isEmpty())
+            return;
+        QVERIFY2(caixa->isEnabled(), qPrintable(caixa->objectName()));
+        QTest::keyClicks(caixa, texto);
+        QTest::keyClick(caixa, Qt::Key_Return);
+    }
+}
+
+void TesteMoeda6::chegaAoEstagio(Moeda6 &d, const QString &estagio)
+{
+    const QStringList entradas = {u"05"_s, u"1990"_s, u"2"_s, u"3"_s};
+    const QStringList estagios = {estagio1, estagio2, estagio3, estagio4, estagio5};
+    const qsizetype quantas = estagios.indexOf(estagio);
+    QVERIFY(quantas >= 0);
+    QStringList digitadas = entradas.first(quantas);
+    while (digitadas.size() < 4)
+        digitadas.append(QString());
+    preenche(d, digitadas[0], digitadas[1], digitadas[2], digitadas[3]);
+    confereEstagio(d, estagio);
+}
+
+// Um estágio: só a sua caixa (ou "Criar") habilitada e com o foco; "Cancelar"
+// sempre habilitado.
+void TesteMoeda6::confereEstagio(Moeda6 &d, const QString &estagio)
+{
+    const QList<std::pair<QWidget *, QString>> controles = {
+        {d.Text1, estagio1}, {d.Text2, estagio2}, {d.Text3, estagio3},
+        {d.Text6, estagio4}, {d.Command2, estagio5}, {d.Text4, QString()},
+        {d.text5, QString()}};
+    for (const auto &[controle, seu] : controles)
+        QCOMPARE(controle->isEnabled(), seu == estagio);
+    QVERIFY(d.Command1->isEnabled());
+    for (const auto &[controle, seu] : controles)
+        if (seu == estagio)
+            QTRY_COMPARE(QApplication::focusWidget(), controle);
+}
+
+// Depois de qualquer fim pelo diálogo: o diálogo e o escolhedor fechados, a
+// janela principal ativa, habilitada e com a tabela padrão de antes.
+void TesteMoeda6::confereVoltaAPrincipal()
+{
+    QVERIFY(!Moeda6::carregado());
+    QVERIFY(!Moeda2::carregado());
+    Moedas &principal = moedas();
+    QTRY_COMPARE(QApplication::activeWindow(), &principal);
+    QVERIFY(principal.isVisible());
+    QVERIFY(principal.isEnabled());
+    QVERIFY(principal.Combo1->isEnabled());
+    QVERIFY(principal.Combo2->isEnabled());
+    QCOMPARE(principal.caminhoTabela, caminhoPadrao);
+    QCOMPARE(principal.Label9->text(), caminhoPadrao);
+    QCOMPARE(principal.Combo2->currentText(), u"1989"_s);
+    QCOMPARE(principal.Combo1->currentText(), u"11"_s);
+    QCOMPARE(principal.Text2->text(), u"01"_s);
+    QCOMPARE(principal.Text3->text(), u"1990"_s);
+    QCOMPARE(principal.Text6->text(), u"4"_s);
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), QFile::encodeName(caminhoPadrao) + "\r\n");
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tabelaPadrao);
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
+}
+
+void TesteMoeda6::abreNoPrimeiroEstagio()
+{
+    Moeda6 &d = abreDialogo();
+    QCOMPARE(d.windowTitle(), u"Criar tabela"_s);
+    QCOMPARE(d.size(), QSize(416, 129));
+    QVERIFY(d.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(d.minimumSize() != d.maximumSize());
+    QVERIFY(!d.windowIcon().isNull());
+    confereEstagio(d, estagio1);
+    for (QLineEdit *caixa : {d.Text1, d.Text2, d.Text3, d.Text4, d.text5, d.Text6}) {
+        QCOMPARE(caixa->text(), QString());
+        QCOMPARE(caixa->maxLength(), 32767);
+    }
+    QCOMPARE(d.Command2->text(), u"Criar"_s);
+    QCOMPARE(d.Command1->text(), u"Cancelar"_s);
+    QCOMPARE(d.label1->text(), u" Digite o índice do primeiro e segundo mês da nova tabela"_s);
+    QCOMPARE(d.Label2->text(), u"1º:"_s);
+    QCOMPARE(d.Label3->text(), u"2º:"_s);
+    QCOMPARE(d.Label4->text(), u"Índice"_s);
+    QCOMPARE(d.Label5->text(), u"Ano"_s);
+    QCOMPARE(d.Label6->text(), u"Mês"_s);
+    QCOMPARE(d.Text1->geometry(), twips(1680, 720, 345, 315));
+    QCOMPARE(d.Text6->geometry(), twips(2880, 1200, 1455, 315));
+
+    const QList<std::pair<QLineEdit *, QString>> nomes = {
+        {d.Text1, u"Mês do primeiro mês"_s},    {d.Text2, u"Ano do primeiro mês"_s},
+        {d.Text3, u"Índice do primeiro mês"_s}, {d.Text4, u"Mês do segundo mês"_s},
+        {d.text5, u"Ano do segundo mês"_s},     {d.Text6, u"Índice do segundo mês"_s}};
+    for (const auto &[caixa, nome] : nomes)
+        QCOMPARE(caixa->accessibleName(), nome);
+    QCOMPARE(d.text5->objectName(), u"text5"_s);
+    // Os valores aceitos ficam em caixas desabilitadas: o texto delas precisa
+    // de contraste com o fundo.
+    const QPalette cores = d.Text2->palette();
+    QVERIFY(qAbs(qGray(cores.color(QPalette::Disabled, QPalette::Text).rgb())
+                 - qGray(cores.color(QPalette::Disabled, QPalette::Base).rgb()))
+            > 100);
+    QCOMPARE(d.label1->objectName(), u"label1"_s);
+
+    // O escolhedor espera desabilitado, com o nome; a principal também espera.
+    QVERIFY(!moeda2().isEnabled());
+    QCOMPARE(moeda2().Text1->text(), u"nova"_s);
+    QVERIFY(!moedas().isEnabled());
+}
+
+void TesteMoeda6::recusasDoMes_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("mensagem");
+
+    const QString tamanho = u"Digite somente dois algarismos"_s;
+    const QString letras = u"Digite o mês em números!"_s;
+    const QString faixa = u"Digite o mês entre 1 e 12"_s;
+    QTest::newRow("três algarismos") << u"123"_s << tamanho;
+    QTest::newRow("três letras: o tamanho vem antes") << u"abc"_s << tamanho;
+    QTest::newRow("letras") << u"ab"_s << letras;
+    QTest::newRow("uma letra") << u"a"_s << letras;
+    QTest::newRow("algarismo e letra") << u"1a"_s << letras;
+    QTest::newRow("zero") << u"0"_s << faixa;
+    QTest::newRow("00") << u"00"_s << faixa;
+    QTest::newRow("treze") << u"13"_s << faixa;
+    QTest::newRow("negativo") << u"-1"_s << faixa;
+}
+
+void TesteMoeda6::recusasDoMes()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, mensagem);
+    Moeda6 &d = abreDialogo();
+    preenche(d, digitado, {}, {}, {});
+    QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
+    QCOMPARE(d.Text1->text(), QString());
+    QCOMPARE(d.Text4->text(), QString());
+    confereEstagio(d, estagio1);
+
+    // Corrigido, segue.
+    cenario->roteiro.limpa();
+    preenche(d, u"7"_s, {}, {}, {});
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    confereEstagio(d, estagio2);
+}
+
+void TesteMoeda6::segundoMesEAno_data()
+{
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("ano");
+    QTest::addColumn<QString>("primeiroMes");
+    QTest::addColumn<QString>("segundoMes");
+    QTest::addColumn<QString>("segundoAno");
+
+    QTest::newRow("1") << u"1"_s << u"1986"_s << u"01"_s << u"02"_s << u"1986"_s;
+    QTest::newRow("8") << u"8"_s << u"1986"_s << u"08"_s << u"09"_s << u"1986"_s;
+    QTest::newRow("9") << u"9"_s << u"1986"_s << u"09"_s << u"10"_s << u"1986"_s;
+    QTest::newRow("10") << u"10"_s << u"1986"_s << u"10"_s << u"11"_s << u"1986"_s;
+    QTest::newRow("11") << u"11"_s << u"1986"_s << u"11"_s << u"12"_s << u"1986"_s;
+    QTest::newRow("12") << u"12"_s << u"1986"_s << u"12"_s << u"01"_s << u"1987"_s;
+    QTest::newRow("05 com dois algarismos") << u"05"_s << u"1986"_s << u"05"_s << u"06"_s
+                                            << u"1986"_s;
+    // Na linha da tabela o mês tem sempre dois algarismos.
+    QTest::newRow("branco e algarismo vira 05")
+        << u" 5"_s << u"1986"_s << u"05"_s << u"06"_s << u"1986"_s;
+    QTest::newRow("algarismo e vírgula vira 09") << u"9,"_s << u"1986"_s << u"09"_s << u"10"_s
+                                                 << u"1986"_s;
+    QTest::newRow("sinal e algarismo vira 01") << u"+1"_s << u"1986"_s << u"01"_s << u"02"_s
+                                               << u"1986"_s;
+    QTest::newRow("ano com zero à esquerda") << u"05"_s << u"0999"_s << u"05"_s << u"06"_s
+                                             << u"0999"_s;
+    QTest::newRow("dezembro de 0999") << u"12"_s << u"0999"_s << u"12"_s << u"01"_s << u"1000"_s;
+    QTest::newRow("dezembro de 0099") << u"12"_s << u"0099"_s << u"12"_s << u"01"_s << u"0100"_s;
+    QTest::newRow("dezembro de 0001") << u"12"_s << u"0001"_s << u"12"_s << u"01"_s << u"0002"_s;
+    QTest::newRow("dezembro de 9998") << u"12"_s << u"9998"_s << u"12"_s << u"01"_s << u"9999"_s;
+    QTest::newRow("novembro de 9999") << u"11"_s << u"9999"_s << u"11"_s << u"12"_s << u"9999"_s;
+}
+
+void TesteMoeda6::segundoMesEAno()
+{
+    QFETCH(QString, mes);
+    QFETCH(QString, ano);
+    QFETCH(QString, primeiroMes);
+    QFETCH(QString, segundoMes);
+    QFETCH(QString, segundoAno);
+    Moeda6 &d = abreDialogo();
+    preenche(d, mes, {}, {}, {});
+    QCOMPARE(d.Text1->text(), primeiroMes);
+    QCOMPARE(d.Text4->text(), segundoMes);
+    QCOMPARE(d.text5->text(), QString());
+    confereEstagio(d, estagio2);
+    QTest::keyClicks(d.Text2, ano);
+    QTest::keyClick(d.Text2, Qt::Key_Return);
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    QCOMPARE(d.Text2->text(), ano);
+    QCOMPARE(d.text5->text(), segundoAno);
+    confereEstagio(d, estagio3);
+}
+
+void TesteMoeda6::recusasDoAno_data()
+{
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("ano");
+    QTest::addColumn<QString>("mensagem");
+
+    const QString tamanho = u"Digite sempre quatro algarismos"_s;
+    const QString letras = u"Digite o ano em números!"_s;
+    const QString faixa = u"Digite o ano entre 0001 e 9999"_s;
+    const QString dezembro = u"Com o primeiro mês em dezembro, digite o ano entre 0001 e 9998"_s;
+    QTest::newRow("dois algarismos") << u"05"_s << u"86"_s << tamanho;
+    QTest::newRow("cinco algarismos") << u"05"_s << u"19860"_s << tamanho;
+    QTest::newRow("cinco letras: o tamanho vem antes") << u"05"_s << u"abcde"_s << tamanho;
+    QTest::newRow("letra no meio") << u"05"_s << u"19a6"_s << letras;
+    QTest::newRow("0000") << u"05"_s << u"0000"_s << faixa;
+    QTest::newRow("negativo") << u"05"_s << u"-001"_s << faixa;
+    QTest::newRow("dezembro de 9999") << u"12"_s << u"9999"_s << dezembro;
+    QTest::newRow("dezembro de 0000: a faixa vem antes") << u"12"_s << u"0000"_s << faixa;
+    // Números de quatro caracteres que não são quatro algarismos não cabem
+    // na linha da tabela.
+    QTest::newRow("branco e três algarismos") << u"05"_s << u" 999"_s << tamanho;
+    QTest::newRow("sinal e três algarismos") << u"05"_s << u"+999"_s << tamanho;
+    QTest::newRow("vírgula decimal") << u"05"_s << u"19,5"_s << tamanho;
+    QTest::newRow("ponto de milhar") << u"05"_s << u"1.99"_s << tamanho;
+}
+
+void TesteMoeda6::recusasDoAno()
+{
+    QFETCH(QString, mes);
+    QFETCH(QString, ano);
+    QFETCH(QString, mensagem);
+    Moeda6 &d = abreDialogo();
+    preenche(d, mes, ano, {}, {});
+    QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
+    QCOMPARE(d.Text2->text(), QString());
+    QCOMPARE(d.text5->text(), QString());
+    QCOMPARE(d.Text1->text(), mes);
+    confereEstagio(d, estagio2);
+}
+
+void TesteMoeda6::indices_data()
+{
+    QTest::addColumn<bool>("primeiro");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("naCaixa");
+    QTest::addColumn<bool>("aceito");
+
+    for (const bool primeiro : {true, false}) {
+        const QByteArray qual = primeiro ? "primeiro: " : "segundo: ";
+        auto linha = [&](const char *nome) -> QTestData & {
+            const QByteArray rotulo = qual + nome;
+            return QTest::newRow(rotulo.constData()) << primeiro;
+        };
+        linha("inteiro") << u"12"_s << u"12"_s << true;
+        linha("vírgula decimal vira ponto") << u"1,5"_s << u"1.5"_s << true;
+        linha("negativo com vírgula") << u"-0,5"_s << u"-0.5"_s << true;
+        linha("ponto de milhar e vírgula: dois pontos") << u"1.234,56"_s << u"1.234.56"_s
+                                                         << false;
+        linha("letras ficam como estão") << u"abc"_s << u"abc"_s << false;
+        linha("vírgulas demais não são número") << u"1,2,3"_s << u"1,2,3"_s << false;
+    }
+}
+
+void TesteMoeda6::indices()
+{
+    QFETCH(bool, primeiro);
+    QFETCH(QString, digitado);
+    QFETCH(QString, naCaixa);
+    QFETCH(bool, aceito);
+    Moeda6 &d = abreDialogo();
+    QLineEdit *caixa = primeiro ? d.Text3 : d.Text6;
+    chegaAoEstagio(d, primeiro ? estagio3 : estagio4);
+    QTest::keyClicks(caixa, digitado);
+    QTest::keyClick(caixa, Qt::Key_Return);
+    QCOMPARE(caixa->text(), naCaixa);
+    if (aceito) {
+        QVERIFY(cenario->roteiro.mensagens.isEmpty());
+        confereEstagio(d, primeiro ? estagio4 : estagio5);
+        return;
+    }
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList{primeiro ? u"Digite o índice do primeiro mês em número!"_s
+                                  : u"Digite o índice do segundo mês em número!"_s});
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
+    confereEstagio(d, primeiro ? estagio3 : estagio4);
+
+    // O texto fica para ser corrigido.
+    cenario->roteiro.limpa();
+    caixa->selectAll();
+    QTest::keyClicks(caixa, u"7,25"_s);
+    QTest::keyClick(caixa, Qt::Key_Return);
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    QCOMPARE(caixa->text(), u"7.25"_s);
+    confereEstagio(d, primeiro ? estagio4 : estagio5);
+}
+
+void TesteMoeda6::enterEmCaixaVazia_data()
+{
+    QTest::addColumn<QString>("estagio");
+    for (const QString &estagio : {estagio1, estagio2, estagio3, estagio4})
+        QTest::newRow(qPrintable(estagio)) << estagio;
+}
+
+void TesteMoeda6::enterEmCaixaVazia()
+{
+    QFETCH(QString, estagio);
+    Moeda6 &d = abreDialogo();
+    chegaAoEstagio(d, estagio);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    confereEstagio(d, estagio);
+    QVERIFY(Moeda6::carregado());
+}
+
+void TesteMoeda6::criarGravaDuasLinhas()
+{
+    Moeda6 &d = abreDialogo(u"nova tabela"_s);
+    preenche(d, u"1"_s, u"1986"_s, u"100"_s, u"101,5"_s);
+    confereEstagio(d, estagio5);
+    QCOMPARE(d.Text6->text(), u"101.5"_s);
+
+    // O Enter seguinte aperta "Criar".
+    QTest::keyClick(d.Command2, Qt::Key_Return);
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList{u"Confirmar criação da tabela "_s
+                         + cenario->dir.caminho(u"nova tabela.tbl"_s)});
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo, 49);
+    QCOMPARE(cenario->dir.le(u"nova tabela.tbl"_s), "01/1986/100\r\n02/1986/101.5\r\n");
+    QCOMPARE(teste::conteudoDe(cenario->dir.caminho()),
+             (QStringList{u"indice.tbl"_s, u"nova tabela.tbl"_s, u"padrao.tab"_s}));
+    confereVoltaAPrincipal();
+}
+
+void TesteMoeda6::confirmacaoCancelada()
+{
+    Moeda6 &d = abreDialogo();
+    preenche(d, u"12"_s, u"1999"_s, u"1"_s, u"2"_s);
+    cenario->roteiro.respostas = {resposta::cancelar};
+    QTest::mouseClick(d.Command2, Qt::LeftButton);
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList{u"Confirmar criação da tabela "_s
+                         + cenario->dir.caminho(u"nova.tbl"_s)});
+    QVERIFY(!QFile::exists(cenario->dir.caminho(u"nova.tbl"_s)));
+    confereVoltaAPrincipal();
+}
+
+void TesteMoeda6::tabelaDeMesmoNome_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QByteArray>("depois");
+
+    const QByteArray antiga = "01/1980/1\r\n02/1980/2\r\n03/1980/3\r\n04/1980/4\r\n";
+    QTest::newRow("Sim substitui") << resposta::sim << QByteArray("12/1999/1.5\r\n01/2000/2\r\n");
+    QTest::newRow("Não mantém") << resposta::nao << antiga;
+}
+
+void TesteMoeda6::tabelaDeMesmoNome()
+{
+    QFETCH(int, resposta);
+    QFETCH(QByteArray, depois);
+    const QString caminho =
+        cenario->dir.grava(u"antiga.tbl"_s, "01/1980/1\r\n02/1980/2\r\n03/1980/3\r\n04/1980/4\r\n");
+    Moeda6 &d = abreDialogo(u"antiga"_s);
+    preenche(d, u"12"_s, u"1999"_s, u"1,5"_s, u"2"_s);
+    cenario->roteiro.respostas = {resposta::ok, resposta};
+    QTest::keyClick(d.Command2, Qt::Key_Return);
+    QCOMPARE(cenario->roteiro.textos(),
+             (QStringList{u"Confirmar criação da tabela "_s + caminho,
+                          u"A tabela "_s + caminho
+                              + u" já existe. Substituí-la pela nova tabela de dois meses?"_s}));
+    QCOMPARE(cenario->roteiro.mensagens.at(1).estilo, 292);
+    QCOMPARE(cenario->dir.le(u"antiga.tbl"_s), depois);
+    confereVoltaAPrincipal();
+}
+
+void TesteMoeda6::pastaRaiz()
+{
+    // Na raiz o nome vem logo depois da barra, sem outra; a confirmação é
+    // cancelada para não gravar na raiz da máquina.
+    Moeda6 &d = abreDialogo(u"nova"_s, QDir::rootPath());
+    QCOMPARE(moeda2().pastaMostrada(), QDir::rootPath());
+    preenche(d, u"3"_s, u"2001"_s, u"1"_s, u"2"_s);
+    cenario->roteiro.respostas = {resposta::cancelar};
+    QTest::keyClick(d.Command2, Qt::Key_Return);
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList{u"Confirmar criação da tabela "_s + QDir::rootPath() + u"nova.tbl"_s});
+    confereVoltaAPrincipal();
+}
+
+void TesteMoeda6::subpasta()
+{
+    const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
+    Moeda6 &d = abreDialogo(u"ipc"_s, pasta);
+    preenche(d, u"10"_s, u"2020"_s, u"5"_s, u"6"_s);
+    QTest::keyClick(d.Command2, Qt::Key_Return);
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList{u"Confirmar criação da tabela "_s + pasta + u"/ipc.tbl"_s});
+    QCOMPARE(cenario->dir.le(u"tabelas/ipc.tbl"_s), "10/2020/5\r\n11/2020/6\r\n");
+    QVERIFY(!QFile::exists(cenario->dir.caminho(u"ipc.tbl"_s)));
+    confereVoltaAPrincipal();
+}
+
+void TesteMoeda6::tabelaQueNaoPodeSerGravada_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("motivo");
+    QTest::addColumn<bool>("pastaSome");
+    QTest::addColumn<bool>("discoCheio");
+
+    QTest::newRow("pasta sumida") << u"nova"_s << u"caminho não encontrado"_s << true << false;
+    QTest::newRow("pasta de mesmo nome")
+        << u"ocupado"_s << u"já existe uma pasta ou arquivo com esse nome"_s << false << false;
+    QTest::newRow("nome longo demais") << QString(300, u'x')
+                                       << u"o sistema de arquivos não aceita esse nome"_s << false
+                                       << false;
+    QTest::newRow("disco cheio") << u"nova"_s
+                                 << u"o sistema recusou o acesso ao arquivo ou à pasta"_s << false
+                                 << true;
+}
+
+// A falha é contada, nada fica meio gravado e o diálogo fecha como depois de
+// "Cancelar".
+void TesteMoeda6::tabelaQueNaoPodeSerGravada()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, motivo);
+    QFETCH(bool, pastaSome);
+    QFETCH(bool, discoCheio);
+    const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
+    cenario->dir.criaPasta(u"tabelas/ocupado.tbl"_s);
+    Moeda6 &d = abreDialogo(nome, pasta);
+    preenche(d, u"10"_s, u"2020"_s, u"5"_s, u"6"_s);
+    if (pastaSome)
+        QVERIFY(QDir(pasta).removeRecursively());
+    std::optional<teste::DiscoCheio> cheio;
+    if (discoCheio)
+        cheio.emplace(10);
+    QTest::keyClick(d.Command2, Qt::Key_Return);
+    cheio.reset();
+    const QString caminho = pasta + u'/' + nome + u".tbl"_s;
+    QCOMPARE(cenario->roteiro.textos(),
+             (QStringList{u"Confirmar criação da tabela "_s + caminho,
+                          u"Não foi possível criar a tabela "_s + caminho + u": "_s + motivo
+                              + u'.'}));
+    QCOMPARE(cenario->roteiro.mensagens.at(1).estilo, 48);
+    if (!pastaSome)
+        QCOMPARE(teste::conteudoDe(pasta), QStringList{u"ocupado.tbl"_s});
+    confereVoltaAPrincipal();
+}
+
+// Com o disco cheio a tabela antiga de mesmo nome fica inteira.
+void TesteMoeda6::discoCheioNaoEstragaATabelaAntiga()
+{
+    const QByteArray antiga = "01/1980/1\r\n02/1980/2\r\n03/1980/3\r\n";
+    const QString caminho = cenario->dir.grava(u"antiga.tbl"_s, antiga);
+    Moeda6 &d = abreDialogo(u"antiga"_s);
+    preenche(d, u"10"_s, u"2020"_s, u"5"_s, u"6"_s);
+    cenario->roteiro.respostas = {resposta::ok, resposta::sim};
+    {
+        const teste::DiscoCheio cheio(10);
+        QTest::keyClick(d.Command2, Qt::Key_Return);
+    }
+    QCOMPARE(cenario->roteiro.textos().size(), 3);
+    QVERIFY(cenario->roteiro.textos().at(2).startsWith(u"Não foi possível criar a tabela "_s
+                                                       + caminho + u": "_s));
+    QCOMPARE(cenario->dir.le(u"antiga.tbl"_s), antiga);
+    QCOMPARE(teste::conteudoDe(cenario->dir.caminho()),
+             (QStringList{u"antiga.tbl"_s, u"indice.tbl"_s, u"padrao.tab"_s}));
+    confereVoltaAPrincipal();
+}
+
+void TesteMoeda6::pastaSomenteLeitura()
+{
+    const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
+    teste::liberaParaTodos(pasta);
+    teste::liberaParaTodos(cenario->dir.caminho(u"indice.tbl"_s));
+    teste::liberaParaTodos(cenario->dir.caminho(u"padrao.tab"_s));
+    Moeda6 &d = abreDialogo(u"nova"_s, pasta);
+    preenche(d, u"10"_s, u"2020"_s, u"5"_s, u"6"_s);
+    const teste::PastaSomenteLeitura protecao(pasta);
+    const QString esperada =
+        u"Não foi possível criar a tabela "_s + pasta + u"/nova.tbl: permissão negada."_s;
+    // Sem privilégios, noutro processo: devolve 0 quando a mensagem foi a
+    // esperada e a pasta ficou vazia.
+    const int resultado = teste::comoUsuarioComum([&] {
+        QTest::keyClick(d.Command2, Qt::Key_Return);
+        const QStringList textos = cenario->roteiro.textos();
+        if (textos.size() != 2 || textos.at(1) != esperada)
+            return 1;
+        return teste::conteudoDe(pasta).isEmpty() ? 0 : 2;
+    });
+    QCOMPARE(resultado, 0);
+}
+
+void TesteMoeda6::cancelarEmCadaEstagio_data()
+{
+    QTest::addColumn<QString>("estagio");
+    QTest::addColumn<bool>("peloTeclado");
+    for (const QString &estagio : {estagio1, estagio2, estagio3, estagio4, estagio5}) {
+        QTest::newRow(qPrintable(estagio + u", clique"_s)) << estagio << false;
+        QTest::newRow(qPrintable(estagio + u", espaço"_s)) << estagio << true;
+    }
+}
+
+void TesteMoeda6::cancelarEmCadaEstagio()
+{
+    QFETCH(QString, estagio);
+    QFETCH(bool, peloTeclado);
+    Moeda6 &d = abreDialogo();
+    chegaAoEstagio(d, estagio);
+    if (peloTeclado) {
+        d.Command1->setFocus();
+        QTest::keyClick(d.Command1, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+    }
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    QCOMPARE(teste::conteudoDe(cenario->dir.caminho()),
+             (QStringList{u"indice.tbl"_s, u"padrao.tab"_s}));
+    confereVoltaAPrincipal();
+
+    // O menu abre tudo de novo, do começo.
+    Moeda6 &outro = abreDialogo();
+    confereEstagio(outro, estagio1);
+    QCOMPARE(moeda2().Text1->text(), u"nova"_s);
+}
+
+void TesteMoeda6::caixaDeFechar()
+{
+    Moeda6 &d = abreDialogo(u"fechada"_s);
+    preenche(d, u"4"_s, u"1995"_s, u"8"_s, {});
+    d.close();
+    QVERIFY(!Moeda6::carregado());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    QVERIFY(!QFile::exists(cenario->dir.caminho(u"fechada.tbl"_s)));
+
+    // O escolhedor volta a ser a janela ativa, no modo criar, com o nome; a
+    // principal continua esperando por ele.
+    Moeda2 &escolhedor = moeda2();
+    QVERIFY(escolhedor.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &escolhedor);
+    QCOMPARE(QApplication::focusWidget(), escolhedor.Text1);
+    QCOMPARE(escolhedor.Text1->text(), u"fechada"_s);
+    QVERIFY(escolhedor.Label6->isVisibleTo(&escolhedor));
+    QVERIFY(!moedas().isEnabled());
+
+    // Enter no nome abre um diálogo novo, vazio.
+    QTest::keyClick(escolhedor.Text1, Qt::Key_Return);
+    Moeda6 &novo = moeda6();
+    QVERIFY(QTest::qWaitForWindowActive(&novo));
+    confereEstagio(novo, estagio1);
+    for (QLineEdit *caixa : {novo.Text1, novo.Text2, novo.Text3, novo.Text4, novo.text5})
+        QCOMPARE(caixa->text(), QString());
+    preenche(novo, u"4"_s, u"1995"_s, u"8"_s, u"9"_s);
+    QTest::keyClick(novo.Command2, Qt::Key_Return);
+    QCOMPARE(cenario->dir.le(u"fechada.tbl"_s), "04/1995/8\r\n05/1995/9\r\n");
+    confereVoltaAPrincipal();
+}
+
+// Enquanto o diálogo está aberto, o escolhedor e a janela principal esperam
+// por ele: suas caixas de fechar não fazem nada, e "Criar" grava na pasta e
+// com o nome do escolhedor.
+void TesteMoeda6::janelasDesabilitadasNaoFecham()
+{
+    const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
+    Moeda6 &d = abreDialogo(u"esperada"_s, pasta);
+    QVERIFY(!moeda2().close());
+    QVERIFY(!moedas().close());
+    QVERIFY(Moeda2::carregado());
+    QVERIFY(moedas().isVisible());
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
+    preenche(d, u"6"_s, u"2001"_s, u"1"_s, u"2"_s);
+    QTest::keyClick(d.Command2, Qt::Key_Return);
+    QCOMPARE(cenario->dir.le(u"tabelas/esperada.tbl"_s), "06/2001/1\r\n07/2001/2\r\n");
+    confereVoltaAPrincipal();
+}
+
+QTEST_MAIN(TesteMoeda6)
+#include "tst_moeda6.moc"
