@@ -250,6 +250,10 @@ void Moeda6::Command2_Click()
                    == resposta::sim;
         if (substitui) {
             try {
+                // O sistema corta o caminho no caractere nulo: gravaria outro
+                // arquivo, o que vem antes dele.
+                if (caminho.contains(QChar::Null))
+                    throw Erro(codigo::nomeInvalido);
                 gravaTabelaNova(caminho, primeira, segunda);
             } catch (const Erro &erro) {
                 caixaMensagem(mensagemDeFalha(u"criar a tabela "_s + caminho,

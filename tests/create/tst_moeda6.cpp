@@ -131,7 +131,8 @@ Moeda6 &TesteMoeda6::abreDialogo(const QString &nome, const QString &pasta)
     (void)QTest::qWaitForWindowActive(&escolhedor);
     if (!pasta.isEmpty())
         escolhedor.Dir1->defineCaminho(pasta);
-    digita(escolhedor.Text1, nome);
+    digita(escolhedor.Text1, QString());
+    escreve(escolhedor.Text1, nome);
     QTest::keyClick(escolhedor.Text1, Qt::Key_Return);
     Moeda6 &dialogo = moeda6();
     (void)QTest::qWaitForWindowActive(&dialogo);
@@ -608,6 +609,10 @@ void TesteMoeda6::tabelaQueNaoPodeSerGravada_data()
     QTest::newRow("nome longo demais") << QString(300, u'x')
                                        << u"o sistema de arquivos não aceita esse nome"_s << false
                                        << false;
+    // Um caractere nulo colado no nome cortaria o caminho: o arquivo "a", sem
+    // a extensão, seria gravado (ou substituído) sem pergunta.
+    QTest::newRow("caractere nulo no nome")
+        << u"a\u0000b"_s << u"o sistema de arquivos não aceita esse nome"_s << false << false;
     QTest::newRow("disco cheio") << u"nova"_s
                                  << u"o sistema recusou o acesso ao arquivo ou à pasta"_s << false
                                  << true;
