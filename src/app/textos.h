@@ -24,6 +24,18 @@ inline QByteArray paraOitoBits(const QString &texto)
     return texto.toLatin1();
 }
 
+// Um texto que vai para a linha da tabela como foi digitado (o valor de um
+// índice) só pode ter os caracteres visíveis do ASCII e o branco: uma quebra
+// de linha colada partiria a linha, uma tabulação ou o branco que não quebra
+// mudariam o número lido, e um caractere fora dos 8 bits viraria "?".
+inline bool cabeNaLinha(const QString &texto)
+{
+    for (const QChar c : texto)
+        if (c < u' ' || c > u'~')
+            return false;
+    return true;
+}
+
 // A regra de leitura de números sobre o texto de um controle.
 inline double numero(const QString &texto)
 {

@@ -34,6 +34,14 @@ QString caminhoDaTabela(QString pasta, const QString &nome)
     return pasta + QDir::separator() + nome + u".tbl"_s;
 }
 
+// Quantos caracteres o usuário digitou: um emoji é um só, embora ocupe duas
+// unidades do QString.
+qsizetype caracteres(const QString &texto)
+{
+    return texto.size() - std::count_if(texto.begin(), texto.end(),
+                                        [](QChar c) { return c.isLowSurrogate(); });
+}
+
 bool soAlgarismos(const QString &texto)
 {
     return std::all_of(texto.begin(), texto.end(),
@@ -129,7 +137,7 @@ void Moeda6::Text1_KeyDown(int codigo)
     if (codigo != tecla::enter || Text1->text().isEmpty())
         return;
     const QString mes = Text1->text();
-    if (mes.size() >= 3) {
+    if (caracteres(mes) >= 3) {
         recusa(Text1, u"Digite somente dois algarismos"_s);
         return;
     }
@@ -153,7 +161,7 @@ void Moeda6::Text2_KeyDown(int codigo)
     if (codigo != tecla::enter || Text2->text().isEmpty())
         return;
     const QString ano = Text2->text();
-    if (ano.size() != 4) {
+    if (caracteres(ano) != 4) {
         recusa(Text2, u"Digite sempre quatro algarismos"_s);
         return;
     }
@@ -186,8 +194,13 @@ void Moeda6::Text2_KeyDown(int codigo)
 // pontos; recusado, a caixa fica com o texto para ser corrigido.
 bool Moeda6::indiceAceito(QLineEdit *caixa, const QString &mensagem)
 {
-    const IndiceValidado indice = validaIndice(caixa->text());
-    if (indice.resultado != ResultadoIndice::naoNumerico && caixa->text().contains(u','))
+    // O que a linha da tabela não guardaria como está é recusado como um
+    // texto que não é número: a caixa fica como foi digitada.
+    const QString texto = caixa->text();
+    const IndiceValidado indice = cabeNaLinha(texto)
+                                      ? validaIndice(texto)
+                                      : IndiceValidado{ResultadoIndice::naoNumerico, texto};
+    if (indice.resultado != ResultadoIndice::naoNumerico && texto.contains(u','))
         caixa->setText(indice.texto);
     if (indice.resultado != ResultadoIndice::aceito) {
         caixaMensagem(mensagem, estilo::exclamacao);
@@ -237,6 +250,10 @@ void Moeda6::Command2_Click()
                    == resposta::sim;
         if (substitui) {
             try {
+                // O sistema corta o caminho no caractere nulo: gravaria outro
+                // arquivo, o que vem antes dele.
+                if (caminho.contains(QChar::Null))
+                    throw Erro(codigo::nomeInvalido);
                 gravaTabelaNova(caminho, primeira, segunda);
             } catch (const Erro &erro) {
                 caixaMensagem(mensagemDeFalha(u"criar a tabela "_s + caminho,

@@ -38,7 +38,6 @@ private:
     void recusa(QLineEdit *caixa, const QString &mensagem);
     bool indiceAceito(QLineEdit *caixa, const QString &mensagem);
     void passaPara(QLineEdit *atual, QWidget *proximo);
-    void grava(const QString &caminho);
 };
 
 Moeda6 &moeda6();

@@ -8,6 +8,7 @@
 #include "create/moeda6.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -34,6 +36,21 @@ const QString estagio2 = u"ano"_s;
 const QString estagio3 = u"primeiro índice"_s;
 const QString estagio4 = u"segundo índice"_s;
 const QString estagio5 = u"Criar"_s;
+
+// Escreve o texto na caixa com foco: tecla por tecla quando é ASCII visível;
+// senão cola com Ctrl+V, como o usuário faz com um texto copiado de outro
+// programa (que às vezes traz a quebra de linha do fim).
+void escreve(QLineEdit *caixa, const QString &texto)
+{
+    const bool ascii = std::all_of(texto.begin(), texto.end(),
+                                   [](QChar c) { return c >= u' ' && c <= u'~'; });
+    if (ascii) {
+        QTest::keyClicks(caixa, texto);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(texto);
+    QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+}
 
 } // namespace
 
@@ -57,6 +74,8 @@ private slots:
     void indices();
     void enterEmCaixaVazia_data();
     void enterEmCaixaVazia();
+    void tabSoPassaPeloHabilitado_data();
+    void tabSoPassaPeloHabilitado();
 
     void criarGravaDuasLinhas();
     void confirmacaoCancelada();
@@ -112,7 +131,8 @@ Moeda6 &TesteMoeda6::abreDialogo(const QString &nome, const QString &pasta)
     (void)QTest::qWaitForWindowActive(&escolhedor);
     if (!pasta.isEmpty())
         escolhedor.Dir1->defineCaminho(pasta);
-    digita(escolhedor.Text1, nome);
+    digita(escolhedor.Text1, QString());
+    escreve(escolhedor.Text1, nome);
     QTest::keyClick(escolhedor.Text1, Qt::Key_Return);
     Moeda6 &dialogo = moeda6();
     (void)QTest::qWaitForWindowActive(&dialogo);
@@ -130,7 +150,7 @@ void TesteMoeda6::preenche(Moeda6 &d, const QString &mes, const QString &ano,
         if (texto.isEmpty())
             return;
         QVERIFY2(caixa->isEnabled(), qPrintable(caixa->objectName()));
-        QTest::keyClicks(caixa, texto);
+        escreve(caixa, texto);
         QTest::keyClick(caixa, Qt::Key_Return);
     }
 }
@@ -209,8 +229,17 @@ void TesteMoeda6::abreNoPrimeiroEstagio()
     QCOMPARE(d.Label4->text(), u"Índice"_s);
     QCOMPARE(d.Label5->text(), u"Ano"_s);
     QCOMPARE(d.Label6->text(), u"Mês"_s);
-    QCOMPARE(d.Text1->geometry(), twips(1680, 720, 345, 315));
-    QCOMPARE(d.Text6->geometry(), twips(2880, 1200, 1455, 315));
+    const QList<std::pair<QWidget *, QRect>> lugares = {
+        {d.Text6, twips(2880, 1200, 1455, 315)},  {d.text5, twips(2115, 1200, 480, 315)},
+        {d.Text4, twips(1680, 1200, 330, 315)},   {d.Text3, twips(2880, 720, 1455, 315)},
+        {d.Text2, twips(2130, 720, 465, 315)},    {d.Text1, twips(1680, 720, 345, 315)},
+        {d.Command2, twips(5040, 720, 1095, 375)}, {d.Command1, twips(5040, 1200, 1095, 375)},
+        {d.Label6, twips(1680, 480, 375, 255)},   {d.Label5, twips(2160, 480, 375, 255)},
+        {d.Label4, twips(3360, 480, 495, 255)},   {d.Label3, twips(1440, 1200, 255, 255)},
+        {d.Label2, twips(1440, 720, 255, 255)},   {d.label1, twips(600, 120, 4935, 375)}};
+    for (const auto &[controle, lugar] : lugares)
+        QCOMPARE(controle->geometry(), lugar);
+    QCOMPARE(d.geometry(), twips(2790, 3030, 6240, 1935));
 
     const QList<std::pair<QLineEdit *, QString>> nomes = {
         {d.Text1, u"Mês do primeiro mês"_s},    {d.Text2, u"Ano do primeiro mês"_s},
@@ -250,6 +279,9 @@ void TesteMoeda6::recusasDoMes_data()
     QTest::newRow("00") << u"00"_s << faixa;
     QTest::newRow("treze") << u"13"_s << faixa;
     QTest::newRow("negativo") << u"-1"_s << faixa;
+    // Caracteres, não unidades de UTF-16: dois emojis são dois caracteres.
+    QTest::newRow("dois emojis") << u"\U0001F600\U0001F600"_s << letras;
+    QTest::newRow("três emojis") << u"\U0001F600\U0001F600\U0001F600"_s << tamanho;
 }
 
 void TesteMoeda6::recusasDoMes()
@@ -348,6 +380,11 @@ void TesteMoeda6::recusasDoAno_data()
     QTest::newRow("sinal e três algarismos") << u"05"_s << u"+999"_s << tamanho;
     QTest::newRow("vírgula decimal") << u"05"_s << u"19,5"_s << tamanho;
     QTest::newRow("ponto de milhar") << u"05"_s << u"1.99"_s << tamanho;
+    QTest::newRow("expoente") << u"05"_s << u"1e03"_s << letras;
+    QTest::newRow("dois emojis") << u"05"_s << u"\U0001F600\U0001F600"_s << tamanho;
+    QTest::newRow("três algarismos e um emoji") << u"05"_s << u"199\U0001F600"_s << letras;
+    QTest::newRow("quatro algarismos e a quebra de linha colada") << u"05"_s << u"1990\n"_s
+                                                                  << tamanho;
 }
 
 void TesteMoeda6::recusasDoAno()
@@ -385,6 +422,15 @@ void TesteMoeda6::indices_data()
                                                          << false;
         linha("letras ficam como estão") << u"abc"_s << u"abc"_s << false;
         linha("vírgulas demais não são número") << u"1,2,3"_s << u"1,2,3"_s << false;
+        linha("expoente não é número") << u"1e5"_s << u"1e5"_s << false;
+        linha("sinal fica") << u"+1,5"_s << u"+1.5"_s << true;
+        // O que a linha da tabela não guarda como foi digitado: a quebra de
+        // linha de um texto colado a partiria; o branco que não quebra muda o
+        // número lido; o que não cabe em 8 bits viraria "?".
+        linha("quebra de linha colada") << u"1,5\n"_s << u"1,5\n"_s << false;
+        linha("tabulação colada") << u"1,5\t"_s << u"1,5\t"_s << false;
+        linha("branco que não quebra") << u"\u00a01,5"_s << u"\u00a01,5"_s << false;
+        linha("branco ideográfico") << u"1,5\u3000"_s << u"1,5\u3000"_s << false;
     }
 }
 
@@ -397,7 +443,7 @@ void TesteMoeda6::indices()
     Moeda6 &d = abreDialogo();
     QLineEdit *caixa = primeiro ? d.Text3 : d.Text6;
     chegaAoEstagio(d, primeiro ? estagio3 : estagio4);
-    QTest::keyClicks(caixa, digitado);
+    escreve(caixa, digitado);
     QTest::keyClick(caixa, Qt::Key_Return);
     QCOMPARE(caixa->text(), naCaixa);
     if (aceito) {
@@ -437,6 +483,29 @@ void TesteMoeda6::enterEmCaixaVazia()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     confereEstagio(d, estagio);
     QVERIFY(Moeda6::carregado());
+}
+
+void TesteMoeda6::tabSoPassaPeloHabilitado_data()
+{
+    QTest::addColumn<QString>("estagio");
+    for (const QString &estagio : {estagio1, estagio2, estagio3, estagio4, estagio5})
+        QTest::newRow(qPrintable(estagio)) << estagio;
+}
+
+// Em cada estágio o Tab vai e volta entre a entrada do estágio e "Cancelar".
+void TesteMoeda6::tabSoPassaPeloHabilitado()
+{
+    QFETCH(QString, estagio);
+    Moeda6 &d = abreDialogo();
+    chegaAoEstagio(d, estagio);
+    QWidget *entrada = QApplication::focusWidget();
+    QTest::keyClick(entrada, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), d.Command1);
+    QTest::keyClick(d.Command1, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), entrada);
+    QTest::keyClick(entrada, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), d.Command1);
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
 void TesteMoeda6::criarGravaDuasLinhas()
@@ -540,6 +609,10 @@ void TesteMoeda6::tabelaQueNaoPodeSerGravada_data()
     QTest::newRow("nome longo demais") << QString(300, u'x')
                                        << u"o sistema de arquivos não aceita esse nome"_s << false
                                        << false;
+    // Um caractere nulo colado no nome cortaria o caminho: o arquivo "a", sem
+    // a extensão, seria gravado (ou substituído) sem pergunta.
+    QTest::newRow("caractere nulo no nome")
+        << u"a\u0000b"_s << u"o sistema de arquivos não aceita esse nome"_s << false << false;
     QTest::newRow("disco cheio") << u"nova"_s
                                  << u"o sistema recusou o acesso ao arquivo ou à pasta"_s << false
                                  << true;
