@@ -24,6 +24,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -393,20 +394,36 @@ void TesteFalhas::gravacaoPorUmLink()
                  | QFile::ReadGroup);
 }
 
-// Um dispositivo, um FIFO ou uma pasta no lugar da tabela não vira arquivo.
+// Um dispositivo ou um FIFO no lugar da tabela (ou no fim de um link) não é
+// trocado por um arquivo. O dispositivo é um nó criado na pasta do teste, para
+// que uma falha aqui nunca estrague o /dev/null da máquina.
 void TesteFalhas::gravacaoSobreDispositivo()
 {
     DiretorioTemporario dir;
-    QVERIFY(QFile::link(u"/dev/null"_s, dir.caminho(u"nulo.tbl"_s)));
+    QStringList nomes{u"fifo.tbl"_s};
     QVERIFY(::mkfifo(QFile::encodeName(dir.caminho(u"fifo.tbl"_s)).constData(), 0600) == 0);
-    for (const QString &nome : {u"nulo.tbl"_s, u"fifo.tbl"_s}) {
+    if (geteuid() == 0) {
+        QVERIFY(::mknod(QFile::encodeName(dir.caminho(u"nulo"_s)).constData(), S_IFCHR | 0666,
+                        makedev(1, 3))
+                == 0);
+        QVERIFY(QFile::link(dir.caminho(u"nulo"_s), dir.caminho(u"nulo.tbl"_s)));
+        nomes << u"nulo"_s << u"nulo.tbl"_s;
+    }
+    for (const QString &nome : nomes) {
         const auto numero = numeroEmUmSegundo(
             [&] { valorim::gravaLinhas(dir.caminho(nome), {"01/1986/1"_ba}); });
         QVERIFY2(numero, "a gravação não respondeu");
         QCOMPARE(*numero, codigo::erroDeAcesso);
     }
-    QVERIFY(QFileInfo(u"/dev/null"_s).isFile() == false);
-    QCOMPARE(conteudoDe(dir.caminho()), (QStringList{u"fifo.tbl"_s, u"nulo.tbl"_s}));
+    struct stat estado {};
+    QCOMPARE(::stat(QFile::encodeName(dir.caminho(u"fifo.tbl"_s)).constData(), &estado), 0);
+    QVERIFY(S_ISFIFO(estado.st_mode));
+    if (geteuid() == 0) {
+        QCOMPARE(::stat(QFile::encodeName(dir.caminho(u"nulo"_s)).constData(), &estado), 0);
+        QVERIFY(S_ISCHR(estado.st_mode));
+    }
+    nomes.sort();
+    QCOMPARE(conteudoDe(dir.caminho()), nomes);
 }
 
 void TesteFalhas::leituraDeTabelaHostil_data()
