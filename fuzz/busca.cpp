@@ -1,5 +1,6 @@
-// buscaIndice nos dois modos. A entrada: um byte do modo, dois do mês, quatro
-// do ano, e o texto da tabela.
+// buscaIndice nos dois modos. A entrada: um byte do modo e dos tamanhos do
+// mês (de 0 a 3, quase sempre 2) e do ano (de 0 a 7, quase sempre 4), os bytes
+// do mês e do ano, e o texto da tabela.
 
 #include "comum.h"
 #include "tables/tabela.h"
@@ -36,12 +37,18 @@ std::optional<QByteArray> porLinhas(const QByteArray &texto, const QByteArray &c
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
-    if (tamanho < 7)
+    if (tamanho < 1)
         return 0;
     const bool deLinha = dados[0] & 1;
-    const QByteArray mes = fuzz::bytes(dados + 1, 2);
-    const QByteArray ano = fuzz::bytes(dados + 3, 4);
-    const QByteArray texto = fuzz::bytes(dados + 7, tamanho - 7);
+    const bool outrosTamanhos = (dados[0] & 0x80) != 0;
+    const size_t tamanhoMes = outrosTamanhos ? (dados[0] >> 1) & 3 : 2;
+    const size_t tamanhoAno = outrosTamanhos ? (dados[0] >> 3) & 7 : 4;
+    if (tamanho < 1 + tamanhoMes + tamanhoAno)
+        return 0;
+    const QByteArray mes = fuzz::bytes(dados + 1, tamanhoMes);
+    const QByteArray ano = fuzz::bytes(dados + 1 + tamanhoMes, tamanhoAno);
+    const size_t resto = 1 + tamanhoMes + tamanhoAno;
+    const QByteArray texto = fuzz::bytes(dados + resto, tamanho - resto);
     const QByteArray chave = mes + '/' + ano;
 
     std::optional<QByteArray> valor;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -17,6 +18,19 @@ inline const QByteArray &pastaDeTrabalho()
                                                             : "/tmp/valorim-fuzz-XXXXXX";
         if (!mkdtemp(modelo.data()))
             std::abort();
+        // A pasta some no fim do processo, com o que os alvos deixaram nela.
+        // O nome vai para um vetor simples: no atexit o QByteArray estático já
+        // foi destruído.
+        static char nome[128];
+        std::snprintf(nome, sizeof nome, "%s", modelo.constData());
+        std::atexit([] {
+            char arquivo[160];
+            for (const char *resto : {"/t.tbl", "/padrao.tab"}) {
+                std::snprintf(arquivo, sizeof arquivo, "%s%s", nome, resto);
+                unlink(arquivo);
+            }
+            rmdir(nome);
+        });
         return modelo;
     }();
     return pasta;
