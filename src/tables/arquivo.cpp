@@ -259,13 +259,16 @@ QByteArray leArquivo(const QString &caminho)
         throw Erro(codigo::erroDeAcesso);
     confereLeitura(estado);
 
-    // Lê até o fim, mesmo que o arquivo cresça enquanto é lido, mas nunca
-    // além do limite.
+    // Lê o tamanho que o fstat deu, sem uma leitura a mais para ver o fim.
+    // Um arquivo que diz ter 0 bytes (os do /proc, por exemplo) é lido até o
+    // fim, mas nunca além do limite.
     QByteArray conteudo;
     conteudo.resize(qsizetype(estado.st_size));
     qint64 lido = 0;
     for (;;) {
         if (lido == conteudo.size()) {
+            if (lido > 0 && lido == estado.st_size)
+                break;
             if (lido >= maiorArquivo + 1)
                 throw Erro(codigo::estouro);
             conteudo.resize(qsizetype(std::min<qint64>(maiorArquivo + 1, lido + 65536)));
