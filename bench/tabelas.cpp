@@ -153,7 +153,8 @@ void escritaMilhao(benchmark::State &estado)
         escritaCrua(crua, t.bytes);
 }
 
-// Guarda o tempo real médio de cada medida, para as razões do fim.
+// Guarda o tempo real de cada medida (a mediana, quando há repetições), para
+// as razões do fim. Os tempos estão em microssegundos.
 class Relator : public benchmark::ConsoleReporter
 {
 public:
@@ -162,11 +163,20 @@ public:
     void ReportRuns(const std::vector<Run> &corridas) override
     {
         ConsoleReporter::ReportRuns(corridas);
-        for (const Run &corrida : corridas)
-            if (corrida.run_type == Run::RT_Iteration && corrida.iterations > 0)
-                segundos[corrida.run_name.function_name] =
-                    corrida.real_accumulated_time / double(corrida.iterations);
+        for (const Run &corrida : corridas) {
+            const std::string &nome = corrida.run_name.function_name;
+            const double s = corrida.GetAdjustedRealTime() / 1e6;
+            if (corrida.run_type == Run::RT_Aggregate && corrida.aggregate_name == "median")
+                medianas[nome] = s;
+            else if (corrida.run_type == Run::RT_Iteration && !medianas.count(nome))
+                segundos[nome] = s;
+            if (medianas.count(nome))
+                segundos[nome] = medianas[nome];
+        }
     }
+
+private:
+    std::map<std::string, double> medianas;
 };
 
 } // namespace
