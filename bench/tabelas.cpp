@@ -233,6 +233,13 @@ int main(int argc, char *argv[])
     razao("leLinhas 1.000.000 / leitura crua", "leLinhas_1000000", "leitura_crua_1000000", 2.0);
     razao("gravaLinhas 1.000.000 / escrita crua+fsync", "gravaLinhas_1000000",
           "escrita_crua_fsync_1000000", 2.0);
+    if (s.count("leLinhas_1000000") && s.count("gravaLinhas_1000000")
+        && s.count("leitura_crua_1000000") && s.count("escrita_crua_fsync_1000000")) {
+        const double r = (s["leLinhas_1000000"] + s["gravaLinhas_1000000"])
+                         / (s["leitura_crua_1000000"] + s["escrita_crua_fsync_1000000"]);
+        std::printf("%-44s %6.2fx  (meta: até 2.00x) %s\n", "ler e regravar 1.000.000 / cru", r,
+                    r <= 2 ? "ok" : "ACIMA DA META");
+    }
     if (s.count("consulta_ultimo_mes_1000000")) {
         const double ms = s["consulta_ultimo_mes_1000000"] * 1000;
         std::printf("%-44s %6.2f ms (meta: até 20 ms) %s\n", "último mês de 1.000.000 linhas", ms,

@@ -154,9 +154,17 @@ void gravaLinhas(const QString &caminho, const QList<QByteArray> &linhas)
 {
     if (linhas.isEmpty())
         throw Erro(codigo::argumentoInvalido);
-    QByteArray conteudo;
+    // O tamanho exato reservado antes: uma só alocação, mesmo com um milhão
+    // de linhas.
+    qsizetype total = 0;
     for (const QByteArray &linha : linhas)
-        conteudo += linha + fimDeLinha;
+        total += linha.size() + 2;
+    QByteArray conteudo;
+    conteudo.reserve(total);
+    for (const QByteArray &linha : linhas) {
+        conteudo += linha;
+        conteudo += fimDeLinha;
+    }
     gravaArquivo(caminho, conteudo);
 }
 
