@@ -10,6 +10,8 @@ PACOTES=(
   qt6-translations-l10n
   fonts-liberation2
   xvfb xauth libx11-dev
+  clang libclang-rt-dev
+  libbenchmark-dev
 )
 
 faltam=()
