@@ -49,7 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     caminho.remove(u'\r').remove(u'\n');
     while (caminho.startsWith(u' '))
         caminho.remove(0, 1);
-    const qsizetype corte = caminho.size() / 2;
+    // O corte não separa um par de surrogates: metade de um caractere não é
+    // caminho que o sistema de arquivos guarde.
+    qsizetype corte = caminho.size() / 2;
+    if (corte > 0 && corte < caminho.size() && caminho[corte].isLowSurrogate())
+        ++corte;
     const QString pasta = caminho.left(corte);
     const QString arquivo = caminho.mid(corte);
     gravaCaminhoPadrao(pasta, arquivo);
