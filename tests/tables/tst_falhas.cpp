@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <future>
@@ -77,6 +78,7 @@ public:
         m_montado = ::mount("tmpfs", m_pasta.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
                             opcoes.constData())
                     == 0;
+        m_erro = m_montado ? 0 : errno;
     }
     ~DiscoPequeno()
     {
@@ -86,6 +88,8 @@ public:
     DiscoPequeno(const DiscoPequeno &) = delete;
     DiscoPequeno &operator=(const DiscoPequeno &) = delete;
     bool montado() const { return m_montado; }
+    // Root sem o direito de montar (um contêiner sem CAP_SYS_ADMIN).
+    bool semPermissao() const { return m_erro == EPERM; }
 
     // Enche o disco e depois devolve "livre" bytes; o enchimento fica num
     // arquivo à parte, que não entra na conferência da pasta.
@@ -111,6 +115,7 @@ public:
 private:
     QByteArray m_pasta;
     bool m_montado = false;
+    int m_erro = 0;
 };
 
 // Limite de tamanho de arquivo do processo, com o SIGXFSZ ignorado para que
@@ -280,6 +285,8 @@ void TesteFalhas::gravacaoQueFalhaNoMeio()
         if (geteuid() != 0)
             QSKIP("montar um tmpfs pequeno precisa do root");
         disco.emplace(pasta, 512 * 1024);
+        if (disco->semPermissao())
+            QSKIP("este root não pode montar um tmpfs (contêiner sem CAP_SYS_ADMIN)");
         QVERIFY2(disco->montado(), "o tmpfs não montou");
     }
     const QString pastaDoEnchimento = dir.criaPasta(u"disco/enchimento"_s);
@@ -325,6 +332,8 @@ void TesteFalhas::gravacaoQueCabeJusto()
     DiretorioTemporario dir;
     const QString pasta = dir.criaPasta(u"disco"_s);
     const DiscoPequeno disco(pasta, 256 * 1024);
+    if (disco.semPermissao())
+        QSKIP("este root não pode montar um tmpfs (contêiner sem CAP_SYS_ADMIN)");
     QVERIFY(disco.montado());
     const QString caminho = dir.grava(u"disco/t.tbl"_s, bytesDe(linhasDe(bufferDoQt * 4, 1)));
     const QList<QByteArray> linhas = linhasDe(bufferDoQt * 4, 2);
