@@ -6,10 +6,15 @@
 //   --traducao  a tradução do Qt para o português do Brasil
 //   --menu      uma barra de menus com três menus e seus itens
 //   --controles caixas de texto, combinações, rótulos e um botão
+//   --icone-png o mesmo ícone já desenhado em PNG (sem o plug-in SVG)
+//   --menu-do-qt  a barra de menus desenhada pelo próprio Qt, sem procurar a
+//               barra global do ambiente pelo D-Bus
 
 #include <QApplication>
 #include <QComboBox>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -23,6 +28,9 @@ using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--menu-do-qt") == 0)
+            QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication aplicacao(argc, argv);
     const QStringList pecas = QApplication::arguments().mid(1);
 
@@ -30,6 +38,12 @@ int main(int argc, char *argv[])
         QApplication::setFont(QFont(u"Liberation Sans"_s, 8));
     if (pecas.contains(u"--icone"_s))
         QApplication::setWindowIcon(QIcon(QString::fromUtf8(VALORIM_ICONE)));
+    if (pecas.contains(u"--icone-png"_s)) {
+        // Desenhado aqui, antes de medir, sem o plug-in: um PNG de 32 px.
+        QImage imagem(32, 32, QImage::Format_ARGB32);
+        imagem.fill(Qt::darkGreen);
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(imagem)));
+    }
     QTranslator traducao;
     if (pecas.contains(u"--traducao"_s)
         && traducao.load(QLocale(QLocale::Portuguese, QLocale::Brazil), u"qtbase"_s, u"_"_s,

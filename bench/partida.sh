@@ -23,6 +23,7 @@ if [ "$vezes" -gt 1 ]; then
   echo
   echo "A janela nua com cada peça do Valorim, para ver onde vai a diferença:"
   "$partida" Valorim "$vezes" "$nua" --- "$nua" --fonte --- "$nua" --icone \
-    --- "$nua" --traducao --- "$nua" --menu --- "$nua" --controles \
+    --- "$nua" --icone-png --- "$nua" --traducao --- "$nua" --menu \
+    --- "$nua" --menu --menu-do-qt --- "$nua" --controles \
     --- "$nua" --fonte --icone --traducao --menu --controles
 fi
