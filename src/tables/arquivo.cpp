@@ -180,6 +180,7 @@ public:
     {
         if (!m_nome.isEmpty())
             return;
+#if defined(O_TMPFILE)
         const QByteArray origem = "/proc/self/fd/" + QByteArray::number(fd());
         for (int tentativa = 0; tentativa < 100; ++tentativa) {
             // O linkat falha se o nome escolhido já existir: tenta outro.
@@ -196,6 +197,7 @@ public:
             if (errno != EEXIST)
                 throw Erro(errno == ENOENT ? codigo::erroDeAcesso : numeroDaGravacao(errno));
         }
+#endif
         throw Erro(codigo::erroDeAcesso);
     }
 
