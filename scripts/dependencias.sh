@@ -14,6 +14,9 @@ PACOTES=(
   # o pacote .deb e os testes dele: dpkg-shlibdeps, lintian e os validadores
   # da entrada do menu e do metainfo
   dpkg-dev lintian desktop-file-utils appstream man-db
+  # fuzzers (libFuzzer do clang) e medidas de desempenho
+  clang libclang-rt-dev
+  libbenchmark-dev
 )
 
 faltam=()

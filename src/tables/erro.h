@@ -7,14 +7,14 @@ namespace valorim {
 // Números de erro que as janelas testam e mostram.
 namespace codigo {
 inline constexpr int argumentoInvalido = 5;
-inline constexpr int estouro = 6;
+inline constexpr int estouro = 6; // também: arquivo maior que qualquer tabela
 inline constexpr int divisaoPorZero = 11;
 inline constexpr int arquivoNaoEncontrado = 53;
 inline constexpr int discoCheio = 61;
 inline constexpr int leituraAlemDoFim = 62;
 inline constexpr int dispositivoIndisponivel = 68;
 inline constexpr int permissaoNegada = 70;
-inline constexpr int erroDeAcesso = 75;
+inline constexpr int erroDeAcesso = 75; // também: o caminho não é um arquivo comum
 inline constexpr int caminhoNaoEncontrado = 76;
 }
 

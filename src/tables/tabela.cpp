@@ -4,8 +4,13 @@
 #include "tables/erro.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <functional>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace valorim {
 
@@ -13,24 +18,55 @@ namespace {
 
 constexpr char fimDeLinha[] = "\r\n";
 
+#if defined(__SSE2__) || defined(_M_X64)
+// Procura de 16 em 16 bytes as posições onde o primeiro e o último byte da
+// chave batem, e só nelas compara o resto. Num texto de tabela, só de
+// algarismos e barras, os candidatos são poucos: sai várias vezes mais rápido
+// que o memmem para as chaves curtas das consultas.
+qsizetype procuraEmBlocos(const char *texto, qsizetype tamanho, const char *chave, qsizetype m)
+{
+    const __m128i primeiro = _mm_set1_epi8(chave[0]);
+    const __m128i ultimo = _mm_set1_epi8(chave[m - 1]);
+    qsizetype i = 0;
+    for (; i + m - 1 + 16 <= tamanho; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + i + m - 1));
+        unsigned mascara = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(a, primeiro), _mm_cmpeq_epi8(b, ultimo))));
+        while (mascara) {
+            const int bit = std::countr_zero(mascara);
+            if (std::memcmp(texto + i + bit + 1, chave + 1, size_t(m - 2)) == 0)
+                return i + bit;
+            mascara &= mascara - 1;
+        }
+    }
+    for (; i + m <= tamanho; ++i)
+        if (texto[i] == chave[0] && std::memcmp(texto + i + 1, chave + 1, size_t(m - 1)) == 0)
+            return i;
+    return -1;
+}
+#endif
+
 // Primeira ocorrência da chave a partir de "de"; -1 quando não há. Cada
-// consulta relê a tabela e a percorre: o memmem da glibc é o mais rápido.
+// consulta relê a tabela e a percorre inteira no pior caso (o último mês).
 qsizetype procura(const QByteArray &texto, const QByteArray &chave, qsizetype de)
 {
-    // As chaves têm sempre a "/" do meio: nunca são vazias.
-    if (texto.size() - de < chave.size())
+    const qsizetype m = chave.size();
+    if (m == 0)
+        return de <= texto.size() ? de : -1;
+    if (texto.size() - de < m)
         return -1;
     const char *inicio = texto.constData();
-#if defined(__GLIBC__)
-    const void *achado =
-        memmem(inicio + de, size_t(texto.size() - de), chave.constData(), size_t(chave.size()));
-    return achado ? static_cast<const char *>(achado) - inicio : -1;
-#else
+#if defined(__SSE2__) || defined(_M_X64)
+    if (m >= 2) {
+        const qsizetype p = procuraEmBlocos(inicio + de, texto.size() - de, chave.constData(), m);
+        return p < 0 ? -1 : de + p;
+    }
+#endif
     const char *fim = inicio + texto.size();
     const char *achado = std::search(inicio + de, fim,
                                      std::boyer_moore_horspool_searcher(chave.cbegin(), chave.cend()));
     return achado == fim ? -1 : achado - inicio;
-#endif
 }
 
 qsizetype fimDaLinha(const QByteArray &texto, qsizetype de)
@@ -89,13 +125,16 @@ QList<QByteArray> leLinhas(const QString &caminho)
 {
     const QByteArray texto = leArquivo(caminho);
     QList<QByteArray> linhas;
-    qsizetype inicio = 0;
-    while (inicio < texto.size()) {
-        const qsizetype fim = fimDaLinha(texto, inicio);
-        linhas.append(texto.mid(inicio, fim - inicio));
-        inicio = fim + 1;
-        if (fim + 1 < texto.size() && texto[fim] == '\r' && texto[fim + 1] == '\n')
-            ++inicio;
+    const char *p = texto.constData();
+    const char *const fim = p + texto.size();
+    while (p < fim) {
+        const char *q = p;
+        while (q < fim && *q != '\r' && *q != '\n')
+            ++q;
+        linhas.emplace_back(p, q - p);
+        if (q < fim && *q == '\r' && q + 1 < fim && q[1] == '\n')
+            ++q;
+        p = q + 1;
     }
     return linhas;
 }
@@ -115,9 +154,17 @@ void gravaLinhas(const QString &caminho, const QList<QByteArray> &linhas)
 {
     if (linhas.isEmpty())
         throw Erro(codigo::argumentoInvalido);
-    QByteArray conteudo;
+    // O tamanho exato reservado antes: uma só alocação, mesmo com um milhão
+    // de linhas.
+    qsizetype total = 0;
     for (const QByteArray &linha : linhas)
-        conteudo += linha + fimDeLinha;
+        total += linha.size() + 2;
+    QByteArray conteudo;
+    conteudo.reserve(total);
+    for (const QByteArray &linha : linhas) {
+        conteudo += linha;
+        conteudo += fimDeLinha;
+    }
     gravaArquivo(caminho, conteudo);
 }
 

@@ -613,9 +613,7 @@ void TesteMoeda6::tabelaQueNaoPodeSerGravada_data()
     // a extensão, seria gravado (ou substituído) sem pergunta.
     QTest::newRow("caractere nulo no nome")
         << u"a\u0000b"_s << u"o sistema de arquivos não aceita esse nome"_s << false << false;
-    QTest::newRow("disco cheio") << u"nova"_s
-                                 << u"o sistema recusou o acesso ao arquivo ou à pasta"_s << false
-                                 << true;
+    QTest::newRow("disco cheio") << u"nova"_s << u"o disco está cheio"_s << false << true;
 }
 
 // A falha é contada, nada fica meio gravado e o diálogo fecha como depois de

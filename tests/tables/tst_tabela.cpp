@@ -44,6 +44,7 @@ private slots:
     void buscaIndiceLinhaCurta();
     void buscaIndiceChaveDeLinha_data();
     void buscaIndiceChaveDeLinha();
+    void buscaIndiceEmTodaPosicao();
 
     void leLinhas_data();
     void leLinhas();
@@ -253,6 +254,23 @@ void TesteTabela::buscaIndiceChaveDeLinha()
     QCOMPARE(resultado.has_value(), achado);
     if (achado)
         QCOMPARE(*resultado, valor);
+}
+
+// A busca anda de 16 em 16 bytes: a chave é achada em qualquer posição,
+// inclusive atravessando o fim de um bloco ou encostada no fim do texto, e um
+// quase igual antes dela não engana.
+void TesteTabela::buscaIndiceEmTodaPosicao()
+{
+    for (int antes = 0; antes < 40; ++antes) {
+        const QByteArray texto = QByteArray(antes, '9') + "05/1991 05/1990/7\r\n05/1990/8";
+        QCOMPARE(valorim::buscaIndice(texto, "05"_ba, "1990"_ba), std::optional("7"_ba));
+        QCOMPARE(valorim::buscaIndice(texto, "05"_ba, "1990"_ba, Busca::chaveDeLinha),
+                 std::optional("8"_ba));
+        const QByteArray noFim = QByteArray(antes, '1') + "\n12/2000/3";
+        QCOMPARE(valorim::buscaIndice(noFim, "12"_ba, "2000"_ba, Busca::chaveDeLinha),
+                 std::optional("3"_ba));
+        QCOMPARE(valorim::buscaIndice(noFim, "12"_ba, "2001"_ba), std::nullopt);
+    }
 }
 
 void TesteTabela::leLinhas_data()
