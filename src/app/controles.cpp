@@ -19,27 +19,30 @@ namespace {
 class SelecionaAoFocar : public QObject
 {
 public:
-    explicit SelecionaAoFocar(QComboBox *caixa) : QObject(caixa), m_caixa(caixa)
+    explicit SelecionaAoFocar(QComboBox *caixa)
+        : QObject(caixa), m_caixa(caixa), m_texto(caixa->lineEdit())
     {
         caixa->installEventFilter(this);
-        caixa->lineEdit()->installEventFilter(this);
+        m_texto->installEventFilter(this);
     }
 
+    // Os eventos chegam aqui também enquanto a caixa é destruída (a linha de
+    // texto, filha dela, morre depois): só se comparam ponteiros guardados,
+    // sem chamar nada da caixa, até saber que o evento interessa.
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        QLineEdit *texto = m_caixa->lineEdit();
-        if (objeto == m_caixa && evento->type() == QEvent::FocusIn && texto) {
+        const QEvent::Type tipo = evento->type();
+        if (objeto == m_caixa && tipo == QEvent::FocusIn) {
             // O clique que trouxe o foco põe o cursor no lugar dele ao
             // soltar o botão: a seleção espera por isso.
             if (static_cast<QFocusEvent *>(evento)->reason() == Qt::MouseFocusReason)
                 m_cliqueTrouxeFoco = true;
             else
-                texto->selectAll();
-        } else if (objeto == texto && evento->type() == QEvent::MouseButtonRelease
-                   && m_cliqueTrouxeFoco) {
+                m_texto->selectAll();
+        } else if (objeto == m_texto && tipo == QEvent::MouseButtonRelease && m_cliqueTrouxeFoco) {
             m_cliqueTrouxeFoco = false;
-            texto->selectAll();
-        } else if (objeto == m_caixa && evento->type() == QEvent::FocusOut) {
+            m_texto->selectAll();
+        } else if (objeto == m_caixa && tipo == QEvent::FocusOut) {
             m_cliqueTrouxeFoco = false;
         }
         return false;
@@ -47,6 +50,7 @@ public:
 
 private:
     QComboBox *m_caixa;
+    QLineEdit *m_texto;
     bool m_cliqueTrouxeFoco = false;
 };
 

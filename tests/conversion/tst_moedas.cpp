@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
+#include <QIcon>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,7 +171,14 @@ void TesteMoedas::aparenciaEAcessibilidade()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
     QCOMPARE(QFontInfo(m.Label3->font()).family(), u"Liberation Sans"_s);
-    QVERIFY(!m.windowIcon().pixmap(32, 32).isNull()); // o SVG foi mesmo lido
+    // O ícone vem desenhado em cada tamanho, não em branco.
+    const QIcon icone = m.windowIcon();
+    QCOMPARE(icone.availableSizes().size(), 7);
+    for (const QSize &tamanho : icone.availableSizes()) {
+        const QImage imagem = icone.pixmap(tamanho).toImage();
+        QCOMPARE(imagem.size(), tamanho);
+        QCOMPARE_NE(imagem.pixelColor(tamanho.width() / 2, tamanho.height() / 2).alpha(), 0);
+    }
     QCOMPARE(m.centralWidget()->size(), QSize(472, 288));
     QCOMPARE(m.centralWidget()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     QVERIFY(!(m.windowFlags() & Qt::WindowMaximizeButtonHint));
