@@ -21,6 +21,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -68,12 +69,26 @@ QByteArray bytesDe(const QList<QByteArray> &linhas)
     return texto;
 }
 
+// Os discos pequenos são montados num espaço de montagens só deste
+// processo: os outros testes, que rodam ao mesmo tempo e listam as unidades
+// montadas, nunca veem um disco que aparece e some.
+bool isolaMontagens()
+{
+    static const bool isolado = ::unshare(CLONE_NEWNS) == 0
+                                && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return isolado;
+}
+
 // Um tmpfs pequeno montado numa pasta; só o root monta. Desmonta no fim.
 class DiscoPequeno
 {
 public:
     DiscoPequeno(const QString &pasta, qint64 bytes) : m_pasta(QFile::encodeName(pasta))
     {
+        if (!isolaMontagens()) {
+            m_erro = EPERM;
+            return;
+        }
         const QByteArray opcoes = "size=" + QByteArray::number(bytes) + ",mode=0755";
         m_montado = ::mount("tmpfs", m_pasta.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
                             opcoes.constData())
