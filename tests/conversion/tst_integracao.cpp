@@ -80,6 +80,7 @@ private slots:
     void voltasAPrincipal();
 
     void criaTornaPadraoEditaEConverte();
+    void mesesDoEditorSoDepoisDaCarga_data();
     void mesesDoEditorSoDepoisDaCarga();
     void trocaPeloEditorNaoRecarregaAPrincipal();
     void apagaAPadraoEVolta();
@@ -420,42 +421,77 @@ void TesteIntegracao::criaTornaPadraoEditaEConverte()
 }
 
 // Um mês acrescentado ou apagado no editor só chega às listas e ao destino
-// da principal quando a tabela é carregada de novo.
+// da principal quando a tabela é carregada de novo; até lá a conversão vai ao
+// destino antigo.
+void TesteIntegracao::mesesDoEditorSoDepoisDaCarga_data()
+{
+    QTest::addColumn<bool>("acrescenta");
+    QTest::addColumn<QByteArray>("gravada");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<QString>("resultado");
+    QTest::addColumn<QString>("destinoDepois");
+    QTest::addColumn<QString>("resultadoDepois");
+    QTest::newRow("mês acrescentado no fim")
+        << true << QByteArray(tabelaInicial + "03/1990/8\r\n") << QStringList() << u" 200"_s
+        << u"03/1990"_s << u" 400"_s;
+    QTest::newRow("último mês apagado")
+        << false << QByteArray("12/1989/2\r\n01/1990/3\r\n")
+        << QStringList{u"Não há este mês/ano destino na tabela!"_s} << QString() << u"01/1990"_s
+        << u" 150"_s;
+}
+
 void TesteIntegracao::mesesDoEditorSoDepoisDaCarga()
 {
+    QFETCH(bool, acrescenta);
+    QFETCH(QByteArray, gravada);
+    QFETCH(QStringList, mensagens);
+    QFETCH(QString, resultado);
+    QFETCH(QString, destinoDepois);
+    QFETCH(QString, resultadoDepois);
     Moedas &m = abrePrincipal();
     escolheMenu(m, m.meditar, m.editar);
     Moeda3 &ed = moeda3();
     QVERIFY(QTest::qWaitForWindowActive(&ed));
-    // O último mês, 02/1990, sai.
     ed.List1->setCurrentRow(2);
-    cenario->roteiro.respostas = {resposta::sim};
-    QTest::keyClick(ed.List1, Qt::Key_Delete);
+    if (acrescenta) {
+        QTest::mouseClick(ed.Command2, Qt::LeftButton);
+        Moeda4 &v = moeda4();
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        QCOMPARE(v.Text1->text() + u"/"_s + v.Text2->text(), u"03/1990"_s);
+        QTest::keyClicks(v.Text3, u"8"_s);
+        QTest::mouseClick(v.Command1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(&ed));
+    } else {
+        cenario->roteiro.respostas = {resposta::sim};
+        QTest::keyClick(ed.List1, Qt::Key_Delete);
+    }
     QTest::mouseClick(ed.Command6, Qt::LeftButton);
-    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), QByteArray("12/1989/2\r\n01/1990/3\r\n"));
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), gravada);
     QVERIFY(QTest::qWaitForWindowActive(&m));
     cenario->roteiro.limpa();
 
-    // O destino continua 02/1990, que não está mais na tabela.
+    // Sem carga: as listas e o destino são os de antes.
     QCOMPARE(m.Text2->text() + u"/"_s + m.Text3->text(), u"02/1990"_s);
     QCOMPARE(itens(m.Combo2), (QStringList{u"1989"_s, u"1990"_s}));
+    teste::escolheItem(m.Combo2, u"1990"_s);
+    QCOMPARE(itens(m.Combo1), (QStringList{u"01"_s, u"02"_s}));
+    teste::escolheItem(m.Combo2, u"1989"_s);
     digita(m.Text1, u"100"_s);
     QTest::keyClick(m.Text1, Qt::Key_Return);
-    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Não há este mês/ano destino na tabela!"_s});
-    QVERIFY(m.Text4->text().isEmpty());
+    QCOMPARE(cenario->roteiro.textos(), mensagens);
+    QCOMPARE(m.Text4->text(), resultado);
     cenario->roteiro.limpa();
 
-    // Definir Tabela Padrão > Voltar carrega a tabela: o destino é 01/1990.
+    // Definir Tabela Padrão > Voltar carrega a tabela.
     escolheMenu(m, m.marquivo, m.defTabela);
     Moeda2 &e = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QTest::mouseClick(e.Command2, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(&m));
-    QCOMPARE(m.Text2->text() + u"/"_s + m.Text3->text(), u"01/1990"_s);
-    QCOMPARE(m.Text6->text(), u"3"_s);
+    QCOMPARE(m.Text2->text() + u"/"_s + m.Text3->text(), destinoDepois);
     digita(m.Text1, u"100"_s);
     QTest::keyClick(m.Text1, Qt::Key_Return);
-    QCOMPARE(m.Text4->text(), u" 150"_s);
+    QCOMPARE(m.Text4->text(), resultadoDepois);
 }
 
 // A tabela trocada pelo editor é a do editor; a principal segue com a sua até
