@@ -293,7 +293,7 @@ void TesteIntegracao::voltasAPrincipal()
         } else if (caso.contains(u"Trocar"_s)) {
             QTest::mouseClick(ed->Command1, Qt::LeftButton);
             Moeda2 *e = escolhedor();
-            // A principal continua escondida enquanto o editor usa o
+            // A principal continua outraJanela enquanto o editor usa o
             // escolhedor.
             QVERIFY(!m.isVisible());
             if (caso.contains(u"Padrão"_s)) {
@@ -569,11 +569,12 @@ void TesteIntegracao::apagaAPadraoEVolta()
 void TesteIntegracao::fecharAPrincipalTerminaNaHora_data()
 {
     QTest::addColumn<bool>("peloMenu");
-    QTest::addColumn<QString>("escondida");
+    QTest::addColumn<QString>("outraJanela");
     QTest::newRow("caixa de fechar, editor escondido") << false << u"Moeda3"_s;
     QTest::newRow("Sair, editor escondido") << true << u"Moeda3"_s;
     QTest::newRow("caixa de fechar, escolhedor escondido") << false << u"Moeda2"_s;
     QTest::newRow("Sair, escolhedor escondido") << true << u"Moeda2"_s;
+    QTest::newRow("caixa de fechar depois do Sobre") << false << u"Moeda7"_s;
 }
 
 // Fechar a principal termina o programa na hora, com o editor ou o escolhedor
@@ -581,10 +582,10 @@ void TesteIntegracao::fecharAPrincipalTerminaNaHora_data()
 void TesteIntegracao::fecharAPrincipalTerminaNaHora()
 {
     QFETCH(bool, peloMenu);
-    QFETCH(QString, escondida);
+    QFETCH(QString, outraJanela);
     Moedas &m = abrePrincipal();
     const QByteArray padraoAntes = cenario->dir.le(u"padrao.tab"_s);
-    if (escondida == u"Moeda3"_s) {
+    if (outraJanela == u"Moeda3"_s) {
         // O editor gravou uma vez e ficou escondido; depois o usuário
         // apagaria uma linha se voltasse, mas fecha a principal antes.
         escolheMenu(m, m.meditar, m.editar);
@@ -592,6 +593,15 @@ void TesteIntegracao::fecharAPrincipalTerminaNaHora()
         QTest::mouseClick(moeda3().Command6, Qt::LeftButton);
         QVERIFY(Moeda3::carregado() && !moeda3().isVisible());
         delete moeda3().List1->takeItem(0);
+    } else if (outraJanela == u"Moeda7"_s) {
+        // Com o Sobre aberto a principal está desabilitada, como sob um
+        // diálogo: a caixa de fechar dela não termina o programa.
+        escolheMenu(m, m.majuda, m.ajuda);
+        QVERIFY(QTest::qWaitForWindowActive(&moeda7()));
+        QVERIFY(!m.close());
+        QCOMPARE(cenario->roteiro.encerramentos, 0);
+        QVERIFY(m.isVisible());
+        QTest::keyClick(moeda7().Command1, Qt::Key_Return);
     } else {
         escolheMenu(m, m.marquivo, m.defTabela);
         Moeda2 &e = moeda2();
@@ -611,11 +621,13 @@ void TesteIntegracao::fecharAPrincipalTerminaNaHora()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tabelaInicial);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), padraoAntes);
-    // A janela escondida não foi descarregada nem mostrada.
-    QWidget *outra = escondida == u"Moeda3"_s ? static_cast<QWidget *>(&moeda3())
+    if (outraJanela == u"Moeda7"_s)
+        return;
+    // A janela outraJanela não foi descarregada nem mostrada.
+    QWidget *outra = outraJanela == u"Moeda3"_s ? static_cast<QWidget *>(&moeda3())
                                               : static_cast<QWidget *>(&moeda2());
     QVERIFY(!outra->isVisible());
-    if (escondida == u"Moeda3"_s)
+    if (outraJanela == u"Moeda3"_s)
         QCOMPARE(moeda3().List1->count(), 2);
 }
 
