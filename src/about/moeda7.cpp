@@ -58,9 +58,13 @@ void Moeda7::Command1_Click()
     descarrega();
 }
 
+// A principal volta habilitada e ativa, com o foco onde o usuário o deixou:
+// sem isso, ao fechar o Sobre nenhuma janela recebe as teclas.
 void Moeda7::Form_Unload()
 {
-    moedas().setEnabled(true);
+    Moedas &principal = moedas();
+    principal.setEnabled(true);
+    mostraEFoca(&principal);
 }
 
 } // namespace valorim

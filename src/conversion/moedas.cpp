@@ -183,6 +183,22 @@ void Moedas::Form_Unload()
     encerraPrograma();
 }
 
+// Desabilitada ou escondida enquanto outra janela está aberta, a principal
+// perde o foco: o Qt o tira do controle desabilitado e, ao habilitar, o daria
+// à primeira caixa. O usuário volta ao controle que deixou.
+void Moedas::guardaFoco()
+{
+    m_focoAoSair = focusWidget();
+}
+
+void Moedas::changeEvent(QEvent *evento)
+{
+    Janela::changeEvent(evento);
+    if (evento->type() == QEvent::EnabledChange && isEnabled() && m_focoAoSair
+        && m_focoAoSair->isEnabled() && !m_focoAoSair->isHidden())
+        m_focoAoSair->setFocus();
+}
+
 void Moedas::sair_Click()
 {
     encerraPrograma();
@@ -190,6 +206,7 @@ void Moedas::sair_Click()
 
 void Moedas::defTabela_Click()
 {
+    guardaFoco();
     hide();
     Moeda2 &escolhedor = moeda2();
     mostraEFoca(&escolhedor);
@@ -200,6 +217,7 @@ void Moedas::defTabela_Click()
 
 void Moedas::apagar_Click()
 {
+    guardaFoco();
     setEnabled(false);
     Moeda2 &escolhedor = moeda2();
     escolhedor.Label3->hide();
@@ -215,6 +233,7 @@ void Moedas::apagar_Click()
 
 void Moedas::criar_Click()
 {
+    guardaFoco();
     setEnabled(false);
     Moeda2 &escolhedor = moeda2();
     escolhedor.Label3->hide();
@@ -235,12 +254,14 @@ void Moedas::editar_Click()
 {
     // Sem tabela padrão que se deixe ler o editor não abre, e a principal
     // continua à vista.
+    guardaFoco();
     if (Moeda3::abre())
         hide();
 }
 
 void Moedas::ajuda_Click()
 {
+    guardaFoco();
     mostraEFoca(&moeda7());
     setEnabled(false);
 }

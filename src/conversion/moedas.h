@@ -3,6 +3,7 @@
 #include "app/janela.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QComboBox;
@@ -59,8 +60,10 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    void changeEvent(QEvent *evento) override;
 
 private:
+    void guardaFoco();
     void criaControles();
     void criaMenu();
     void semTabela();
@@ -70,6 +73,9 @@ private:
                   const QString &mensagemAusente);
     void falhaNaTabela(int numero);
     void listaMeses(double de, double ate);
+
+    // O controle que tinha o foco quando um item do menu abriu outra janela.
+    QPointer<QWidget> m_focoAoSair;
 };
 
 Moedas &moedas();
