@@ -66,7 +66,13 @@ ListaUnidades::ListaUnidades(QWidget *pai) : QComboBox(pai)
 {
     setEditable(false);
     atualiza();
-    connect(this, &QComboBox::activated, this, &ListaUnidades::mudou);
+    // Escolher de novo a unidade que já está mostrada não muda nada.
+    connect(this, &QComboBox::activated, this, [this](int linha) {
+        if (linha == m_mostrada)
+            return;
+        m_mostrada = linha;
+        emit mudou();
+    });
 }
 
 QStringList ListaUnidades::unidadesMontadas()
@@ -114,6 +120,7 @@ void ListaUnidades::defineUnidade(const QString &caminho)
     const int linha = findData(raiz);
     if (linha >= 0)
         setCurrentIndex(linha);
+    m_mostrada = currentIndex();
 }
 
 // ---- Pastas ----

@@ -9,7 +9,7 @@ namespace valorim {
 
 // Lista de unidades: os volumes montados que guardam arquivos de verdade
 // (sem /proc, /sys e afins). Cada item é a raiz de um volume. Change (o sinal
-// mudou) vem só de o usuário escolher uma unidade.
+// mudou) vem só de o usuário escolher uma unidade diferente da mostrada.
 class ListaUnidades : public QComboBox
 {
     Q_OBJECT
@@ -29,6 +29,9 @@ public:
 
 signals:
     void mudou();
+
+private:
+    int m_mostrada = -1;
 };
 
 // Lista de pastas: os ancestrais da pasta mostrada desde a raiz, a própria

@@ -1,6 +1,7 @@
 #include "app/aparencia.h"
 #include "chooser/listas.h"
 #include "comum/arquivos.h"
+#include "comum/janelas.h"
 #include "tables/erro.h"
 
 #include <QDir>
@@ -330,6 +331,10 @@ void TesteListas::escolherUnidadeDisparaChange()
     QTest::keyClick(&lista, Qt::Key_End);
     QCOMPARE(mudou.count(), 1);
     QCOMPARE(lista.unidade(), ListaUnidades::unidadesMontadas().last());
+
+    // Escolher de novo, na lista aberta, a unidade mostrada não é mudança.
+    teste::escolheItem(&lista, lista.currentText());
+    QCOMPARE(mudou.count(), 1);
 }
 
 QTEST_MAIN(TesteListas)

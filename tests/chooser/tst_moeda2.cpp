@@ -140,7 +140,7 @@ private slots:
     void editorComoChamador();
 
     void unidadeQueSumiu();
-    void escolherUnidadeMostraARaiz();
+    void escolherUnidade();
     void gravacaoRecusada();
     void apagarRecusado();
     void tabelaJaRemovida();
@@ -771,17 +771,31 @@ void TesteMoeda2::unidadeQueSumiu()
     QCOMPARE(e.Drive1->currentText(), sumiu);
 }
 
-void TesteMoeda2::escolherUnidadeMostraARaiz()
+// Escolher de novo a unidade mostrada não muda nada, nem o nome digitado;
+// outra unidade mostra a raiz dela, com a primeira tabela no nome.
+void TesteMoeda2::escolherUnidade()
 {
-    cenario->dir.grava(u"a.tbl"_s, tabela(1990));
+    // Uma pasta faz as vezes de raiz de uma segunda unidade.
+    const QString outra = cenario->dir.criaPasta(u"outra"_s);
+    cenario->dir.grava(u"outra/z.tbl"_s, tabela(1991));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
-    QVERIFY(clicaArquivo(e, u"a.tbl"_s));
+    Moeda2 &e = abre(m, u"criar"_s);
+    digita(e.Text1, u"nova"_s);
+    e.Drive1->addItem(outra, outra);
+    const QString atual = e.Drive1->currentText();
+
+    teste::escolheItem(e.Drive1, atual);
+    QCOMPARE(e.pastaMostrada(), cenario->dir.caminho());
+    QCOMPARE(e.Text1->text(), u"nova"_s);
+
+    teste::escolheItem(e.Drive1, outra);
+    QCOMPARE(e.pastaMostrada(), outra);
+    QCOMPARE(e.Text1->text(), u"z.tbl"_s);
+
     teste::escolheItem(e.Drive1, u"/"_s);
     QCOMPARE(e.pastaMostrada(), u"/"_s);
-    QCOMPARE(e.Dir1->count() > 1, true);
-    QCOMPARE(e.Text1->text(),
-             e.File1->count() ? e.File1->item(0)->text() : QString()); // nada de a.tbl
+    QVERIFY(e.Dir1->count() > 1);
+    QCOMPARE(e.Text1->text(), e.File1->count() ? e.File1->item(0)->text() : QString());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
