@@ -240,6 +240,7 @@ void TesteMoeda5::criaNaPastaMostrada()
     QVERIFY(!Moeda5::carregado());
     QVERIFY(e.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&e));
+    QCOMPARE(QApplication::focusWidget(), e.Command3); // o botão que abriu o diálogo
     QCOMPARE(e.pastaMostrada(), tabelas);
     QVERIFY(listaAPasta(e, nova));
     QCOMPARE(e.Text1->text(), u"minha tabela"_s);
@@ -280,8 +281,10 @@ void TesteMoeda5::fechaSemCriar()
         d.close();
     QVERIFY(!Moeda5::carregado());
     QVERIFY(e.isEnabled());
-    if (como != u"fechar")
+    if (como != u"fechar") {
         QVERIFY(QTest::qWaitForWindowActive(&e));
+        QCOMPARE(QApplication::focusWidget(), e.Command3);
+    }
     QCOMPARE(e.Text1->text(), u"tabela"_s);
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), antes);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
