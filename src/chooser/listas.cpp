@@ -185,7 +185,9 @@ void ListaPastas::monta()
                              const QIcon &icone) {
         auto *item = new QListWidgetItem(icone, QString(nivel * 2, u' ') + nome, this);
         item->setData(Qt::UserRole, pasta);
-        item->setToolTip(QDir::toNativeSeparators(pasta));
+        // A dica mostra o caminho como está: um nome com "<b>" não vira negrito.
+        item->setToolTip(u"<p style=\"white-space:pre\">"_s
+                         + QDir::toNativeSeparators(pasta).toHtmlEscaped() + u"</p>"_s);
         return item;
     };
     int nivel = 0;

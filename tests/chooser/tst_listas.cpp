@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
@@ -82,6 +83,7 @@ private slots:
     void initTestCase();
 
     void pastasDaRaizAteAsSubpastas();
+    void nomesComoEstao();
     void caminhoSemSeparadorFinal_data();
     void caminhoSemSeparadorFinal();
     void abrirPastaMudaOCaminho();
@@ -124,6 +126,29 @@ void TesteListas::pastasDaRaizAteAsSubpastas()
     QCOMPARE(lista.currentRow(), acima.size() - 1); // a pasta mostrada
     QCOMPARE(lista.item(0)->text(), u"/"_s);
     QCOMPARE(lista.item(acima.size() - 1)->text().trimmed(), u"b"_s);
+}
+
+// Nomes que parecem HTML aparecem como estão, no item e na dica com o
+// caminho inteiro.
+void TesteListas::nomesComoEstao()
+{
+    DiretorioTemporario dir;
+    const QString pasta = dir.criaPasta(u"<b>x & y"_s);
+    dir.criaPasta(u"<b>x & y/<i>z"_s);
+    ListaPastas lista;
+    lista.defineCaminho(pasta);
+    QCOMPARE(lista.count(), ancestraisDe(pasta).size() + 1);
+    for (int i = 1; i < lista.count(); ++i) {
+        const QListWidgetItem *item = lista.item(i);
+        QTextDocument dica;
+        if (Qt::mightBeRichText(item->toolTip()))
+            dica.setHtml(item->toolTip());
+        else
+            dica.setPlainText(item->toolTip());
+        QCOMPARE(dica.toPlainText(), lista.caminhoDoItem(i));
+        QVERIFY(lista.caminhoDoItem(i).endsWith(item->text().trimmed()));
+    }
+    QCOMPARE(lista.item(lista.count() - 1)->text().trimmed(), u"<i>z"_s);
 }
 
 void TesteListas::caminhoSemSeparadorFinal_data()
