@@ -122,6 +122,7 @@ private slots:
 
     void padraoGravaERecarrega_data();
     void padraoGravaERecarrega();
+    void padraoDeTabelaQueSumiu();
     void apagaTabelas();
     void apagaAPadraoEVolta();
     void teclasEDuploCliqueNaLista_data();
@@ -403,6 +404,27 @@ void TesteMoeda2::padraoGravaERecarrega()
     QCOMPARE(itens(m.Combo2), QStringList{u"1992"_s});
     QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && m.Text1->isEnabled());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
+}
+
+// A tabela escolhida sumiu depois de listada: "Padrão" grava o caminho, a
+// principal avisa que ela não existe, e mês, ano e valor ficam habilitados
+// mesmo assim, como "Padrão" sempre os deixa.
+void TesteMoeda2::padraoDeTabelaQueSumiu()
+{
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    const QString sumiu = cenario->dir.grava(u"b.tbl"_s, tabela(1991));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"defTabela"_s);
+    QVERIFY(clicaArquivo(e, u"b.tbl"_s));
+    QVERIFY(QFile::remove(sumiu));
+    QTest::mouseClick(e.Command1, Qt::LeftButton);
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(sumiu));
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList{u"Arquivo definido como padrão não existe!"_s});
+    QVERIFY(!e.isVisible() && m.isVisible() && m.isEnabled());
+    QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
+    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && m.Text1->isEnabled());
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
 // Sim apaga e seleciona a próxima; Não deixa tudo; depois da última a caixa
@@ -750,6 +772,11 @@ void TesteMoeda2::editorComoChamador()
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     QVERIFY(!m.isVisible());
     QCOMPARE(m.Label9->text(), cenario->dir.caminho(u"a.tbl"_s));
+    // Só "Padrão" faz o editor ler de novo o caminho e os meses.
+    const bool trocou = saida == u"Padrão";
+    QCOMPARE(editor.Text1->text(), trocou ? b : cenario->dir.caminho(u"a.tbl"_s));
+    QVERIFY(editor.List1->count() > 0);
+    QVERIFY(editor.List1->item(0)->text().contains(trocou ? u"/1991/"_s : u"/1990/"_s));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
