@@ -116,8 +116,15 @@ QString ListaUnidades::unidade() const
 
 void ListaUnidades::defineUnidade(const QString &caminho)
 {
-    const QString raiz = QStorageInfo(QDir::fromNativeSeparators(caminho)).rootPath();
-    const int linha = findData(raiz);
+    const QString pasta = semSeparadorFinal(caminho);
+    int linha = -1;
+    for (int i = 0; i < count(); ++i) {
+        const QString raiz = itemData(i).toString();
+        const QString prefixo = raiz.endsWith(u'/') ? raiz : raiz + u'/';
+        if ((pasta == raiz || pasta.startsWith(prefixo))
+            && (linha < 0 || raiz.size() > itemData(linha).toString().size()))
+            linha = i;
+    }
     if (linha >= 0)
         setCurrentIndex(linha);
     m_mostrada = currentIndex();

@@ -19,7 +19,8 @@ public:
 
     // Raiz da unidade mostrada.
     QString unidade() const;
-    // Mostra a unidade que guarda o caminho dado; não dispara Change.
+    // Mostra a unidade que guarda o caminho dado (a raiz listada mais funda
+    // que o contém); não dispara Change.
     void defineUnidade(const QString &caminho);
     // Lê de novo os volumes montados.
     void atualiza();

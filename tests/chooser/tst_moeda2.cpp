@@ -819,6 +819,13 @@ void TesteMoeda2::escolherUnidade()
     QCOMPARE(e.pastaMostrada(), outra);
     QCOMPARE(e.Text1->text(), u"z.tbl"_s);
 
+    // Subindo pelos ancestrais sai-se da unidade, e a lista de unidades
+    // acompanha: escolher a outra de novo volta a ela.
+    QVERIFY(abrePasta(e, cenario->dir.caminho()));
+    QCOMPARE(e.Drive1->currentText(), atual);
+    teste::escolheItem(e.Drive1, outra);
+    QCOMPARE(e.pastaMostrada(), outra);
+
     teste::escolheItem(e.Drive1, u"/"_s);
     QCOMPARE(e.pastaMostrada(), u"/"_s);
     QVERIFY(e.Dir1->count() > 1);
