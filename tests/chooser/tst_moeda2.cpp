@@ -123,6 +123,8 @@ private slots:
     void padraoGravaERecarrega_data();
     void padraoGravaERecarrega();
     void padraoDeTabelaQueSumiu();
+    void nomesEstranhos_data();
+    void nomesEstranhos();
     void apagaTabelas();
     void apagaAPadraoEVolta();
     void teclasEDuploCliqueNaLista_data();
@@ -425,6 +427,44 @@ void TesteMoeda2::padraoDeTabelaQueSumiu()
     QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
     QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && m.Text1->isEnabled());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
+}
+
+void TesteMoeda2::nomesEstranhos_data()
+{
+    QTest::addColumn<QString>("pasta");
+    QTest::addColumn<QString>("arquivo");
+    QTest::newRow("acentos e brancos") << u"índices de preço"_s << u" tábua  nº 1 .TBL"_s;
+    QTest::newRow("marcas de HTML") << u"<i>"_s << u"<b>x<br>&amp;.tbl"_s;
+    QTest::newRow("aspas e cerquilha") << u"'a' \"b\" #c"_s << u"$HOME;x.tbl"_s;
+}
+
+// Pastas e tabelas de nomes estranhos: "Padrão" grava o caminho byte a byte e
+// a principal abre a tabela por ele; "Apaga" apaga aquele arquivo e nenhum
+// outro.
+void TesteMoeda2::nomesEstranhos()
+{
+    QFETCH(QString, pasta);
+    QFETCH(QString, arquivo);
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    const QString destino = cenario->dir.criaPasta(pasta);
+    const QString escolhida = cenario->dir.grava(pasta + u'/' + arquivo, tabela(1993));
+    cenario->dir.grava(pasta + u"/zz.tbl"_s, tabela(1994));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"defTabela"_s);
+    QVERIFY(abrePasta(e, destino));
+    QCOMPARE(e.Text1->text(), arquivo);
+    QTest::keyClick(e.File1, Qt::Key_Return);
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(escolhida));
+    QCOMPARE(m.Label9->text(), escolhida);
+    QCOMPARE(itens(m.Combo2), QStringList{u"1993"_s});
+
+    Moeda2 &deNovo = abre(m, u"apagar"_s);
+    QCOMPARE(deNovo.File1->arquivoSelecionado(), arquivo);
+    cenario->roteiro.respostas = {resposta::sim};
+    QTest::mouseClick(deNovo.Command4, Qt::LeftButton);
+    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{caixa(292, pergunta)});
+    QCOMPARE(teste::conteudoDe(destino), QStringList{u"zz.tbl"_s});
+    QCOMPARE(deNovo.Text1->text(), u"zz.tbl"_s);
 }
 
 // Sim apaga e seleciona a próxima; Não deixa tudo; depois da última a caixa
