@@ -217,7 +217,8 @@ void ListaPastas::monta()
 
 void ListaPastas::abre(QListWidgetItem *item)
 {
-    if (item)
+    // Abrir a pasta que já está aberta não muda a pasta mostrada.
+    if (item && item->data(Qt::UserRole).toString() != m_caminho)
         defineCaminho(item->data(Qt::UserRole).toString());
 }
 

@@ -173,7 +173,7 @@ void TesteListas::caminhoSemSeparadorFinal()
 }
 
 // Duplo clique numa subpasta desce; Enter num ancestral sobe. Cada um muda o
-// caminho e dispara Change uma vez.
+// caminho e dispara Change uma vez; a pasta aberta, aberta de novo, não.
 void TesteListas::abrirPastaMudaOCaminho()
 {
     DiretorioTemporario dir;
@@ -194,6 +194,12 @@ void TesteListas::abrirPastaMudaOCaminho()
     QTest::keyClick(&lista, Qt::Key_Return);
     QCOMPARE(mudou.count(), 2);
     QCOMPARE(lista.caminho(), u"/"_s);
+
+    // Abrir a pasta que já está aberta não muda nada.
+    QCOMPARE(lista.caminhoDoItem(lista.currentRow()), u"/"_s);
+    duploClique(lista, lista.currentRow());
+    QTest::keyClick(&lista, Qt::Key_Return);
+    QCOMPARE(mudou.count(), 2);
 }
 
 void TesteListas::atualizaNaoMudaDePasta()
