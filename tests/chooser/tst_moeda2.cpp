@@ -258,11 +258,13 @@ void TesteMoeda2::aparenciaEAcessibilidade()
 {
     Moedas &m = abrePrincipal();
     Moeda2 &e = abre(m, u"defTabela"_s);
-    QCOMPARE(e.size(), QSize(450, 340));
+    QCOMPARE(e.geometry(), QRect(169, 134, 450, 340));
     QCOMPARE(e.minimumSize(), e.maximumSize());
     QVERIFY(!(e.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(e.Command1->geometry(), QRect(352, 264, 73, 25));
     QCOMPARE(e.File1->geometry(), QRect(40, 96, 177, 74));
+    QCOMPARE(e.Text1->geometry(), QRect(88, 264, 225, 21));
+    QCOMPARE(e.Label2->geometry(), QRect(40, 264, 49, 57));
     QCOMPARE(e.Dir1->geometry(), QRect(224, 96, 193, 107));
     QCOMPARE(e.Drive1->geometry(), QRect(224, 64, 177, 21));
     QCOMPARE(e.Label5->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
