@@ -66,7 +66,13 @@ ListaUnidades::ListaUnidades(QWidget *pai) : QComboBox(pai)
 {
     setEditable(false);
     atualiza();
-    connect(this, &QComboBox::activated, this, &ListaUnidades::mudou);
+    // Escolher de novo a unidade que já está mostrada não muda nada.
+    connect(this, &QComboBox::activated, this, [this](int linha) {
+        if (linha == m_mostrada)
+            return;
+        m_mostrada = linha;
+        emit mudou();
+    });
 }
 
 QStringList ListaUnidades::unidadesMontadas()
@@ -110,10 +116,18 @@ QString ListaUnidades::unidade() const
 
 void ListaUnidades::defineUnidade(const QString &caminho)
 {
-    const QString raiz = QStorageInfo(QDir::fromNativeSeparators(caminho)).rootPath();
-    const int linha = findData(raiz);
+    const QString pasta = semSeparadorFinal(caminho);
+    int linha = -1;
+    for (int i = 0; i < count(); ++i) {
+        const QString raiz = itemData(i).toString();
+        const QString prefixo = raiz.endsWith(u'/') ? raiz : raiz + u'/';
+        if ((pasta == raiz || pasta.startsWith(prefixo))
+            && (linha < 0 || raiz.size() > itemData(linha).toString().size()))
+            linha = i;
+    }
     if (linha >= 0)
         setCurrentIndex(linha);
+    m_mostrada = currentIndex();
 }
 
 // ---- Pastas ----
@@ -178,7 +192,9 @@ void ListaPastas::monta()
                              const QIcon &icone) {
         auto *item = new QListWidgetItem(icone, QString(nivel * 2, u' ') + nome, this);
         item->setData(Qt::UserRole, pasta);
-        item->setToolTip(QDir::toNativeSeparators(pasta));
+        // A dica mostra o caminho como está: um nome com "<b>" não vira negrito.
+        item->setToolTip(u"<p style=\"white-space:pre\">"_s
+                         + QDir::toNativeSeparators(pasta).toHtmlEscaped() + u"</p>"_s);
         return item;
     };
     int nivel = 0;
@@ -201,7 +217,8 @@ void ListaPastas::monta()
 
 void ListaPastas::abre(QListWidgetItem *item)
 {
-    if (item)
+    // Abrir a pasta que já está aberta não muda a pasta mostrada.
+    if (item && item->data(Qt::UserRole).toString() != m_caminho)
         defineCaminho(item->data(Qt::UserRole).toString());
 }
 

@@ -9,7 +9,7 @@ namespace valorim {
 
 // Lista de unidades: os volumes montados que guardam arquivos de verdade
 // (sem /proc, /sys e afins). Cada item é a raiz de um volume. Change (o sinal
-// mudou) vem só de o usuário escolher uma unidade.
+// mudou) vem só de o usuário escolher uma unidade diferente da mostrada.
 class ListaUnidades : public QComboBox
 {
     Q_OBJECT
@@ -19,7 +19,8 @@ public:
 
     // Raiz da unidade mostrada.
     QString unidade() const;
-    // Mostra a unidade que guarda o caminho dado; não dispara Change.
+    // Mostra a unidade que guarda o caminho dado (a raiz listada mais funda
+    // que o contém); não dispara Change.
     void defineUnidade(const QString &caminho);
     // Lê de novo os volumes montados.
     void atualiza();
@@ -29,6 +30,9 @@ public:
 
 signals:
     void mudou();
+
+private:
+    int m_mostrada = -1;
 };
 
 // Lista de pastas: os ancestrais da pasta mostrada desde a raiz, a própria

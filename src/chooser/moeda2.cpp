@@ -169,6 +169,9 @@ void Moeda2::Drive1_Change()
 
 void Moeda2::Dir1_Change()
 {
+    // A lista de unidades mostra a unidade da pasta aberta, mesmo quando se
+    // chegou a ela subindo pelos ancestrais.
+    Drive1->defineUnidade(Dir1->caminho());
     File1->defineCaminho(Dir1->caminho());
     Text1->clear();
     if (File1->count() > 0)

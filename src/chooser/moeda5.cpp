@@ -65,7 +65,9 @@ Moeda5::Moeda5(Chave)
 
 void Moeda5::Form_Load()
 {
-    moeda2().setEnabled(false);
+    // O escolhedor guarda o controle que tinha o foco ("Nova Pasta"), para
+    // recebê-lo de volta quando o diálogo fechar por "OK" ou "Cancelar".
+    desabilitaGuardandoFoco(&moeda2());
 }
 
 void Moeda5::Form_Unload()
@@ -102,14 +104,14 @@ void Moeda5::Command1_Click()
     }
     fecha();
     escolhedor.Dir1->atualiza();
-    mostraEFoca(&escolhedor);
+    habilitaDevolvendoFoco(&escolhedor);
 }
 
 void Moeda5::Command2_Click()
 {
     fecha();
     if (Moeda2::carregado())
-        mostraEFoca(&moeda2());
+        habilitaDevolvendoFoco(&moeda2());
 }
 
 void Moeda5::Text1_KeyDown(int codigo)

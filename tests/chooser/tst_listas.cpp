@@ -1,6 +1,7 @@
 #include "app/aparencia.h"
 #include "chooser/listas.h"
 #include "comum/arquivos.h"
+#include "comum/janelas.h"
 #include "tables/erro.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
@@ -81,6 +83,7 @@ private slots:
     void initTestCase();
 
     void pastasDaRaizAteAsSubpastas();
+    void nomesComoEstao();
     void caminhoSemSeparadorFinal_data();
     void caminhoSemSeparadorFinal();
     void abrirPastaMudaOCaminho();
@@ -125,6 +128,29 @@ void TesteListas::pastasDaRaizAteAsSubpastas()
     QCOMPARE(lista.item(acima.size() - 1)->text().trimmed(), u"b"_s);
 }
 
+// Nomes que parecem HTML aparecem como estão, no item e na dica com o
+// caminho inteiro.
+void TesteListas::nomesComoEstao()
+{
+    DiretorioTemporario dir;
+    const QString pasta = dir.criaPasta(u"<b>x & y"_s);
+    dir.criaPasta(u"<b>x & y/<i>z"_s);
+    ListaPastas lista;
+    lista.defineCaminho(pasta);
+    QCOMPARE(lista.count(), ancestraisDe(pasta).size() + 1);
+    for (int i = 1; i < lista.count(); ++i) {
+        const QListWidgetItem *item = lista.item(i);
+        QTextDocument dica;
+        if (Qt::mightBeRichText(item->toolTip()))
+            dica.setHtml(item->toolTip());
+        else
+            dica.setPlainText(item->toolTip());
+        QCOMPARE(dica.toPlainText(), lista.caminhoDoItem(i));
+        QVERIFY(lista.caminhoDoItem(i).endsWith(item->text().trimmed()));
+    }
+    QCOMPARE(lista.item(lista.count() - 1)->text().trimmed(), u"<i>z"_s);
+}
+
 void TesteListas::caminhoSemSeparadorFinal_data()
 {
     QTest::addColumn<QString>("dado");
@@ -147,7 +173,7 @@ void TesteListas::caminhoSemSeparadorFinal()
 }
 
 // Duplo clique numa subpasta desce; Enter num ancestral sobe. Cada um muda o
-// caminho e dispara Change uma vez.
+// caminho e dispara Change uma vez; a pasta aberta, aberta de novo, não.
 void TesteListas::abrirPastaMudaOCaminho()
 {
     DiretorioTemporario dir;
@@ -168,6 +194,12 @@ void TesteListas::abrirPastaMudaOCaminho()
     QTest::keyClick(&lista, Qt::Key_Return);
     QCOMPARE(mudou.count(), 2);
     QCOMPARE(lista.caminho(), u"/"_s);
+
+    // Abrir a pasta que já está aberta não muda nada.
+    QCOMPARE(lista.caminhoDoItem(lista.currentRow()), u"/"_s);
+    duploClique(lista, lista.currentRow());
+    QTest::keyClick(&lista, Qt::Key_Return);
+    QCOMPARE(mudou.count(), 2);
 }
 
 void TesteListas::atualizaNaoMudaDePasta()
@@ -330,6 +362,10 @@ void TesteListas::escolherUnidadeDisparaChange()
     QTest::keyClick(&lista, Qt::Key_End);
     QCOMPARE(mudou.count(), 1);
     QCOMPARE(lista.unidade(), ListaUnidades::unidadesMontadas().last());
+
+    // Escolher de novo, na lista aberta, a unidade mostrada não é mudança.
+    teste::escolheItem(&lista, lista.currentText());
+    QCOMPARE(mudou.count(), 1);
 }
 
 QTEST_MAIN(TesteListas)

@@ -122,6 +122,9 @@ private slots:
 
     void padraoGravaERecarrega_data();
     void padraoGravaERecarrega();
+    void padraoDeTabelaQueSumiu();
+    void nomesEstranhos_data();
+    void nomesEstranhos();
     void apagaTabelas();
     void apagaAPadraoEVolta();
     void teclasEDuploCliqueNaLista_data();
@@ -140,7 +143,7 @@ private slots:
     void editorComoChamador();
 
     void unidadeQueSumiu();
-    void escolherUnidadeMostraARaiz();
+    void escolherUnidade();
     void gravacaoRecusada();
     void apagarRecusado();
     void tabelaJaRemovida();
@@ -255,11 +258,13 @@ void TesteMoeda2::aparenciaEAcessibilidade()
 {
     Moedas &m = abrePrincipal();
     Moeda2 &e = abre(m, u"defTabela"_s);
-    QCOMPARE(e.size(), QSize(450, 340));
+    QCOMPARE(e.geometry(), QRect(169, 134, 450, 340));
     QCOMPARE(e.minimumSize(), e.maximumSize());
     QVERIFY(!(e.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(e.Command1->geometry(), QRect(352, 264, 73, 25));
     QCOMPARE(e.File1->geometry(), QRect(40, 96, 177, 74));
+    QCOMPARE(e.Text1->geometry(), QRect(88, 264, 225, 21));
+    QCOMPARE(e.Label2->geometry(), QRect(40, 264, 49, 57));
     QCOMPARE(e.Dir1->geometry(), QRect(224, 96, 193, 107));
     QCOMPARE(e.Drive1->geometry(), QRect(224, 64, 177, 21));
     QCOMPARE(e.Label5->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
@@ -403,6 +408,65 @@ void TesteMoeda2::padraoGravaERecarrega()
     QCOMPARE(itens(m.Combo2), QStringList{u"1992"_s});
     QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && m.Text1->isEnabled());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
+}
+
+// A tabela escolhida sumiu depois de listada: "Padrão" grava o caminho, a
+// principal avisa que ela não existe, e mês, ano e valor ficam habilitados
+// mesmo assim, como "Padrão" sempre os deixa.
+void TesteMoeda2::padraoDeTabelaQueSumiu()
+{
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    const QString sumiu = cenario->dir.grava(u"b.tbl"_s, tabela(1991));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"defTabela"_s);
+    QVERIFY(clicaArquivo(e, u"b.tbl"_s));
+    QVERIFY(QFile::remove(sumiu));
+    QTest::mouseClick(e.Command1, Qt::LeftButton);
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(sumiu));
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList{u"Arquivo definido como padrão não existe!"_s});
+    QVERIFY(!e.isVisible() && m.isVisible() && m.isEnabled());
+    QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
+    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && m.Text1->isEnabled());
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
+}
+
+void TesteMoeda2::nomesEstranhos_data()
+{
+    QTest::addColumn<QString>("pasta");
+    QTest::addColumn<QString>("arquivo");
+    QTest::newRow("acentos e brancos") << u"índices de preço"_s << u" tábua  nº 1 .TBL"_s;
+    QTest::newRow("marcas de HTML") << u"<i>"_s << u"<b>x<br>&amp;.tbl"_s;
+    QTest::newRow("aspas e cerquilha") << u"'a' \"b\" #c"_s << u"$HOME;x.tbl"_s;
+}
+
+// Pastas e tabelas de nomes estranhos: "Padrão" grava o caminho byte a byte e
+// a principal abre a tabela por ele; "Apaga" apaga aquele arquivo e nenhum
+// outro.
+void TesteMoeda2::nomesEstranhos()
+{
+    QFETCH(QString, pasta);
+    QFETCH(QString, arquivo);
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    const QString destino = cenario->dir.criaPasta(pasta);
+    const QString escolhida = cenario->dir.grava(pasta + u'/' + arquivo, tabela(1993));
+    cenario->dir.grava(pasta + u"/zz.tbl"_s, tabela(1994));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abre(m, u"defTabela"_s);
+    QVERIFY(abrePasta(e, destino));
+    QCOMPARE(e.Text1->text(), arquivo);
+    QTest::keyClick(e.File1, Qt::Key_Return);
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(escolhida));
+    QCOMPARE(m.Label9->text(), escolhida);
+    QCOMPARE(itens(m.Combo2), QStringList{u"1993"_s});
+
+    Moeda2 &deNovo = abre(m, u"apagar"_s);
+    QCOMPARE(deNovo.File1->arquivoSelecionado(), arquivo);
+    cenario->roteiro.respostas = {resposta::sim};
+    QTest::mouseClick(deNovo.Command4, Qt::LeftButton);
+    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{caixa(292, pergunta)});
+    QCOMPARE(teste::conteudoDe(destino), QStringList{u"zz.tbl"_s});
+    QCOMPARE(deNovo.Text1->text(), u"zz.tbl"_s);
 }
 
 // Sim apaga e seleciona a próxima; Não deixa tudo; depois da última a caixa
@@ -750,6 +814,11 @@ void TesteMoeda2::editorComoChamador()
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     QVERIFY(!m.isVisible());
     QCOMPARE(m.Label9->text(), cenario->dir.caminho(u"a.tbl"_s));
+    // Só "Padrão" faz o editor ler de novo o caminho e os meses.
+    const bool trocou = saida == u"Padrão";
+    QCOMPARE(editor.Text1->text(), trocou ? b : cenario->dir.caminho(u"a.tbl"_s));
+    QVERIFY(editor.List1->count() > 0);
+    QVERIFY(editor.List1->item(0)->text().contains(trocou ? u"/1991/"_s : u"/1990/"_s));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -771,17 +840,38 @@ void TesteMoeda2::unidadeQueSumiu()
     QCOMPARE(e.Drive1->currentText(), sumiu);
 }
 
-void TesteMoeda2::escolherUnidadeMostraARaiz()
+// Escolher de novo a unidade mostrada não muda nada, nem o nome digitado;
+// outra unidade mostra a raiz dela, com a primeira tabela no nome.
+void TesteMoeda2::escolherUnidade()
 {
-    cenario->dir.grava(u"a.tbl"_s, tabela(1990));
+    // Uma pasta faz as vezes de raiz de uma segunda unidade.
+    const QString outra = cenario->dir.criaPasta(u"outra"_s);
+    cenario->dir.grava(u"outra/z.tbl"_s, tabela(1991));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
-    QVERIFY(clicaArquivo(e, u"a.tbl"_s));
+    Moeda2 &e = abre(m, u"criar"_s);
+    digita(e.Text1, u"nova"_s);
+    e.Drive1->addItem(outra, outra);
+    const QString atual = e.Drive1->currentText();
+
+    teste::escolheItem(e.Drive1, atual);
+    QCOMPARE(e.pastaMostrada(), cenario->dir.caminho());
+    QCOMPARE(e.Text1->text(), u"nova"_s);
+
+    teste::escolheItem(e.Drive1, outra);
+    QCOMPARE(e.pastaMostrada(), outra);
+    QCOMPARE(e.Text1->text(), u"z.tbl"_s);
+
+    // Subindo pelos ancestrais sai-se da unidade, e a lista de unidades
+    // acompanha: escolher a outra de novo volta a ela.
+    QVERIFY(abrePasta(e, cenario->dir.caminho()));
+    QCOMPARE(e.Drive1->currentText(), atual);
+    teste::escolheItem(e.Drive1, outra);
+    QCOMPARE(e.pastaMostrada(), outra);
+
     teste::escolheItem(e.Drive1, u"/"_s);
     QCOMPARE(e.pastaMostrada(), u"/"_s);
-    QCOMPARE(e.Dir1->count() > 1, true);
-    QCOMPARE(e.Text1->text(),
-             e.File1->count() ? e.File1->item(0)->text() : QString()); // nada de a.tbl
+    QVERIFY(e.Dir1->count() > 1);
+    QCOMPARE(e.Text1->text(), e.File1->count() ? e.File1->item(0)->text() : QString());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 

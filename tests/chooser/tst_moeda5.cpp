@@ -142,7 +142,12 @@ void TesteMoeda5::abreSobreOEscolhedor()
     QVERIFY(d.isVisible());
     QCOMPARE(QApplication::activeWindow(), &d);
     QCOMPARE(d.windowTitle(), u"Valorim"_s);
-    QCOMPARE(d.size(), QSize(391, 76));
+    QCOMPARE(d.geometry(), QRect(196, 234, 391, 76));
+    QCOMPARE(d.Command1->geometry(), QRect(320, 8, 57, 25));
+    QCOMPARE(d.Command2->geometry(), QRect(320, 40, 57, 25));
+    QCOMPARE(d.Text1->geometry(), QRect(80, 40, 217, 21));
+    QCOMPARE(d.Label2->geometry(), QRect(24, 8, 209, 17));
+    QCOMPARE(d.Label1->geometry(), QRect(24, 40, 57, 25));
     QVERIFY(d.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(!moeda2().isEnabled());
     QVERIFY(!moedas().isEnabled());
@@ -240,6 +245,7 @@ void TesteMoeda5::criaNaPastaMostrada()
     QVERIFY(!Moeda5::carregado());
     QVERIFY(e.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&e));
+    QCOMPARE(QApplication::focusWidget(), e.Command3); // o botão que abriu o diálogo
     QCOMPARE(e.pastaMostrada(), tabelas);
     QVERIFY(listaAPasta(e, nova));
     QCOMPARE(e.Text1->text(), u"minha tabela"_s);
@@ -280,8 +286,10 @@ void TesteMoeda5::fechaSemCriar()
         d.close();
     QVERIFY(!Moeda5::carregado());
     QVERIFY(e.isEnabled());
-    if (como != u"fechar")
+    if (como != u"fechar") {
         QVERIFY(QTest::qWaitForWindowActive(&e));
+        QCOMPARE(QApplication::focusWidget(), e.Command3);
+    }
     QCOMPARE(e.Text1->text(), u"tabela"_s);
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), antes);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
