@@ -4,6 +4,7 @@
 #include "editor.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,6 +147,9 @@ void TesteMoeda4::okNaLinhaExistente_data()
                             << soNumeros;
     QTest::newRow("vazio") << u"03/1986/12.5"_s << QString() << true << QString() << QString()
                            << soNumeros;
+    // Uma célula copiada de planilha vem com CR LF: ele não entra na linha.
+    QTest::newRow("célula colada") << u"03/1986/12.5"_s << u"12,75\r\n"_s << true
+                                   << u"03/1986/12.75"_s << u"12.75"_s << nenhuma;
     // Linha curta: o diálogo mostra o que há, e o Ok recompõe a linha.
     QTest::newRow("linha curta") << u"03/19"_s << u"2"_s << false << u"03/19/2"_s << u"2"_s
                                  << nenhuma;
@@ -162,7 +166,13 @@ void TesteMoeda4::okNaLinhaExistente()
     Moeda3 *e = abreEditor(*cenario, paraOitoBits(linha) + "\r\n04/1986/13\r\n05/1986/14\r\n");
     QVERIFY(e);
     Moeda4 &d = abreDialogo(*e, 0);
-    digita(d.Text3, digitado);
+    if (digitado.contains(u'\n')) {
+        d.Text3->selectAll();
+        QApplication::clipboard()->setText(digitado);
+        QTest::keyClick(d.Text3, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        digita(d.Text3, digitado);
+    }
     if (peloEnter)
         QTest::keyClick(d.Text3, Qt::Key_Return);
     else
