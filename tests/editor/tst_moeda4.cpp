@@ -41,6 +41,8 @@ private slots:
     void cancelarEFecharNaLinhaExistente_data();
     void cancelarEFecharNaLinhaExistente();
     void indiceNovoNumaLinhaExistente();
+    void separadorForaDosOitoBits_data();
+    void separadorForaDosOitoBits();
     void okNaLinhaNova_data();
     void okNaLinhaNova();
     void sairDaInclusaoDevolveALista_data();
@@ -236,6 +238,47 @@ void TesteMoeda4::indiceNovoNumaLinhaExistente()
     abreDialogo(*e, 0);
     d.close();
     QCOMPARE(linhas(e->List1), (QStringList{u"03/1986/novo"_s, u"04/1986/13"_s}));
+}
+
+void TesteMoeda4::separadorForaDosOitoBits_data()
+{
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("milhar");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("caixa");
+    // O milhar do francês é o espaço estreito; o decimal do árabe, o U+066B.
+    QTest::newRow("milhar") << QChar(u',') << QChar(0x202F) << u"1\u202F234,5"_s
+                            << u"1\u202F234.5"_s;
+    QTest::newRow("decimal") << QChar(0x066B) << QChar(u',') << u"12\u066B5"_s
+                             << u"12\u066B5"_s;
+}
+
+// Um valor aceito pelo teste numérico com os separadores do sistema, mas que
+// o arquivo de 8 bits não guarda, não entra na linha: viraria "?".
+void TesteMoeda4::separadorForaDosOitoBits()
+{
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, milhar);
+    QFETCH(QString, digitado);
+    QFETCH(QString, caixa);
+    defineSeparadores(Separadores{decimal, milhar});
+    Moeda3 *e = abreEditor(*cenario, tabela);
+    QVERIFY(e);
+    Moeda4 &d = abreDialogo(*e, 0);
+    // Um número copiado de outro programa, escrito com os separadores do
+    // sistema.
+    d.Text3->selectAll();
+    QApplication::clipboard()->setText(digitado);
+    QTest::keyClick(d.Text3, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(d.Text3, Qt::Key_Return);
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList{u"O valor tem caracteres que o arquivo da tabela não guarda! "
+                         u"Use só algarismos, sinal, ponto e vírgula."_s});
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
+    QVERIFY(dialogoAberto());
+    QCOMPARE(QApplication::focusWidget(), d.Text3);
+    QCOMPARE(d.Text3->text(), caixa);
+    QCOMPARE(linhas(e->List1), tabelaLista);
 }
 
 void TesteMoeda4::okNaLinhaNova_data()
