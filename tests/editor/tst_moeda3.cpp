@@ -130,7 +130,14 @@ void TesteMoeda3::listaTodasAsLinhas_data()
                                        << (tresLinhasLista + QStringList{QString()});
     QTest::newRow("linha mal formada") << QByteArray("9/96/x\r\nabc\r\n")
                                        << QStringList{u"9/96/x"_s, u"abc"_s};
+    QTest::newRow("só um CR") << QByteArray("\r") << QStringList{QString()};
     QTest::newRow("arquivo vazio") << QByteArray() << QStringList();
+    // Cada byte do arquivo é um caractere da linha e volta igual ao disco.
+    QByteArray oitoBits("01/1990/");
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            oitoBits.append(char(b));
+    QTest::newRow("bytes de 8 bits") << oitoBits + "\r\n" << QStringList{deOitoBits(oitoBits)};
 }
 
 void TesteMoeda3::listaTodasAsLinhas()
@@ -222,6 +229,11 @@ void TesteMoeda3::teclasDaLista_data()
     QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << 0u << u"foco adiante"_s;
     QTest::newRow("Shift sozinho") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << 0u
                                    << u"nada"_s;
+    QTest::newRow("Ctrl sozinho") << int(Qt::Key_Control) << int(Qt::ControlModifier) << 0u
+                                  << u"nada"_s;
+    QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << 0 << 0u << u"nada"_s;
+    QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << 0 << 0u << u"nada"_s;
+    QTest::newRow("Scroll Lock") << int(Qt::Key_ScrollLock) << 0 << 0u << u"nada"_s;
 }
 
 void TesteMoeda3::teclasDaLista()
@@ -326,8 +338,9 @@ void TesteMoeda3::apagar()
     cenario->roteiro.respostas = {resposta};
     QTest::mouseClick(e->Command4, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textos(), mensagens);
-    if (mensagens.first().startsWith(u"Você"))
-        QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::simNao | estilo::pergunta);
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo,
+             mensagens.first().startsWith(u"Você") ? estilo::simNao | estilo::pergunta
+                                                   : estilo::exclamacao);
     QCOMPARE(linhas(e->List1), depois);
     QCOMPARE(e->List1->currentRow(), selecionada);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), conteudo); // nada chega ao disco
