@@ -85,9 +85,18 @@ void TesteMoeda3::aparenciaEAcessibilidade()
     QVERIFY(!moedas().isVisible());
     QCOMPARE(e->windowTitle(), u"Editar Tabela Padrão"_s);
     QVERIFY(e->windowFlags() & Qt::WindowMaximizeButtonHint);
-    QCOMPARE(e->size(), QSize(471, 268));
+    QCOMPARE(e->geometry(), twips(2505, 2640, 7065, 4020));
     QCOMPARE(e->List1->geometry(), QRect(16, 64, 169, 186));
     QCOMPARE(e->Command6->geometry(), QRect(328, 224, 89, 25));
+    const QList<std::pair<QWidget *, QRect>> lugares = {
+        {e->Command6, twips(4920, 3360, 1335, 375)}, {e->Command5, twips(3240, 3360, 1215, 375)},
+        {e->Command4, twips(3240, 1920, 1215, 375)}, {e->Command3, twips(3240, 1440, 1215, 375)},
+        {e->Command2, twips(3240, 960, 1215, 375)},  {e->List1, twips(240, 960, 2535, 2790)},
+        {e->Command1, twips(4800, 240, 2175, 300)},  {e->Text1, twips(840, 240, 3855, 315)},
+        {e->énovo, twips(5520, 1440, 735, 255)},     {e->Label1, twips(240, 240, 615, 255)},
+    };
+    for (const auto &[controle, lugar] : lugares)
+        QCOMPARE(controle->geometry(), lugar);
     QCOMPARE(e->Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
     QVERIFY(!e->Text1->isEnabled());
     QVERIFY(e->énovo->isHidden());

@@ -95,8 +95,17 @@ void TesteMoeda4::aparenciaEAcessibilidade()
     QVERIFY(dialogoAberto());
     QCOMPARE(d.windowTitle(), u"Modificar valores"_s);
     QVERIFY(d.windowFlags() & Qt::WindowMaximizeButtonHint);
-    QCOMPARE(d.size(), QSize(247, 102));
+    QCOMPARE(d.geometry(), twips(7230, 3960, 3705, 1530));
     QCOMPARE(d.Text3->geometry(), QRect(80, 32, 145, 21));
+    const QList<std::pair<QWidget *, QRect>> lugares = {
+        {d.Command2, twips(1320, 1080, 975, 375)}, {d.Command1, twips(2400, 1080, 975, 375)},
+        {d.Text3, twips(1200, 480, 2175, 315)},    {d.Text2, twips(615, 480, 480, 315)},
+        {d.Text1, twips(120, 480, 300, 315)},      {d.Label5, twips(120, 1080, 975, 255)},
+        {d.Label4, twips(2640, 240, 975, 255)},    {d.Label3, twips(1320, 240, 1335, 255)},
+        {d.Label2, twips(720, 240, 375, 255)},     {d.Label1, twips(120, 240, 375, 255)},
+    };
+    for (const auto &[controle, lugar] : lugares)
+        QCOMPARE(controle->geometry(), lugar);
     QCOMPARE(d.Label3->text(), u"Valor  do Índice"_s);
     QCOMPARE(d.Label2->text(), u"Ano"_s);
     QCOMPARE(d.Label1->text(), u"Mês"_s);
