@@ -51,6 +51,7 @@ private slots:
     void gravarESairByteAByte();
     void reabreComoFicouSemLerOArquivo();
     void gravarListaVazia();
+    void caminhoForaDoLatin1();
     void gravarFalhaMantemOEditor();
     void cancelarNaoGrava_data();
     void cancelarNaoGrava();
@@ -441,6 +442,22 @@ void TesteMoeda3::gravarListaVazia()
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), QByteArray("05/1997/7\r\n"));
     QVERIFY(e->isVisible());
     QVERIFY(!moedas().isVisible());
+}
+
+void TesteMoeda3::caminhoForaDoLatin1()
+{
+    // O caminho não passa pelos 8 bits das linhas: uma pasta com "€" ou
+    // ideogramas é lida e gravada como está.
+    const QString nome = u"índices € 日本.tbl"_s;
+    Moeda3 *e = abreEditor(*cenario, tresLinhas, nome);
+    QVERIFY(e);
+    QCOMPARE(e->Text1->text(), cenario->dir.caminho(nome));
+    QCOMPARE(linhas(e->List1), tresLinhasLista);
+    cenario->roteiro.respostas = {resposta::sim};
+    QTest::mouseClick(e->Command4, Qt::LeftButton);
+    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    QCOMPARE(cenario->dir.le(nome), tresLinhas.mid(tresLinhas.indexOf('\n') + 1));
+    QVERIFY(moedas().isVisible());
 }
 
 void TesteMoeda3::gravarFalhaMantemOEditor()
