@@ -8,10 +8,47 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace valorim {
 
 namespace {
+
+bool fimDeLinha(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// Uma caixa de uma linha não guarda fim de linha: do texto colado (uma célula
+// de planilha traz CR LF no fim), arrastado ou posto pelo programa fica só o
+// que vem antes do primeiro fim de linha, e o que já estava na caixa depois do
+// cursor continua lá. Um fim de linha na caixa iria parar no meio de uma
+// linha da tabela ou de um caminho.
+class SoUmaLinha : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &texto, int &cursor) const override
+    {
+        const auto primeiro = std::find_if(texto.cbegin(), texto.cend(), fimDeLinha);
+        if (primeiro == texto.cend())
+            return Acceptable;
+        // A caixa não tinha fim de linha: o que entrou vai até o cursor, e
+        // dele sai o trecho do primeiro fim de linha até o cursor. Antes do
+        // primeiro não há outro, e os que sobrarem depois do cursor saem
+        // também.
+        const qsizetype inicio = primeiro - texto.cbegin();
+        if (cursor > inicio) {
+            texto.remove(inicio, cursor - inicio);
+            cursor = int(inicio);
+        }
+        texto.removeIf(fimDeLinha);
+        return Acceptable;
+    }
+};
 
 // Uma caixa de combinação seleciona o texto inteiro ao receber o foco, venha
 // ele do Tab, do programa ou de um clique: o que se digita depois substitui o
@@ -102,6 +139,7 @@ QLineEdit *criaCaixaTexto(QWidget *pai, const QString &nome, const QString &nome
     caixa->setEnabled(habilitada);
     if (tamanhoMaximo > 0)
         caixa->setMaxLength(tamanhoMaximo);
+    caixa->setValidator(new SoUmaLinha(caixa));
     return caixa;
 }
 

@@ -46,7 +46,9 @@ QLabel *criaRotulo(QWidget *pai, const QString &nome, const QString &legenda, QR
 // Botão de comando: Enter ou espaço o apertam quando tem o foco.
 QPushButton *criaBotao(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
 
-// Caixa de texto de uma linha. Tamanho máximo 0: sem limite.
+// Caixa de texto de uma linha. Tamanho máximo 0: sem limite. Um texto com
+// fim de linha (colado, arrastado ou posto pelo programa) entra só até o
+// primeiro fim de linha.
 QLineEdit *criaCaixaTexto(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
                           QRect geometria, bool habilitada = true, int tamanhoMaximo = 0);
 

@@ -177,9 +177,10 @@ void Moeda3::List1_KeyDown(int codigo)
     case tecla::alt:
     case tecla::capsLock:
     case tecla::numLock:
+    case tecla::scrollLock:
     case tecla::windows:
-        // Tab passa o foco adiante; as teclas que só modificam outras não
-        // são teclas para a lista.
+        // Tab passa o foco adiante; as teclas que só modificam outras e as
+        // de trava não são teclas para a lista.
         return;
     case tecla::del:
         Command4_Click();

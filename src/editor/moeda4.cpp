@@ -12,9 +12,20 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
+
+namespace {
+
+bool cabeEmOitoBits(const QString &texto)
+{
+    return std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+} // namespace
 
 Moeda4 &moeda4()
 {
@@ -94,6 +105,15 @@ void Moeda4::Command1_Click()
         if (temVirgula)
             Text3->setText(indice.texto);
         break;
+    }
+    // O arquivo é de 8 bits: um separador do sistema fora deles (o espaço
+    // estreito de milhar do francês, por exemplo) viraria "?" na tabela.
+    if (!cabeEmOitoBits(Text3->text())) {
+        caixaMensagem(u"O valor tem caracteres que o arquivo da tabela não guarda! "
+                      u"Use só algarismos, sinal, ponto e vírgula."_s,
+                      estilo::exclamacao);
+        Text3->setFocus();
+        return;
     }
     if (QListWidgetItem *linha = editor.List1->currentItem())
         linha->setText(deOitoBits(montaLinha(paraOitoBits(Text1->text()),

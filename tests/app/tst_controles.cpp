@@ -1,6 +1,8 @@
 #include "app/aparencia.h"
 #include "app/controles.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,8 @@ private slots:
     void comboSelecionaTudoAoReceberFoco_data();
     void comboSelecionaTudoAoReceberFoco();
     void caixaDesabilitadaLegivel();
+    void caixaGuardaUmaLinhaSo_data();
+    void caixaGuardaUmaLinhaSo();
 };
 
 void TesteControles::initTestCase()
@@ -122,6 +126,45 @@ void TesteControles::caixaDesabilitadaLegivel()
     QVERIFY(contraste(cores.color(QPalette::Disabled, QPalette::Text),
                       cores.color(QPalette::Disabled, QPalette::Base))
             >= 4.5);
+}
+
+void TesteControles::caixaGuardaUmaLinhaSo_data()
+{
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("colado"); // vazio: o programa põe o texto "antes"
+    QTest::addColumn<QString>("depois");
+    QTest::addColumn<int>("cursorDepois");
+    QTest::newRow("célula de planilha") << QString() << 0 << u"12,75\r\n"_s << u"12,75"_s << 5;
+    QTest::newRow("só LF") << QString() << 0 << u"12,75\n"_s << u"12,75"_s << 5;
+    QTest::newRow("duas linhas") << QString() << 0 << u"1\r\n2\r\n"_s << u"1"_s << 1;
+    QTest::newRow("no meio") << u"abcd"_s << 2 << u"x\ny"_s << u"abxcd"_s << 3;
+    QTest::newRow("fim de linha primeiro") << u"ab"_s << 2 << u"\r\nx"_s << u"ab"_s << 2;
+    QTest::newRow("pelo programa") << u"5\r\n6"_s << 0 << QString() << u"5"_s << 1;
+}
+
+// Uma caixa de uma linha não recebe fim de linha por nenhum caminho: ele
+// iria parar no meio de uma linha de tabela ou de um caminho gravado.
+void TesteControles::caixaGuardaUmaLinhaSo()
+{
+    QFETCH(QString, antes);
+    QFETCH(int, cursor);
+    QFETCH(QString, colado);
+    QFETCH(QString, depois);
+    QFETCH(int, cursorDepois);
+    QWidget janela;
+    QLineEdit *caixa = criaCaixaTexto(&janela, u"Text3"_s, u"Valor"_s, {0, 0, 100, 20});
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    caixa->setFocus();
+    caixa->setText(antes);
+    if (!colado.isEmpty()) {
+        caixa->setCursorPosition(cursor);
+        QApplication::clipboard()->setText(colado);
+        QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(caixa->text(), depois);
+    QCOMPARE(caixa->cursorPosition(), cursorDepois);
 }
 
 QTEST_MAIN(TesteControles)

@@ -51,6 +51,7 @@ private slots:
     void gravarESairByteAByte();
     void reabreComoFicouSemLerOArquivo();
     void gravarListaVazia();
+    void caminhoForaDoLatin1();
     void gravarFalhaMantemOEditor();
     void cancelarNaoGrava_data();
     void cancelarNaoGrava();
@@ -85,9 +86,18 @@ void TesteMoeda3::aparenciaEAcessibilidade()
     QVERIFY(!moedas().isVisible());
     QCOMPARE(e->windowTitle(), u"Editar Tabela Padrão"_s);
     QVERIFY(e->windowFlags() & Qt::WindowMaximizeButtonHint);
-    QCOMPARE(e->size(), QSize(471, 268));
+    QCOMPARE(e->geometry(), twips(2505, 2640, 7065, 4020));
     QCOMPARE(e->List1->geometry(), QRect(16, 64, 169, 186));
     QCOMPARE(e->Command6->geometry(), QRect(328, 224, 89, 25));
+    const QList<std::pair<QWidget *, QRect>> lugares = {
+        {e->Command6, twips(4920, 3360, 1335, 375)}, {e->Command5, twips(3240, 3360, 1215, 375)},
+        {e->Command4, twips(3240, 1920, 1215, 375)}, {e->Command3, twips(3240, 1440, 1215, 375)},
+        {e->Command2, twips(3240, 960, 1215, 375)},  {e->List1, twips(240, 960, 2535, 2790)},
+        {e->Command1, twips(4800, 240, 2175, 300)},  {e->Text1, twips(840, 240, 3855, 315)},
+        {e->énovo, twips(5520, 1440, 735, 255)},     {e->Label1, twips(240, 240, 615, 255)},
+    };
+    for (const auto &[controle, lugar] : lugares)
+        QCOMPARE(controle->geometry(), lugar);
     QCOMPARE(e->Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
     QVERIFY(!e->Text1->isEnabled());
     QVERIFY(e->énovo->isHidden());
@@ -130,7 +140,14 @@ void TesteMoeda3::listaTodasAsLinhas_data()
                                        << (tresLinhasLista + QStringList{QString()});
     QTest::newRow("linha mal formada") << QByteArray("9/96/x\r\nabc\r\n")
                                        << QStringList{u"9/96/x"_s, u"abc"_s};
+    QTest::newRow("só um CR") << QByteArray("\r") << QStringList{QString()};
     QTest::newRow("arquivo vazio") << QByteArray() << QStringList();
+    // Cada byte do arquivo é um caractere da linha e volta igual ao disco.
+    QByteArray oitoBits("01/1990/");
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            oitoBits.append(char(b));
+    QTest::newRow("bytes de 8 bits") << oitoBits + "\r\n" << QStringList{deOitoBits(oitoBits)};
 }
 
 void TesteMoeda3::listaTodasAsLinhas()
@@ -222,6 +239,11 @@ void TesteMoeda3::teclasDaLista_data()
     QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << 0u << u"foco adiante"_s;
     QTest::newRow("Shift sozinho") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << 0u
                                    << u"nada"_s;
+    QTest::newRow("Ctrl sozinho") << int(Qt::Key_Control) << int(Qt::ControlModifier) << 0u
+                                  << u"nada"_s;
+    QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << 0 << 0u << u"nada"_s;
+    QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << 0 << 0u << u"nada"_s;
+    QTest::newRow("Scroll Lock") << int(Qt::Key_ScrollLock) << 0 << 0u << u"nada"_s;
 }
 
 void TesteMoeda3::teclasDaLista()
@@ -326,8 +348,9 @@ void TesteMoeda3::apagar()
     cenario->roteiro.respostas = {resposta};
     QTest::mouseClick(e->Command4, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textos(), mensagens);
-    if (mensagens.first().startsWith(u"Você"))
-        QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::simNao | estilo::pergunta);
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo,
+             mensagens.first().startsWith(u"Você") ? estilo::simNao | estilo::pergunta
+                                                   : estilo::exclamacao);
     QCOMPARE(linhas(e->List1), depois);
     QCOMPARE(e->List1->currentRow(), selecionada);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), conteudo); // nada chega ao disco
@@ -419,6 +442,22 @@ void TesteMoeda3::gravarListaVazia()
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), QByteArray("05/1997/7\r\n"));
     QVERIFY(e->isVisible());
     QVERIFY(!moedas().isVisible());
+}
+
+void TesteMoeda3::caminhoForaDoLatin1()
+{
+    // O caminho não passa pelos 8 bits das linhas: uma pasta com "€" ou
+    // ideogramas é lida e gravada como está.
+    const QString nome = u"índices € 日本.tbl"_s;
+    Moeda3 *e = abreEditor(*cenario, tresLinhas, nome);
+    QVERIFY(e);
+    QCOMPARE(e->Text1->text(), cenario->dir.caminho(nome));
+    QCOMPARE(linhas(e->List1), tresLinhasLista);
+    cenario->roteiro.respostas = {resposta::sim};
+    QTest::mouseClick(e->Command4, Qt::LeftButton);
+    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    QCOMPARE(cenario->dir.le(nome), tresLinhas.mid(tresLinhas.indexOf('\n') + 1));
+    QVERIFY(moedas().isVisible());
 }
 
 void TesteMoeda3::gravarFalhaMantemOEditor()

@@ -4,6 +4,7 @@
 #include "editor.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,8 @@ private slots:
     void cancelarEFecharNaLinhaExistente_data();
     void cancelarEFecharNaLinhaExistente();
     void indiceNovoNumaLinhaExistente();
+    void separadorForaDosOitoBits_data();
+    void separadorForaDosOitoBits();
     void okNaLinhaNova_data();
     void okNaLinhaNova();
     void sairDaInclusaoDevolveALista_data();
@@ -92,8 +95,17 @@ void TesteMoeda4::aparenciaEAcessibilidade()
     QVERIFY(dialogoAberto());
     QCOMPARE(d.windowTitle(), u"Modificar valores"_s);
     QVERIFY(d.windowFlags() & Qt::WindowMaximizeButtonHint);
-    QCOMPARE(d.size(), QSize(247, 102));
+    QCOMPARE(d.geometry(), twips(7230, 3960, 3705, 1530));
     QCOMPARE(d.Text3->geometry(), QRect(80, 32, 145, 21));
+    const QList<std::pair<QWidget *, QRect>> lugares = {
+        {d.Command2, twips(1320, 1080, 975, 375)}, {d.Command1, twips(2400, 1080, 975, 375)},
+        {d.Text3, twips(1200, 480, 2175, 315)},    {d.Text2, twips(615, 480, 480, 315)},
+        {d.Text1, twips(120, 480, 300, 315)},      {d.Label5, twips(120, 1080, 975, 255)},
+        {d.Label4, twips(2640, 240, 975, 255)},    {d.Label3, twips(1320, 240, 1335, 255)},
+        {d.Label2, twips(720, 240, 375, 255)},     {d.Label1, twips(120, 240, 375, 255)},
+    };
+    for (const auto &[controle, lugar] : lugares)
+        QCOMPARE(controle->geometry(), lugar);
     QCOMPARE(d.Label3->text(), u"Valor  do Índice"_s);
     QCOMPARE(d.Label2->text(), u"Ano"_s);
     QCOMPARE(d.Label1->text(), u"Mês"_s);
@@ -146,6 +158,9 @@ void TesteMoeda4::okNaLinhaExistente_data()
                             << soNumeros;
     QTest::newRow("vazio") << u"03/1986/12.5"_s << QString() << true << QString() << QString()
                            << soNumeros;
+    // Uma célula copiada de planilha vem com CR LF: ele não entra na linha.
+    QTest::newRow("célula colada") << u"03/1986/12.5"_s << u"12,75\r\n"_s << true
+                                   << u"03/1986/12.75"_s << u"12.75"_s << nenhuma;
     // Linha curta: o diálogo mostra o que há, e o Ok recompõe a linha.
     QTest::newRow("linha curta") << u"03/19"_s << u"2"_s << false << u"03/19/2"_s << u"2"_s
                                  << nenhuma;
@@ -162,7 +177,13 @@ void TesteMoeda4::okNaLinhaExistente()
     Moeda3 *e = abreEditor(*cenario, paraOitoBits(linha) + "\r\n04/1986/13\r\n05/1986/14\r\n");
     QVERIFY(e);
     Moeda4 &d = abreDialogo(*e, 0);
-    digita(d.Text3, digitado);
+    if (digitado.contains(u'\n')) {
+        d.Text3->selectAll();
+        QApplication::clipboard()->setText(digitado);
+        QTest::keyClick(d.Text3, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        digita(d.Text3, digitado);
+    }
     if (peloEnter)
         QTest::keyClick(d.Text3, Qt::Key_Return);
     else
@@ -226,6 +247,47 @@ void TesteMoeda4::indiceNovoNumaLinhaExistente()
     abreDialogo(*e, 0);
     d.close();
     QCOMPARE(linhas(e->List1), (QStringList{u"03/1986/novo"_s, u"04/1986/13"_s}));
+}
+
+void TesteMoeda4::separadorForaDosOitoBits_data()
+{
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("milhar");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("caixa");
+    // O milhar do francês é o espaço estreito; o decimal do árabe, o U+066B.
+    QTest::newRow("milhar") << QChar(u',') << QChar(0x202F) << u"1\u202F234,5"_s
+                            << u"1\u202F234.5"_s;
+    QTest::newRow("decimal") << QChar(0x066B) << QChar(u',') << u"12\u066B5"_s
+                             << u"12\u066B5"_s;
+}
+
+// Um valor aceito pelo teste numérico com os separadores do sistema, mas que
+// o arquivo de 8 bits não guarda, não entra na linha: viraria "?".
+void TesteMoeda4::separadorForaDosOitoBits()
+{
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, milhar);
+    QFETCH(QString, digitado);
+    QFETCH(QString, caixa);
+    defineSeparadores(Separadores{decimal, milhar});
+    Moeda3 *e = abreEditor(*cenario, tabela);
+    QVERIFY(e);
+    Moeda4 &d = abreDialogo(*e, 0);
+    // Um número copiado de outro programa, escrito com os separadores do
+    // sistema.
+    d.Text3->selectAll();
+    QApplication::clipboard()->setText(digitado);
+    QTest::keyClick(d.Text3, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(d.Text3, Qt::Key_Return);
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList{u"O valor tem caracteres que o arquivo da tabela não guarda! "
+                         u"Use só algarismos, sinal, ponto e vírgula."_s});
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
+    QVERIFY(dialogoAberto());
+    QCOMPARE(QApplication::focusWidget(), d.Text3);
+    QCOMPARE(d.Text3->text(), caixa);
+    QCOMPARE(linhas(e->List1), tabelaLista);
 }
 
 void TesteMoeda4::okNaLinhaNova_data()
