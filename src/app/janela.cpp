@@ -36,15 +36,31 @@ FocoGuardado *focoGuardado(QWidget *janela)
 
 } // namespace
 
-void desabilitaGuardandoFoco(QWidget *janela)
+void guardaFoco(QWidget *janela)
 {
+    if (!janela->isEnabled())
+        return;
     FocoGuardado *guarda = focoGuardado(janela);
     if (!guarda) {
         guarda = new FocoGuardado(janela);
         guarda->setObjectName(nomeFocoGuardado);
     }
-    if (janela->isEnabled())
-        guarda->controle = janela->focusWidget();
+    guarda->controle = janela->focusWidget();
+}
+
+void devolveFoco(QWidget *janela)
+{
+    FocoGuardado *guarda = focoGuardado(janela);
+    // Visível dentro da janela, mesmo que ela ainda esteja escondida: o foco
+    // fica guardado para quando ela aparecer.
+    if (guarda && guarda->controle && guarda->controle->isEnabled()
+        && guarda->controle->isVisibleTo(janela))
+        guarda->controle->setFocus();
+}
+
+void desabilitaGuardandoFoco(QWidget *janela)
+{
+    guardaFoco(janela);
     janela->setEnabled(false);
 }
 
@@ -52,10 +68,7 @@ void habilitaDevolvendoFoco(QWidget *janela)
 {
     janela->setEnabled(true);
     mostraEFoca(janela);
-    FocoGuardado *guarda = focoGuardado(janela);
-    if (guarda && guarda->controle && guarda->controle->isEnabled()
-        && guarda->controle->isVisible())
-        guarda->controle->setFocus();
+    devolveFoco(janela);
 }
 
 void vesteJanela(QWidget *janela, const QString &nome, const QString &titulo, Borda borda,

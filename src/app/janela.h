@@ -22,13 +22,19 @@ void vesteJanela(QWidget *janela, const QString &nome, const QString &titulo, Bo
 // Mostra a janela e a torna ativa, com o foco no controle que o tinha.
 void mostraEFoca(QWidget *janela);
 
+// Guarda o controle que tem o foco na janela antes de ela ser desabilitada
+// ou escondida por outra que se abre: o Qt tira o foco de um controle
+// desabilitado e, ao habilitar, o daria ao primeiro botão que achasse.
+void guardaFoco(QWidget *janela);
+
+// Devolve o foco ao controle guardado, se ele ainda pode recebê-lo.
+void devolveFoco(QWidget *janela);
+
 // Desabilita a janela enquanto outra está aberta por cima dela, guardando o
-// controle que tinha o foco: o Qt tira o foco de um controle desabilitado e,
-// ao habilitar, o daria ao primeiro botão que achasse.
+// foco.
 void desabilitaGuardandoFoco(QWidget *janela);
 
-// Habilita a janela de novo, mostra-a, ativa-a e devolve o foco ao controle
-// guardado, se ele ainda pode recebê-lo.
+// Habilita a janela de novo, mostra-a, ativa-a e devolve o foco guardado.
 void habilitaDevolvendoFoco(QWidget *janela);
 
 // As janelas carregadas agora, na ordem em que foram carregadas.

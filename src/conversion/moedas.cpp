@@ -184,19 +184,13 @@ void Moedas::Form_Unload()
 }
 
 // Desabilitada ou escondida enquanto outra janela está aberta, a principal
-// perde o foco: o Qt o tira do controle desabilitado e, ao habilitar, o daria
-// à primeira caixa. O usuário volta ao controle que deixou.
-void Moedas::guardaFoco()
-{
-    m_focoAoSair = focusWidget();
-}
-
+// perde o foco; cada janela que volta a habilita de um jeito, e aqui, ao ser
+// habilitada, ela devolve o foco ao controle que o usuário deixou.
 void Moedas::changeEvent(QEvent *evento)
 {
     Janela::changeEvent(evento);
-    if (evento->type() == QEvent::EnabledChange && isEnabled() && m_focoAoSair
-        && m_focoAoSair->isEnabled() && !m_focoAoSair->isHidden())
-        m_focoAoSair->setFocus();
+    if (evento->type() == QEvent::EnabledChange && isEnabled())
+        devolveFoco(this);
 }
 
 void Moedas::sair_Click()
@@ -206,7 +200,7 @@ void Moedas::sair_Click()
 
 void Moedas::defTabela_Click()
 {
-    guardaFoco();
+    guardaFoco(this);
     hide();
     Moeda2 &escolhedor = moeda2();
     mostraEFoca(&escolhedor);
@@ -217,7 +211,7 @@ void Moedas::defTabela_Click()
 
 void Moedas::apagar_Click()
 {
-    guardaFoco();
+    guardaFoco(this);
     setEnabled(false);
     Moeda2 &escolhedor = moeda2();
     escolhedor.Label3->hide();
@@ -233,7 +227,7 @@ void Moedas::apagar_Click()
 
 void Moedas::criar_Click()
 {
-    guardaFoco();
+    guardaFoco(this);
     setEnabled(false);
     Moeda2 &escolhedor = moeda2();
     escolhedor.Label3->hide();
@@ -254,14 +248,14 @@ void Moedas::editar_Click()
 {
     // Sem tabela padrão que se deixe ler o editor não abre, e a principal
     // continua à vista.
-    guardaFoco();
+    guardaFoco(this);
     if (Moeda3::abre())
         hide();
 }
 
 void Moedas::ajuda_Click()
 {
-    guardaFoco();
+    guardaFoco(this);
     mostraEFoca(&moeda7());
     setEnabled(false);
 }

@@ -3,7 +3,6 @@
 #include "app/janela.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 class QAction;
 class QComboBox;
@@ -63,7 +62,6 @@ protected:
     void changeEvent(QEvent *evento) override;
 
 private:
-    void guardaFoco();
     void criaControles();
     void criaMenu();
     void semTabela();
@@ -73,9 +71,6 @@ private:
                   const QString &mensagemAusente);
     void falhaNaTabela(int numero);
     void listaMeses(double de, double ate);
-
-    // O controle que tinha o foco quando um item do menu abriu outra janela.
-    QPointer<QWidget> m_focoAoSair;
 };
 
 Moedas &moedas();

@@ -12,20 +12,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
-
-namespace {
-
-bool cabeEmOitoBits(const QString &texto)
-{
-    return std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
-}
-
-} // namespace
 
 Moeda4 &moeda4()
 {
@@ -106,9 +95,10 @@ void Moeda4::Command1_Click()
             Text3->setText(indice.texto);
         break;
     }
-    // O arquivo é de 8 bits: um separador do sistema fora deles (o espaço
-    // estreito de milhar do francês, por exemplo) viraria "?" na tabela.
-    if (!cabeEmOitoBits(Text3->text())) {
+    // A linha da tabela guarda o valor como está: um separador do sistema
+    // fora dos 8 bits (o espaço estreito de milhar do francês) viraria "?", e
+    // um branco que não quebra ou uma tabulação mudariam o número lido.
+    if (!cabeNaLinha(Text3->text())) {
         caixaMensagem(u"O valor tem caracteres que o arquivo da tabela não guarda! "
                       u"Use só algarismos, sinal, ponto e vírgula."_s,
                       estilo::exclamacao);

@@ -378,6 +378,19 @@ void TesteJanela::focoVoltaAoControleQueOTinha()
     QVERIFY(janela.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&janela));
     QCOMPARE(QApplication::focusWidget(), caixa);
+
+    // Escondida e desabilitada (a principal enquanto o editor usa o
+    // escolhedor), ela é habilitada antes de aparecer: o foco fica guardado
+    // para quando ela aparecer.
+    guardaFoco(&janela);
+    janela.setEnabled(false);
+    janela.hide();
+    QCoreApplication::processEvents();
+    janela.setEnabled(true);
+    devolveFoco(&janela);
+    QCOMPARE(janela.focusWidget(), caixa);
+    mostraEFoca(&janela);
+    QCOMPARE(QApplication::focusWidget(), caixa);
 }
 
 QTEST_MAIN(TesteJanela)

@@ -383,8 +383,6 @@ void TesteMoeda6::recusasDoAno_data()
     QTest::newRow("expoente") << u"05"_s << u"1e03"_s << letras;
     QTest::newRow("dois emojis") << u"05"_s << u"\U0001F600\U0001F600"_s << tamanho;
     QTest::newRow("três algarismos e um emoji") << u"05"_s << u"199\U0001F600"_s << letras;
-    QTest::newRow("quatro algarismos e a quebra de linha colada") << u"05"_s << u"1990\n"_s
-                                                                  << tamanho;
 }
 
 void TesteMoeda6::recusasDoAno()
@@ -424,10 +422,11 @@ void TesteMoeda6::indices_data()
         linha("vírgulas demais não são número") << u"1,2,3"_s << u"1,2,3"_s << false;
         linha("expoente não é número") << u"1e5"_s << u"1e5"_s << false;
         linha("sinal fica") << u"+1,5"_s << u"+1.5"_s << true;
-        // O que a linha da tabela não guarda como foi digitado: a quebra de
-        // linha de um texto colado a partiria; o branco que não quebra muda o
-        // número lido; o que não cabe em 8 bits viraria "?".
-        linha("quebra de linha colada") << u"1,5\n"_s << u"1,5\n"_s << false;
+        // Uma célula colada de planilha traz a quebra de linha: a caixa fica
+        // só com a primeira linha.
+        linha("quebra de linha colada") << u"1,5\r\n"_s << u"1.5"_s << true;
+        // O que a linha da tabela não guarda como foi digitado: o branco que
+        // não quebra muda o número lido; o que não cabe em 8 bits viraria "?".
         linha("tabulação colada") << u"1,5\t"_s << u"1,5\t"_s << false;
         linha("branco que não quebra") << u"\u00a01,5"_s << u"\u00a01,5"_s << false;
         linha("branco ideográfico") << u"1,5\u3000"_s << u"1,5\u3000"_s << false;

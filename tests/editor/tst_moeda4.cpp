@@ -260,6 +260,11 @@ void TesteMoeda4::separadorForaDosOitoBits_data()
                             << u"1\u202F234.5"_s;
     QTest::newRow("decimal") << QChar(0x066B) << QChar(u',') << u"12\u066B5"_s
                              << u"12\u066B5"_s;
+    // Cabem em 8 bits, mas o branco que não quebra à frente faria o valor
+    // ser lido como 0, e a tabulação ficaria no meio da linha.
+    QTest::newRow("branco que não quebra") << QChar(u',') << QChar(u'.') << u"\u00a012,5"_s
+                                           << u"\u00a012.5"_s;
+    QTest::newRow("tabulação") << QChar(u',') << QChar(u'.') << u"12,5\t"_s << u"12.5\t"_s;
 }
 
 // Um valor aceito pelo teste numérico com os separadores do sistema, mas que
