@@ -120,6 +120,16 @@ QLabel *criaRotulo(QWidget *pai, const QString &nome, const QString &legenda, QR
     rotulo->setText(legenda);
     rotulo->setWordWrap(true);
     rotulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As medidas das janelas são as de uma fonte um pouco mais estreita que
+    // a Liberation Sans: num rótulo da altura de uma linha, uma legenda que
+    // quebraria em duas ("Unidade de Disco:") apareceria cortada; ele cresce
+    // para a direita até ela caber numa linha. Rótulos de duas linhas ou mais
+    // ("Nome do Arquivo:") quebram como desenhados.
+    const QFontMetrics medidas = rotulo->fontMetrics();
+    const bool umaLinha = geometria.height() < 2 * medidas.height() - 2;
+    const int largura = medidas.horizontalAdvance(legenda) + 2;
+    if (umaLinha && largura > geometria.width())
+        rotulo->resize(largura, geometria.height());
     return rotulo;
 }
 

@@ -1,0 +1,126 @@
+#include "about/moeda7.h"
+#include "app/aparencia.h"
+#include "chooser/moeda2.h"
+#include "chooser/moeda5.h"
+#include "comum/janelas.h"
+#include "comum/roteiro.h"
+#include "conversion/moedas.h"
+#include "create/moeda6.h"
+#include "editor/moeda3.h"
+#include "editor/moeda4.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace valorim;
+using namespace Qt::Literals::StringLiterals;
+
+// Toda legenda de rótulo e de botão aparece inteira, em cada uma das sete
+// janelas, abertas pelos caminhos do próprio programa: as medidas das
+// janelas foram feitas para uma fonte um pouco mais estreita que a
+// Liberation Sans.
+
+namespace {
+
+// As legendas cortadas da janela, uma por linha ("Label1: Unidade de
+// Disco:").
+QStringList cortadas(const QWidget *janela)
+{
+    QStringList lista;
+    for (const QLabel *rotulo : janela->findChildren<QLabel *>()) {
+        if (rotulo->text().isEmpty() || !rotulo->isVisibleTo(janela))
+            continue;
+        const QFontMetrics medidas = rotulo->fontMetrics();
+        const int altura =
+            medidas
+                .boundingRect(QRect(0, 0, rotulo->width(), 1 << 20), Qt::TextWordWrap,
+                              rotulo->text())
+                .height();
+        // A última linha pode encostar na borda de baixo: o que passa dela é
+        // o espaço abaixo das letras.
+        if (altura > rotulo->height() + medidas.descent())
+            lista.append(rotulo->objectName() + u": "_s + rotulo->text());
+    }
+    for (const QPushButton *botao : janela->findChildren<QPushButton *>()) {
+        if (!botao->isVisibleTo(janela) || botao->objectName().isEmpty())
+            continue;
+        if (botao->fontMetrics().horizontalAdvance(botao->text()) + 6 > botao->width())
+            lista.append(botao->objectName() + u": "_s + botao->text());
+    }
+    return lista;
+}
+
+QByteArray tabelaDeDoisAnos()
+{
+    QByteArray texto;
+    for (int ano = 1986; ano <= 1987; ++ano)
+        for (int mes = 1; mes <= 12; ++mes)
+            texto += QByteArray::number(mes).rightJustified(2, '0') + '/'
+                     + QByteArray::number(ano) + '/' + QByteArray::number(100 + mes) + "\r\n";
+    return texto;
+}
+
+} // namespace
+
+class TesteLegendas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void todasAsJanelas();
+};
+
+void TesteLegendas::initTestCase()
+{
+    configuraAplicacao(*qApp);
+}
+
+void TesteLegendas::todasAsJanelas()
+{
+    teste::Cenario cenario(QDate(1987, 12, 15));
+    cenario.dir.gravaPadrao(u"indices.tbl"_s, tabelaDeDoisAnos());
+    Moedas &principal = moedas();
+    QVERIFY(QTest::qWaitForWindowExposed(&principal));
+    QCOMPARE(cortadas(&principal), QStringList());
+
+    principal.defTabela->trigger();
+    QCOMPARE(cortadas(&moeda2()), QStringList());
+    moeda2().Command2->click();
+
+    principal.criar->trigger();
+    QCOMPARE(cortadas(&moeda2()), QStringList());
+    moeda2().Command3->click();
+    QVERIFY(Moeda5::carregado());
+    QCOMPARE(cortadas(&moeda5()), QStringList());
+    Moeda5::descarrega();
+    teste::digita(moeda2().Text1, u"nova"_s);
+    QTest::keyClick(moeda2().Text1, Qt::Key_Return);
+    QVERIFY(Moeda6::carregado());
+    QCOMPARE(cortadas(&moeda6()), QStringList());
+    Moeda6::descarrega();
+    Moeda2::descarrega();
+
+    principal.editar->trigger();
+    QVERIFY(Moeda3::carregado());
+    QCOMPARE(cortadas(&moeda3()), QStringList());
+    moeda3().List1->setCurrentRow(3);
+    QTest::keyClick(moeda3().List1, Qt::Key_Return);
+    QVERIFY(Moeda4::carregado());
+    QCOMPARE(cortadas(&moeda4()), QStringList());
+    Moeda4::descarrega();
+    Moeda3::descarrega();
+
+    principal.ajuda->trigger();
+    QVERIFY(Moeda7::carregado());
+    QCOMPARE(cortadas(&moeda7()), QStringList());
+    QCOMPARE(cenario.roteiro.textos(), QStringList());
+}
+
+QTEST_MAIN(TesteLegendas)
+#include "tst_legendas.moc"
