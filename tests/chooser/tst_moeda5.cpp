@@ -3,6 +3,7 @@
 #include "chooser/listas.h"
 #include "chooser/moeda2.h"
 #include "chooser/moeda5.h"
+#include "comum/escolhedor.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
 #include "conversion/moedas.h"
@@ -18,35 +19,11 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using teste::abrePasta;
 using teste::digita;
+using teste::tabelaDoAno;
 
 namespace {
-
-QByteArray tabela(int ano)
-{
-    const QByteArray a = QByteArray::number(ano);
-    return "01/" + a + "/100\r\n02/" + a + "/200\r\n";
-}
-
-void duploClique(QListWidget *lista, int linha)
-{
-    const QRect lugar = lista->visualItemRect(lista->item(linha));
-    QWidget *janela = lista->window();
-    QTest::mouseDClick(janela->windowHandle(), Qt::LeftButton, {},
-                       lista->viewport()->mapTo(janela, lugar.center()));
-}
-
-bool abrePasta(Moeda2 &e, const QString &pasta)
-{
-    for (int i = 0; i < e.Dir1->count(); ++i) {
-        if (e.Dir1->caminhoDoItem(i) == pasta) {
-            e.Dir1->scrollToItem(e.Dir1->item(i));
-            duploClique(e.Dir1, i);
-            return e.pastaMostrada() == pasta;
-        }
-    }
-    return false;
-}
 
 bool listaAPasta(const Moeda2 &e, const QString &pasta)
 {
@@ -64,14 +41,6 @@ void digitaTexto(QLineEdit *caixa, const QString &texto)
     caixa->clear();
     for (const QChar letra : texto)
         QTest::sendKeyEvent(QTest::Click, caixa, Qt::Key_unknown, QString(letra), Qt::NoModifier);
-}
-
-QStringList mensagensDe(const teste::Roteiro &roteiro)
-{
-    QStringList lista;
-    for (const auto &m : roteiro.mensagens)
-        lista.append(QString::number(m.estilo) + u": "_s + m.texto);
-    return lista;
 }
 
 } // namespace
@@ -112,7 +81,7 @@ void TesteMoeda5::initTestCase()
 void TesteMoeda5::init()
 {
     cenario = std::make_unique<teste::Cenario>();
-    cenario->dir.gravaPadrao(u"padrao.tbl"_s, tabela(1990));
+    cenario->dir.gravaPadrao(u"padrao.tbl"_s, tabelaDoAno(1990));
 }
 
 void TesteMoeda5::cleanup()
@@ -201,7 +170,7 @@ void TesteMoeda5::nomeRecusado()
         QTest::keyClick(d.Text1, Qt::Key_Return);
     else
         QTest::mouseClick(d.Command1, Qt::LeftButton);
-    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{mensagem});
+    QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{mensagem});
     QVERIFY(Moeda5::carregado() && d.isVisible());
     QCOMPARE(d.Text1->text(), nome);
     if (!pelaTecla && nome.isEmpty())
@@ -323,7 +292,7 @@ void TesteMoeda5::pastaNaoCriada()
     Moeda5 &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
     digita(d.Text1, nome);
     QTest::mouseClick(d.Command1, Qt::LeftButton);
-    QCOMPARE(mensagensDe(cenario->roteiro),
+    QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{u"48: Não foi possível criar a pasta: "_s + motivo + u"."_s});
     QVERIFY(Moeda5::carregado() && d.isVisible());
     QCOMPARE(d.Text1->text(), nome);
@@ -342,7 +311,7 @@ void TesteMoeda5::pastaSemEscrita()
 
     const int resultado = teste::comoUsuarioComum([&] {
         QTest::mouseClick(d.Command1, Qt::LeftButton);
-        if (mensagensDe(cenario->roteiro)
+        if (cenario->roteiro.textosComEstilo()
             != QStringList{u"48: Não foi possível criar a pasta: permissão negada."_s})
             return 1;
         return Moeda5::carregado() && d.isVisible() && !moeda2().isEnabled() ? 0 : 2;

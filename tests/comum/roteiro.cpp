@@ -35,6 +35,14 @@ QStringList Roteiro::textos() const
     return lista;
 }
 
+QStringList Roteiro::textosComEstilo() const
+{
+    QStringList lista;
+    for (const Mensagem &m : mensagens)
+        lista.append(QString::number(m.estilo) + QStringLiteral(": ") + m.texto);
+    return lista;
+}
+
 void Roteiro::limpa()
 {
     mensagens.clear();

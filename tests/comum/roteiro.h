@@ -34,6 +34,8 @@ public:
     int encerramentos = 0;
 
     QStringList textos() const;
+    // Cada mensagem como "estilo: texto".
+    QStringList textosComEstilo() const;
     void limpa();
 };
 

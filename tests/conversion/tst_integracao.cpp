@@ -7,6 +7,7 @@
 #include "app/plataforma.h"
 #include "chooser/listas.h"
 #include "chooser/moeda2.h"
+#include "comum/escolhedor.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
 #include "conversion/moedas.h"
@@ -28,6 +29,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using teste::clicaArquivo;
 using teste::digita;
 using teste::escolheMenu;
 using teste::itens;
@@ -41,18 +43,6 @@ const QByteArray tabelaInicial = "12/1989/2\r\n01/1990/3\r\n02/1990/4\r\n";
 const QString desatualizada =
     u"Tabela com valores desatualizados! Atualize seus valores no Menu Editar."_s;
 const QString semArquivo = u"Arquivo definido como padrão não existe!"_s;
-
-bool clicaArquivo(Moeda2 &e, const QString &nome)
-{
-    for (int i = 0; i < e.File1->count(); ++i) {
-        if (e.File1->item(i)->text() == nome) {
-            QTest::mouseClick(e.File1->viewport(), Qt::LeftButton, {},
-                              e.File1->visualItemRect(e.File1->item(i)).center());
-            return e.File1->arquivoSelecionado() == nome;
-        }
-    }
-    return false;
-}
 
 // Só a janela dada está à vista.
 bool soEstaAVista(const QWidget *janela)
