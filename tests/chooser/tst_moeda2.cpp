@@ -21,6 +21,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using teste::abreEscolhedor;
 using teste::abrePasta;
 using teste::clicaArquivo;
 using teste::digita;
@@ -96,7 +97,6 @@ private slots:
 
 private:
     Moedas &abrePrincipal();
-    Moeda2 &abre(Moedas &m, const QString &abridor);
 
     std::unique_ptr<teste::Cenario> cenario;
 };
@@ -121,21 +121,6 @@ Moedas &TesteMoeda2::abrePrincipal()
     Moedas &m = moedas();
     (void)QTest::qWaitForWindowActive(&m);
     return m;
-}
-
-// Abre o escolhedor pelo item de menu da janela principal: "defTabela",
-// "apagar" ou "criar".
-Moeda2 &TesteMoeda2::abre(Moedas &m, const QString &abridor)
-{
-    if (abridor == u"defTabela")
-        teste::escolheMenu(m, m.marquivo, m.defTabela);
-    else if (abridor == u"apagar")
-        teste::escolheMenu(m, m.meditar, m.apagar);
-    else
-        teste::escolheMenu(m, m.meditar, m.criar);
-    Moeda2 &e = moeda2();
-    (void)QTest::qWaitForWindowActive(&e);
-    return e;
 }
 
 void TesteMoeda2::aberturas_data()
@@ -170,7 +155,7 @@ void TesteMoeda2::aberturas()
 
     Moedas &m = abrePrincipal();
     QVERIFY(!Moeda2::carregado());
-    Moeda2 &e = abre(m, abridor);
+    Moeda2 &e = abreEscolhedor(m, abridor);
     QVERIFY(e.isVisible());
     QCOMPARE(QApplication::activeWindow(), &e);
     QCOMPARE(e.windowTitle(), u"Valorim"_s);
@@ -202,7 +187,7 @@ void TesteMoeda2::aberturas()
 void TesteMoeda2::aparenciaEAcessibilidade()
 {
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QCOMPARE(e.geometry(), QRect(169, 134, 450, 340));
     QCOMPARE(e.minimumSize(), e.maximumSize());
     QVERIFY(!(e.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -251,7 +236,7 @@ void TesteMoeda2::ordemDeTabulacao()
     QFETCH(QString, abridor);
     QFETCH(QStringList, ordem);
     Moedas &m = abrePrincipal();
-    abre(m, abridor);
+    abreEscolhedor(m, abridor);
     for (const QString &proximo : ordem) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), proximo);
@@ -280,7 +265,7 @@ void TesteMoeda2::semTabelaSelecionada()
     const QString padrao = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString vazia = cenario->dir.criaPasta(u"vazia"_s);
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, abridor);
+    Moeda2 &e = abreEscolhedor(m, abridor);
     if (pastaVazia) {
         QVERIFY(abrePasta(e, vazia));
         QCOMPARE(e.File1->count(), 0);
@@ -303,7 +288,7 @@ void TesteMoeda2::mudarDePastaSelecionaOPrimeiro()
     cenario->dir.grava(u"tabelas/m.tbl"_s, tabelaDoAno(1990));
     cenario->dir.criaPasta(u"tabelas/vazia"_s);
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, tabelas));
     QCOMPARE(itens(e.File1), (QStringList{u"m.tbl"_s, u"Z.TBL"_s}));
     QCOMPARE(e.File1->arquivoSelecionado(), u"m.tbl"_s);
@@ -337,7 +322,7 @@ void TesteMoeda2::padraoGravaERecarrega()
 
     Moedas &m = abrePrincipal();
     QCOMPARE(itens(m.Combo2), QStringList{u"1990"_s});
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, destino));
     QVERIFY(clicaArquivo(e, u"segunda.tbl"_s));
     QTest::mouseClick(e.Command1, Qt::LeftButton);
@@ -363,7 +348,7 @@ void TesteMoeda2::padraoDeTabelaQueSumiu()
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString sumiu = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     QVERIFY(QFile::remove(sumiu));
     QTest::mouseClick(e.Command1, Qt::LeftButton);
@@ -397,7 +382,7 @@ void TesteMoeda2::nomesEstranhos()
     const QString escolhida = cenario->dir.grava(pasta + u'/' + arquivo, tabelaDoAno(1993));
     cenario->dir.grava(pasta + u"/zz.tbl"_s, tabelaDoAno(1994));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, destino));
     QCOMPARE(e.Text1->text(), arquivo);
     QTest::keyClick(e.File1, Qt::Key_Return);
@@ -405,7 +390,7 @@ void TesteMoeda2::nomesEstranhos()
     QCOMPARE(m.Label9->text(), escolhida);
     QCOMPARE(itens(m.Combo2), QStringList{u"1993"_s});
 
-    Moeda2 &deNovo = abre(m, u"apagar"_s);
+    Moeda2 &deNovo = abreEscolhedor(m, u"apagar"_s);
     QCOMPARE(deNovo.File1->arquivoSelecionado(), arquivo);
     cenario->roteiro.respostas = {resposta::sim};
     QTest::mouseClick(deNovo.Command4, Qt::LeftButton);
@@ -422,7 +407,7 @@ void TesteMoeda2::apagaTabelas()
     for (const QString &nome : {u"a.tbl"_s, u"b.tbl"_s, u"c.tbl"_s})
         cenario->dir.grava(u"t/"_s + nome, tabelaDoAno(1990));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"apagar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(abrePasta(e, pasta));
     QCOMPARE(e.Text1->text(), u"a.tbl"_s);
 
@@ -464,7 +449,7 @@ void TesteMoeda2::apagaAPadraoEVolta()
 {
     const QString padrao = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"apagar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     cenario->roteiro.respostas = {resposta::sim};
     QTest::mouseClick(e.Command4, Qt::LeftButton);
@@ -508,7 +493,7 @@ void TesteMoeda2::teclasEDuploCliqueNaLista()
     const QString antiga = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString outra = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, abridor);
+    Moeda2 &e = abreEscolhedor(m, abridor);
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     cenario->roteiro.respostas = {resposta::sim};
     if (acao == u"Delete")
@@ -552,7 +537,7 @@ void TesteMoeda2::caixaDeFechar()
     const QString antiga = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString outra = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, abridor);
+    Moeda2 &e = abreEscolhedor(m, abridor);
     cenario->dir.grava(u"padrao.tab"_s, linhaPadrao(outra));
     e.close();
     QVERIFY(!Moeda2::carregado());
@@ -563,7 +548,7 @@ void TesteMoeda2::caixaDeFechar()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 
     // A próxima abertura cria um escolhedor novo, no modo definir.
-    Moeda2 &nova = abre(m, u"defTabela"_s);
+    Moeda2 &nova = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(nova.Label3->isVisible());
     QVERIFY(nova.Label4->isHidden() && nova.Label6->isHidden());
     QVERIFY(nova.Command1->isEnabled());
@@ -579,13 +564,13 @@ void TesteMoeda2::escondidoVoltaComoFoiDeixado()
     cenario->dir.grava(u"t/x.tbl"_s, tabelaDoAno(1991));
     const QString y = cenario->dir.grava(u"t/y.tbl"_s, tabelaDoAno(1992));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, pasta));
     QVERIFY(clicaArquivo(e, u"y.tbl"_s));
     QTest::mouseClick(e.Command1, Qt::LeftButton);
     QVERIFY(!e.isVisible());
 
-    Moeda2 &deNovo = abre(m, u"defTabela"_s);
+    Moeda2 &deNovo = abreEscolhedor(m, u"defTabela"_s);
     QCOMPARE(&deNovo, &e);
     QVERIFY(deNovo.isVisible());
     QVERIFY(!m.isVisible());
@@ -611,13 +596,13 @@ void TesteMoeda2::escondidoPeloModoApagar()
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"apagar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     QTest::keyClick(e.File1, Qt::Key_Return);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(b));
     QVERIFY(!e.isVisible());
 
-    Moeda2 &deNovo = abre(m, u"defTabela"_s);
+    Moeda2 &deNovo = abreEscolhedor(m, u"defTabela"_s);
     QCOMPARE(&deNovo, &e);
     QVERIFY(deNovo.Label4->isVisible());
     QVERIFY(deNovo.Label3->isHidden());
@@ -660,7 +645,7 @@ void TesteMoeda2::nomeDaTabelaNova()
     QFETCH(QString, nome);
     QFETCH(QString, mensagem);
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"criar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"criar"_s);
     digita(e.Text1, nome);
     QTest::keyClick(e.Text1, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textosComEstilo(),
@@ -681,7 +666,7 @@ void TesteMoeda2::escapeNoNomeVolta()
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"criar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"criar"_s);
     digita(e.Text1, u"nova"_s);
     cenario->dir.grava(u"padrao.tab"_s, linhaPadrao(b));
     QTest::keyClick(e.Text1, Qt::Key_Escape);
@@ -702,7 +687,7 @@ void TesteMoeda2::nomeDigitadoSomeAoMudarDePasta()
     cenario->dir.grava(u"com/existente.tbl"_s, tabelaDoAno(1990));
     const QString sem = cenario->dir.criaPasta(u"sem"_s);
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"criar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"criar"_s);
     digita(e.Text1, u"nova"_s);
     QVERIFY(abrePasta(e, com));
     QCOMPARE(e.Text1->text(), u"existente.tbl"_s);
@@ -773,7 +758,7 @@ void TesteMoeda2::unidadeQueSumiu()
 {
     cenario->dir.grava(u"a.tbl"_s, tabelaDoAno(1990));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     const QString sumiu = cenario->dir.caminho(u"desmontada"_s);
     e.Drive1->addItem(sumiu, sumiu);
@@ -793,7 +778,7 @@ void TesteMoeda2::escolherUnidade()
     const QString outra = cenario->dir.criaPasta(u"outra"_s);
     cenario->dir.grava(u"outra/z.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"criar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"criar"_s);
     digita(e.Text1, u"nova"_s);
     e.Drive1->addItem(outra, outra);
     const QString atual = e.Drive1->currentText();
@@ -829,7 +814,7 @@ void TesteMoeda2::gravacaoRecusada()
     cenario->dir.grava(u"a.tbl"_s, tabelaDoAno(1990));
     Moedas &m = abrePrincipal();
     cenario->roteiro.limpa();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     teste::liberaParaTodos(cenario->dir.caminho());
     const teste::PastaSomenteLeitura protecao(cenario->dir.caminho());
@@ -854,7 +839,7 @@ void TesteMoeda2::apagarRecusado()
     const QString pasta = cenario->dir.criaPasta(u"protegida"_s);
     const QString tabelaProtegida = cenario->dir.grava(u"protegida/a.tbl"_s, tabelaDoAno(1990));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"apagar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(abrePasta(e, pasta));
     teste::liberaParaTodos(pasta);
     const teste::PastaSomenteLeitura protecao(pasta);
@@ -880,7 +865,7 @@ void TesteMoeda2::tabelaJaRemovida()
 {
     const QString a = cenario->dir.grava(u"a.tbl"_s, tabelaDoAno(1990));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"apagar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     QVERIFY(QFile::remove(a));
     cenario->roteiro.respostas = {resposta::sim};
@@ -899,7 +884,7 @@ void TesteMoeda2::pastaQueNaoPodeSerListada()
     cenario->dir.grava(u"fechada/a.tbl"_s, tabelaDoAno(1990));
     cenario->dir.criaPasta(u"fechada/dentro"_s);
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     teste::liberaParaTodos(fechada);
     QFile::setPermissions(fechada, QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
                                        | QFile::ExeOther);

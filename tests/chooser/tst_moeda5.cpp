@@ -93,9 +93,7 @@ Moeda5 &TesteMoeda5::abreDialogo(const QString &pasta, const QString &nomeTabela
 {
     Moedas &m = moedas();
     (void)QTest::qWaitForWindowActive(&m);
-    teste::escolheMenu(m, m.meditar, m.criar);
-    Moeda2 &e = moeda2();
-    (void)QTest::qWaitForWindowActive(&e);
+    Moeda2 &e = teste::abreEscolhedor(m, u"criar"_s);
     if (pasta != e.pastaMostrada() && !abrePasta(e, pasta))
         qWarning("a pasta %s não abriu", qPrintable(pasta));
     digita(e.Text1, nomeTabela);

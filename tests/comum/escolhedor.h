@@ -3,6 +3,7 @@
 #include "chooser/listas.h"
 #include "chooser/moeda2.h"
 #include "comum/janelas.h"
+#include "conversion/moedas.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,6 +32,21 @@ inline bool abrePasta(Moeda2 &e, const QString &pasta)
         }
     }
     return false;
+}
+
+// Abre o escolhedor pelo item de menu da janela principal: "defTabela",
+// "apagar" ou "criar".
+inline Moeda2 &abreEscolhedor(Moedas &m, const QString &abridor)
+{
+    if (abridor == u"defTabela")
+        escolheMenu(m, m.marquivo, m.defTabela);
+    else if (abridor == u"apagar")
+        escolheMenu(m, m.meditar, m.apagar);
+    else
+        escolheMenu(m, m.meditar, m.criar);
+    Moeda2 &e = moeda2();
+    (void)QTest::qWaitForWindowActive(&e);
+    return e;
 }
 
 // A linha do arquivo na lista de arquivos; -1 quando ele não está lá.
