@@ -14,35 +14,14 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
 
-class TesteMoeda7 : public QObject
+class TesteMoeda7 : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void textosELugares();
     void redimensionarNaoMoveControles();
-
-private:
-    std::unique_ptr<teste::Cenario> cenario;
 };
-
-void TesteMoeda7::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
-
-void TesteMoeda7::init()
-{
-    cenario = std::make_unique<teste::Cenario>();
-}
-
-void TesteMoeda7::cleanup()
-{
-    cenario.reset();
-}
 
 void TesteMoeda7::textosELugares()
 {

@@ -48,15 +48,11 @@ const QString pergunta = u"Você deseja realmente apagar esta tabela?"_s;
 
 } // namespace
 
-class TesteMoeda2 : public QObject
+class TesteMoeda2 : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void aberturas_data();
     void aberturas();
     void aparenciaEAcessibilidade();
@@ -97,24 +93,7 @@ private slots:
 
 private:
     Moedas &abrePrincipal();
-
-    std::unique_ptr<teste::Cenario> cenario;
 };
-
-void TesteMoeda2::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
-
-void TesteMoeda2::init()
-{
-    cenario = std::make_unique<teste::Cenario>();
-}
-
-void TesteMoeda2::cleanup()
-{
-    cenario.reset();
-}
 
 Moedas &TesteMoeda2::abrePrincipal()
 {

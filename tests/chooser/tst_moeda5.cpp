@@ -45,14 +45,12 @@ void digitaTexto(QLineEdit *caixa, const QString &texto)
 
 } // namespace
 
-class TesteMoeda5 : public QObject
+class TesteMoeda5 : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
 
     void abreSobreOEscolhedor();
     void nomeRecusado_data();
@@ -69,24 +67,12 @@ private:
     // Abre a principal, o escolhedor no modo criar (na pasta dada, com o nome
     // de tabela dado) e o diálogo pela "Nova Pasta".
     Moeda5 &abreDialogo(const QString &pasta, const QString &nomeTabela);
-
-    std::unique_ptr<teste::Cenario> cenario;
 };
-
-void TesteMoeda5::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
 
 void TesteMoeda5::init()
 {
-    cenario = std::make_unique<teste::Cenario>();
+    TesteComCenario::init();
     cenario->dir.gravaPadrao(u"padrao.tbl"_s, tabelaDoAno(1990));
-}
-
-void TesteMoeda5::cleanup()
-{
-    cenario.reset();
 }
 
 Moeda5 &TesteMoeda5::abreDialogo(const QString &pasta, const QString &nomeTabela)

@@ -55,14 +55,12 @@ bool soEstaAVista(const QWidget *janela)
 
 } // namespace
 
-class TesteIntegracao : public QObject
+class TesteIntegracao : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
 
     void aberturasDoMenu_data();
     void aberturasDoMenu();
@@ -82,14 +80,8 @@ private:
     int cargas() const;
     void confereAPrincipalDeVolta(Moedas &m, QWidget *focoAntes, bool recarregada);
 
-    std::unique_ptr<teste::Cenario> cenario;
     QString caminhoPadrao;
 };
-
-void TesteIntegracao::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
 
 void TesteIntegracao::init()
 {
@@ -97,11 +89,6 @@ void TesteIntegracao::init()
     // desatualizada, e as mensagens contam as cargas.
     cenario = std::make_unique<teste::Cenario>(QDate(1990, 3, 10));
     caminhoPadrao = cenario->dir.gravaPadrao(u"indice.tbl"_s, tabelaInicial);
-}
-
-void TesteIntegracao::cleanup()
-{
-    cenario.reset();
 }
 
 Moedas &TesteIntegracao::abrePrincipal()

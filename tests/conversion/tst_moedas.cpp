@@ -51,14 +51,12 @@ QStringList meses(int de, int ate)
 
 } // namespace
 
-class TesteMoedas : public QObject
+class TesteMoedas : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
 
     void semPadraoTab();
     void aparenciaEAcessibilidade();
@@ -101,24 +99,12 @@ private slots:
 private:
     Moedas &abre(const QByteArray &conteudo, const QString &nome = u"indice.tbl"_s);
     Moedas &abreSemTabela();
-
-    std::unique_ptr<teste::Cenario> cenario;
 };
-
-void TesteMoedas::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
 
 void TesteMoedas::init()
 {
-    cenario = std::make_unique<teste::Cenario>();
+    TesteComCenario::init();
     defineHoje(QDate(1990, 1, 15)); // nenhuma tabela dos testes fica desatualizada
-}
-
-void TesteMoedas::cleanup()
-{
-    cenario.reset();
 }
 
 Moedas &TesteMoedas::abre(const QByteArray &conteudo, const QString &nome)

@@ -28,15 +28,11 @@ const QStringList tresLinhasLista = {u"09/1996/100"_s, u"10/1996/101.5"_s, u"11/
 
 } // namespace
 
-class TesteMoeda3 : public QObject
+class TesteMoeda3 : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void aparenciaEAcessibilidade();
     void listaTodasAsLinhas_data();
     void listaTodasAsLinhas();
@@ -59,25 +55,7 @@ private slots:
     void trocarTabelaPadrao_data();
     void trocarTabelaPadrao();
     void principalUsaOValorGravado();
-
-private:
-    std::unique_ptr<teste::Cenario> cenario;
 };
-
-void TesteMoeda3::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
-
-void TesteMoeda3::init()
-{
-    cenario = std::make_unique<teste::Cenario>();
-}
-
-void TesteMoeda3::cleanup()
-{
-    cenario.reset();
-}
 
 void TesteMoeda3::aparenciaEAcessibilidade()
 {

@@ -26,15 +26,11 @@ const QStringList tabelaLista = {u"03/1986/12.5"_s, u"04/1986/13"_s, u"05/1986/1
 
 } // namespace
 
-class TesteMoeda4 : public QObject
+class TesteMoeda4 : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void aparenciaEAcessibilidade();
     void okNaLinhaExistente_data();
     void okNaLinhaExistente();
@@ -57,24 +53,7 @@ private slots:
 
 private:
     Moeda4 &abreDialogo(Moeda3 &editor, int linha);
-
-    std::unique_ptr<teste::Cenario> cenario;
 };
-
-void TesteMoeda4::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
-
-void TesteMoeda4::init()
-{
-    cenario = std::make_unique<teste::Cenario>();
-}
-
-void TesteMoeda4::cleanup()
-{
-    cenario.reset();
-}
 
 Moeda4 &TesteMoeda4::abreDialogo(Moeda3 &editor, int linha)
 {
