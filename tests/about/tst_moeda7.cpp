@@ -1,5 +1,4 @@
 #include "about/moeda7.h"
-#include "app/aparencia.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
 #include "conversion/moedas.h"
@@ -8,8 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;

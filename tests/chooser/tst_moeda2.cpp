@@ -1,4 +1,3 @@
-#include "app/aparencia.h"
 #include "app/janela.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
@@ -10,14 +9,13 @@
 #include "create/moeda6.h"
 #include "editor/moeda3.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;

@@ -3,7 +3,6 @@
 // caminho dos dados entre o editor, o escolhedor e a conversão.
 
 #include "about/moeda7.h"
-#include "app/aparencia.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
 #include "chooser/moeda2.h"

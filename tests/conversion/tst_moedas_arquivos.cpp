@@ -2,7 +2,6 @@
 // arquivo comum: mostra a mensagem do número do erro e segue a sua tabela de
 // falhas, sem travar e sem crescer.
 
-#include "app/aparencia.h"
 #include "app/plataforma.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
@@ -13,8 +12,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
-
-#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,3 @@
-#include "app/aparencia.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
 #include "chooser/moeda2.h"
@@ -18,7 +17,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;

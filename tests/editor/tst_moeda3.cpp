@@ -1,4 +1,3 @@
-#include "app/aparencia.h"
 #include "app/plataforma.h"
 #include "app/textos.h"
 #include "chooser/listas.h"
@@ -12,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
