@@ -3,7 +3,7 @@
 # desempacota-o (dpkg-deb -x, sem instalar nada no sistema) e abre o programa
 # desempacotado num Xvfb com a tabela oficial do IPCA desempacotada como
 # tabela padrão.
-#   confere_deb.sh CPACKCONFIG JANELAX TELA.SH DADOS ID VERSAO
+#   confere_deb.sh CPACKCONFIG JANELAX COMUM.SH DADOS ID VERSAO
 set -euo pipefail
 config=$1
 janelax=$2
@@ -12,21 +12,7 @@ dados=$4
 id=$5
 versao=$6
 
-pasta=$(mktemp -d)
-limpa() {
-  fecha_tudo
-  rm -rf "$pasta"
-}
-trap limpa EXIT
-trap 'exit 130' INT TERM HUP
-falha() {
-  echo "FALHA: $*" >&2
-  if [ -s "$pasta/trabalho/valorim.log" ]; then
-    echo "--- saída do valorim:" >&2
-    cat "$pasta/trabalho/valorim.log" >&2
-  fi
-  exit 1
-}
+prepara_pasta
 
 cpack --config "$config" -B "$pasta/cpack" >"$pasta/cpack.log" 2>&1 ||
   { cat "$pasta/cpack.log" >&2; falha "o cpack falhou"; }
@@ -97,11 +83,9 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$raiz/usr/share/metainfo/$id.metainfo.xml" || falha "o metainfo não lança $id.desktop"
 
 # O programa desempacotado, com a tabela desempacotada como padrão.
-mkdir "$pasta/trabalho"
 cd "$pasta/trabalho"
 printf '%s\r\n' "$raiz/usr/share/valorim/tabelas/ipca.tbl" >padrao.tab
-abre_tela "$pasta" || falha "sem Xvfb"
-abre_valorim "$raiz/usr/bin/valorim"
+abre_programa "$raiz/usr/bin/valorim"
 
 ultimo=$(tail -n 1 "$raiz/usr/share/valorim/tabelas/ipca.tbl" | awk -F / '{ print $2 $1 }')
 if [ "$(date +%Y%m)" -gt "$ultimo" ]; then
@@ -120,9 +104,5 @@ else
   principal=${restante%% *}
 fi
 kill -0 "$valorim_pid" 2>/dev/null || falha "o programa terminou com a janela aberta"
-"$janelax" fecha "$principal" || falha "não deu para pedir o fechamento"
-codigo=0
-espera_fim 10 || codigo=$?
-[ "$codigo" -ne 124 ] || falha "o programa não terminou 10 s depois do pedido de fechar"
-[ "$codigo" -eq 0 ] || falha "o programa terminou com o código $codigo"
+fecha_pela_janela "$janelax" "$principal"
 echo "ok: $(basename "$deb")"

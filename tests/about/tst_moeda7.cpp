@@ -1,5 +1,4 @@
 #include "about/moeda7.h"
-#include "app/aparencia.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
 #include "conversion/moedas.h"
@@ -9,40 +8,17 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
 
-class TesteMoeda7 : public QObject
+class TesteMoeda7 : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void textosELugares();
     void redimensionarNaoMoveControles();
-
-private:
-    std::unique_ptr<teste::Cenario> cenario;
 };
-
-void TesteMoeda7::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
-
-void TesteMoeda7::init()
-{
-    cenario = std::make_unique<teste::Cenario>();
-}
-
-void TesteMoeda7::cleanup()
-{
-    cenario.reset();
-}
 
 void TesteMoeda7::textosELugares()
 {

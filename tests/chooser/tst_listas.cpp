@@ -14,6 +14,8 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
 using teste::DiretorioTemporario;
+using teste::duploClique;
+using teste::itens;
 
 namespace {
 
@@ -23,14 +25,6 @@ QStringList caminhosDe(const ListaPastas &lista)
     for (int i = 0; i < lista.count(); ++i)
         caminhos.append(lista.caminhoDoItem(i));
     return caminhos;
-}
-
-QStringList textosDe(const QListWidget &lista)
-{
-    QStringList textos;
-    for (int i = 0; i < lista.count(); ++i)
-        textos.append(lista.item(i)->text());
-    return textos;
 }
 
 // A pasta e as de cima, da raiz para baixo.
@@ -64,14 +58,6 @@ public:
 private:
     QString m_pasta;
 };
-
-void duploClique(QListWidget &lista, int linha)
-{
-    const QRect lugar = lista.visualItemRect(lista.item(linha));
-    QWidget *janela = lista.window();
-    QTest::mouseDClick(janela->windowHandle(), Qt::LeftButton, {},
-                       lista.viewport()->mapTo(janela, lugar.center()));
-}
 
 } // namespace
 
@@ -186,7 +172,7 @@ void TesteListas::abrirPastaMudaOCaminho()
     QVERIFY(QTest::qWaitForWindowActive(&lista));
     QSignalSpy mudou(&lista, &ListaPastas::mudou);
 
-    duploClique(lista, lista.count() - 1);
+    duploClique(&lista, lista.count() - 1);
     QCOMPARE(mudou.count(), 1);
     QCOMPARE(lista.caminho(), pasta + u"/sub"_s);
 
@@ -197,7 +183,7 @@ void TesteListas::abrirPastaMudaOCaminho()
 
     // Abrir a pasta que já está aberta não muda nada.
     QCOMPARE(lista.caminhoDoItem(lista.currentRow()), u"/"_s);
-    duploClique(lista, lista.currentRow());
+    duploClique(&lista, lista.currentRow());
     QTest::keyClick(&lista, Qt::Key_Return);
     QCOMPARE(mudou.count(), 2);
 }
@@ -265,7 +251,7 @@ void TesteListas::arquivosTblEmOrdem()
     ListaArquivos lista;
     QSignalSpy clique(&lista, &ListaArquivos::clique);
     lista.defineCaminho(dir.caminho());
-    QCOMPARE(textosDe(lista), (QStringList{u"A.TBL"_s, u"b.Tbl"_s, u"c.tbl"_s}));
+    QCOMPARE(itens(&lista), (QStringList{u"A.TBL"_s, u"b.Tbl"_s, u"c.tbl"_s}));
     QCOMPARE(lista.currentRow(), -1);
     QCOMPARE(lista.arquivoSelecionado(), QString());
     QCOMPARE(clique.count(), 0);
@@ -273,7 +259,7 @@ void TesteListas::arquivosTblEmOrdem()
     dir.grava(u"0.tbl"_s, "");
     QFile::remove(dir.caminho(u"c.tbl"_s));
     lista.atualiza();
-    QCOMPARE(textosDe(lista), (QStringList{u"0.tbl"_s, u"A.TBL"_s, u"b.Tbl"_s}));
+    QCOMPARE(itens(&lista), (QStringList{u"0.tbl"_s, u"A.TBL"_s, u"b.Tbl"_s}));
     QCOMPARE(lista.currentRow(), -1);
 }
 
@@ -303,7 +289,7 @@ void TesteListas::selecaoDisparaClick()
     QCOMPARE(clique.count(), 3);
     QCOMPARE(lista.arquivoSelecionado(), u"a.tbl"_s);
 
-    duploClique(lista, 1);
+    duploClique(&lista, 1);
     QCOMPARE(lista.arquivoSelecionado(), u"b.tbl"_s);
     QCOMPARE(clique.count(), 4);
     QCOMPARE(duplo.count(), 1);

@@ -1,14 +1,15 @@
-#include "app/aparencia.h"
 #include "app/janela.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
 #include "chooser/moeda2.h"
+#include "comum/escolhedor.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
 #include "conversion/moedas.h"
 #include "create/moeda6.h"
 #include "editor/moeda3.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -16,79 +17,22 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using teste::abreEscolhedor;
+using teste::abrePasta;
+using teste::clicaArquivo;
 using teste::digita;
+using teste::duploClique;
 using teste::itens;
+using teste::linhaDoArquivo;
+using teste::tabelaDoAno;
 
 namespace {
-
-// Dois meses do ano dado: cada tabela diz de onde veio pelo ano que a janela
-// principal lista. Nenhuma fica desatualizada no dia fixo dos testes.
-QByteArray tabela(int ano)
-{
-    const QByteArray a = QByteArray::number(ano);
-    return "01/" + a + "/100\r\n02/" + a + "/200\r\n";
-}
 
 QByteArray linhaPadrao(const QString &caminho)
 {
     return QFile::encodeName(caminho) + "\r\n";
-}
-
-QStringList textosDe(const QListWidget *lista)
-{
-    QStringList textos;
-    for (int i = 0; i < lista->count(); ++i)
-        textos.append(lista->item(i)->text());
-    return textos;
-}
-
-void duploClique(QListWidget *lista, int linha)
-{
-    const QRect lugar = lista->visualItemRect(lista->item(linha));
-    QWidget *janela = lista->window();
-    QTest::mouseDClick(janela->windowHandle(), Qt::LeftButton, {},
-                       lista->viewport()->mapTo(janela, lugar.center()));
-}
-
-// Abre a pasta na lista de pastas com um duplo clique, como o usuário.
-bool abrePasta(Moeda2 &e, const QString &pasta)
-{
-    for (int i = 0; i < e.Dir1->count(); ++i) {
-        if (e.Dir1->caminhoDoItem(i) == pasta) {
-            e.Dir1->scrollToItem(e.Dir1->item(i));
-            duploClique(e.Dir1, i);
-            return e.pastaMostrada() == pasta;
-        }
-    }
-    return false;
-}
-
-int linhaDoArquivo(const Moeda2 &e, const QString &nome)
-{
-    return textosDe(e.File1).indexOf(nome);
-}
-
-bool clicaArquivo(Moeda2 &e, const QString &nome)
-{
-    const int linha = linhaDoArquivo(e, nome);
-    if (linha < 0)
-        return false;
-    QTest::mouseClick(e.File1->viewport(), Qt::LeftButton, {},
-                      e.File1->visualItemRect(e.File1->item(linha)).center());
-    return e.File1->arquivoSelecionado() == nome;
-}
-
-// As mensagens que o roteiro guardou, como "estilo: texto".
-QStringList mensagensDe(const teste::Roteiro &roteiro)
-{
-    QStringList lista;
-    for (const auto &m : roteiro.mensagens)
-        lista.append(QString::number(m.estilo) + u": "_s + m.texto);
-    return lista;
 }
 
 QString caixa(int numero, const QString &texto)
@@ -102,15 +46,11 @@ const QString pergunta = u"Você deseja realmente apagar esta tabela?"_s;
 
 } // namespace
 
-class TesteMoeda2 : public QObject
+class TesteMoeda2 : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void aberturas_data();
     void aberturas();
     void aparenciaEAcessibilidade();
@@ -151,46 +91,13 @@ private slots:
 
 private:
     Moedas &abrePrincipal();
-    Moeda2 &abre(Moedas &m, const QString &abridor);
-
-    std::unique_ptr<teste::Cenario> cenario;
 };
-
-void TesteMoeda2::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
-
-void TesteMoeda2::init()
-{
-    cenario = std::make_unique<teste::Cenario>();
-}
-
-void TesteMoeda2::cleanup()
-{
-    cenario.reset();
-}
 
 Moedas &TesteMoeda2::abrePrincipal()
 {
     Moedas &m = moedas();
     (void)QTest::qWaitForWindowActive(&m);
     return m;
-}
-
-// Abre o escolhedor pelo item de menu da janela principal: "defTabela",
-// "apagar" ou "criar".
-Moeda2 &TesteMoeda2::abre(Moedas &m, const QString &abridor)
-{
-    if (abridor == u"defTabela")
-        teste::escolheMenu(m, m.marquivo, m.defTabela);
-    else if (abridor == u"apagar")
-        teste::escolheMenu(m, m.meditar, m.apagar);
-    else
-        teste::escolheMenu(m, m.meditar, m.criar);
-    Moeda2 &e = moeda2();
-    (void)QTest::qWaitForWindowActive(&e);
-    return e;
 }
 
 void TesteMoeda2::aberturas_data()
@@ -219,13 +126,13 @@ void TesteMoeda2::aberturas()
     QFETCH(QList<bool>, habilitados);
     QFETCH(bool, principalVisivel);
     QFETCH(QString, foco);
-    cenario->dir.gravaPadrao(u"b.tbl"_s, tabela(1990));
-    cenario->dir.grava(u"a.tbl"_s, tabela(1991));
+    cenario->dir.gravaPadrao(u"b.tbl"_s, tabelaDoAno(1990));
+    cenario->dir.grava(u"a.tbl"_s, tabelaDoAno(1991));
     cenario->dir.criaPasta(u"sub"_s);
 
     Moedas &m = abrePrincipal();
     QVERIFY(!Moeda2::carregado());
-    Moeda2 &e = abre(m, abridor);
+    Moeda2 &e = abreEscolhedor(m, abridor);
     QVERIFY(e.isVisible());
     QCOMPARE(QApplication::activeWindow(), &e);
     QCOMPARE(e.windowTitle(), u"Valorim"_s);
@@ -248,7 +155,7 @@ void TesteMoeda2::aberturas()
     QCOMPARE(e.pastaMostrada(), cenario->dir.caminho());
     QCOMPARE(e.Dir1->caminhoDoItem(e.Dir1->currentRow()), cenario->dir.caminho());
     QCOMPARE(e.Dir1->caminhoDoItem(e.Dir1->count() - 1), cenario->dir.caminho(u"sub"_s));
-    QCOMPARE(textosDe(e.File1), (QStringList{u"a.tbl"_s, u"b.tbl"_s}));
+    QCOMPARE(itens(e.File1), (QStringList{u"a.tbl"_s, u"b.tbl"_s}));
     QCOMPARE(e.File1->arquivoSelecionado(), QString());
     QCOMPARE(e.Text1->text(), QString());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
@@ -257,7 +164,7 @@ void TesteMoeda2::aberturas()
 void TesteMoeda2::aparenciaEAcessibilidade()
 {
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QCOMPARE(e.geometry(), QRect(169, 134, 450, 340));
     QCOMPARE(e.minimumSize(), e.maximumSize());
     QVERIFY(!(e.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -306,7 +213,7 @@ void TesteMoeda2::ordemDeTabulacao()
     QFETCH(QString, abridor);
     QFETCH(QStringList, ordem);
     Moedas &m = abrePrincipal();
-    abre(m, abridor);
+    abreEscolhedor(m, abridor);
     for (const QString &proximo : ordem) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), proximo);
@@ -332,17 +239,17 @@ void TesteMoeda2::semTabelaSelecionada()
     QFETCH(QString, abridor);
     QFETCH(bool, pastaVazia);
     QFETCH(QString, mensagem);
-    const QString padrao = cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    const QString padrao = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString vazia = cenario->dir.criaPasta(u"vazia"_s);
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, abridor);
+    Moeda2 &e = abreEscolhedor(m, abridor);
     if (pastaVazia) {
         QVERIFY(abrePasta(e, vazia));
         QCOMPARE(e.File1->count(), 0);
     }
     QPushButton *botao = abridor == u"defTabela" ? e.Command1 : e.Command4;
     QTest::mouseClick(botao, Qt::LeftButton);
-    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{mensagem});
+    QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{mensagem});
     QVERIFY(e.isVisible());
     QVERIFY(!m.isEnabled());
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(padrao));
@@ -354,13 +261,13 @@ void TesteMoeda2::semTabelaSelecionada()
 void TesteMoeda2::mudarDePastaSelecionaOPrimeiro()
 {
     const QString tabelas = cenario->dir.criaPasta(u"tabelas"_s);
-    cenario->dir.grava(u"tabelas/Z.TBL"_s, tabela(1990));
-    cenario->dir.grava(u"tabelas/m.tbl"_s, tabela(1990));
+    cenario->dir.grava(u"tabelas/Z.TBL"_s, tabelaDoAno(1990));
+    cenario->dir.grava(u"tabelas/m.tbl"_s, tabelaDoAno(1990));
     cenario->dir.criaPasta(u"tabelas/vazia"_s);
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, tabelas));
-    QCOMPARE(textosDe(e.File1), (QStringList{u"m.tbl"_s, u"Z.TBL"_s}));
+    QCOMPARE(itens(e.File1), (QStringList{u"m.tbl"_s, u"Z.TBL"_s}));
     QCOMPARE(e.File1->arquivoSelecionado(), u"m.tbl"_s);
     QCOMPARE(e.Text1->text(), u"m.tbl"_s);
 
@@ -385,14 +292,14 @@ void TesteMoeda2::padraoGravaERecarrega_data()
 void TesteMoeda2::padraoGravaERecarrega()
 {
     QFETCH(QString, pasta);
-    cenario->dir.gravaPadrao(u"antiga.tbl"_s, tabela(1990));
+    cenario->dir.gravaPadrao(u"antiga.tbl"_s, tabelaDoAno(1990));
     const QString destino = cenario->dir.criaPasta(pasta);
-    cenario->dir.grava(pasta + u"/primeira.tbl"_s, tabela(1991));
-    const QString escolhida = cenario->dir.grava(pasta + u"/segunda.tbl"_s, tabela(1992));
+    cenario->dir.grava(pasta + u"/primeira.tbl"_s, tabelaDoAno(1991));
+    const QString escolhida = cenario->dir.grava(pasta + u"/segunda.tbl"_s, tabelaDoAno(1992));
 
     Moedas &m = abrePrincipal();
     QCOMPARE(itens(m.Combo2), QStringList{u"1990"_s});
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, destino));
     QVERIFY(clicaArquivo(e, u"segunda.tbl"_s));
     QTest::mouseClick(e.Command1, Qt::LeftButton);
@@ -415,10 +322,10 @@ void TesteMoeda2::padraoGravaERecarrega()
 // mesmo assim, como "Padrão" sempre os deixa.
 void TesteMoeda2::padraoDeTabelaQueSumiu()
 {
-    cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
-    const QString sumiu = cenario->dir.grava(u"b.tbl"_s, tabela(1991));
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
+    const QString sumiu = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     QVERIFY(QFile::remove(sumiu));
     QTest::mouseClick(e.Command1, Qt::LeftButton);
@@ -447,12 +354,12 @@ void TesteMoeda2::nomesEstranhos()
 {
     QFETCH(QString, pasta);
     QFETCH(QString, arquivo);
-    cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString destino = cenario->dir.criaPasta(pasta);
-    const QString escolhida = cenario->dir.grava(pasta + u'/' + arquivo, tabela(1993));
-    cenario->dir.grava(pasta + u"/zz.tbl"_s, tabela(1994));
+    const QString escolhida = cenario->dir.grava(pasta + u'/' + arquivo, tabelaDoAno(1993));
+    cenario->dir.grava(pasta + u"/zz.tbl"_s, tabelaDoAno(1994));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, destino));
     QCOMPARE(e.Text1->text(), arquivo);
     QTest::keyClick(e.File1, Qt::Key_Return);
@@ -460,11 +367,11 @@ void TesteMoeda2::nomesEstranhos()
     QCOMPARE(m.Label9->text(), escolhida);
     QCOMPARE(itens(m.Combo2), QStringList{u"1993"_s});
 
-    Moeda2 &deNovo = abre(m, u"apagar"_s);
+    Moeda2 &deNovo = abreEscolhedor(m, u"apagar"_s);
     QCOMPARE(deNovo.File1->arquivoSelecionado(), arquivo);
     cenario->roteiro.respostas = {resposta::sim};
     QTest::mouseClick(deNovo.Command4, Qt::LeftButton);
-    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{caixa(292, pergunta)});
+    QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{caixa(292, pergunta)});
     QCOMPARE(teste::conteudoDe(destino), QStringList{u"zz.tbl"_s});
     QCOMPARE(deNovo.Text1->text(), u"zz.tbl"_s);
 }
@@ -475,26 +382,26 @@ void TesteMoeda2::apagaTabelas()
 {
     const QString pasta = cenario->dir.criaPasta(u"t"_s);
     for (const QString &nome : {u"a.tbl"_s, u"b.tbl"_s, u"c.tbl"_s})
-        cenario->dir.grava(u"t/"_s + nome, tabela(1990));
+        cenario->dir.grava(u"t/"_s + nome, tabelaDoAno(1990));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"apagar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(abrePasta(e, pasta));
     QCOMPARE(e.Text1->text(), u"a.tbl"_s);
 
     cenario->roteiro.respostas = {resposta::nao};
     QTest::mouseClick(e.Command4, Qt::LeftButton);
-    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{caixa(292, pergunta)});
+    QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{caixa(292, pergunta)});
     QVERIFY(QFile::exists(pasta + u"/a.tbl"_s));
-    QCOMPARE(textosDe(e.File1).size(), 3);
+    QCOMPARE(itens(e.File1).size(), 3);
     QCOMPARE(e.Text1->text(), u"a.tbl"_s);
 
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     cenario->roteiro.limpa();
     cenario->roteiro.respostas = {resposta::sim};
     QTest::mouseClick(e.Command4, Qt::LeftButton);
-    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{caixa(292, pergunta)});
+    QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{caixa(292, pergunta)});
     QCOMPARE(teste::conteudoDe(pasta), (QStringList{u"a.tbl"_s, u"c.tbl"_s}));
-    QCOMPARE(textosDe(e.File1), (QStringList{u"a.tbl"_s, u"c.tbl"_s}));
+    QCOMPARE(itens(e.File1), (QStringList{u"a.tbl"_s, u"c.tbl"_s}));
     QCOMPARE(e.File1->arquivoSelecionado(), u"a.tbl"_s);
     QCOMPARE(e.Text1->text(), u"a.tbl"_s);
 
@@ -508,7 +415,7 @@ void TesteMoeda2::apagaTabelas()
 
     cenario->roteiro.limpa();
     QTest::mouseClick(e.Command4, Qt::LeftButton);
-    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{caixa(48, semTabela)});
+    QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{caixa(48, semTabela)});
     QVERIFY(e.isVisible() && e.Label4->isVisible());
     QVERIFY(!m.isEnabled());
 }
@@ -517,9 +424,9 @@ void TesteMoeda2::apagaTabelas()
 // avisa que ela não existe.
 void TesteMoeda2::apagaAPadraoEVolta()
 {
-    const QString padrao = cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    const QString padrao = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"apagar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     cenario->roteiro.respostas = {resposta::sim};
     QTest::mouseClick(e.Command4, Qt::LeftButton);
@@ -560,10 +467,10 @@ void TesteMoeda2::teclasEDuploCliqueNaLista()
     QFETCH(QString, abridor);
     QFETCH(QString, acao);
     QFETCH(bool, apaga);
-    const QString antiga = cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
-    const QString outra = cenario->dir.grava(u"b.tbl"_s, tabela(1991));
+    const QString antiga = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
+    const QString outra = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, abridor);
+    Moeda2 &e = abreEscolhedor(m, abridor);
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     cenario->roteiro.respostas = {resposta::sim};
     if (acao == u"Delete")
@@ -574,9 +481,9 @@ void TesteMoeda2::teclasEDuploCliqueNaLista()
         duploClique(e.File1, linhaDoArquivo(e, u"b.tbl"_s));
 
     if (apaga) {
-        QCOMPARE(mensagensDe(cenario->roteiro), QStringList{caixa(292, pergunta)});
+        QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{caixa(292, pergunta)});
         QVERIFY(!QFile::exists(outra));
-        QCOMPARE(textosDe(e.File1), QStringList{u"a.tbl"_s});
+        QCOMPARE(itens(e.File1), QStringList{u"a.tbl"_s});
         QCOMPARE(e.Text1->text(), u"a.tbl"_s);
         QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(antiga));
         QVERIFY(e.isVisible());
@@ -604,10 +511,10 @@ void TesteMoeda2::caixaDeFechar_data()
 void TesteMoeda2::caixaDeFechar()
 {
     QFETCH(QString, abridor);
-    const QString antiga = cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
-    const QString outra = cenario->dir.grava(u"b.tbl"_s, tabela(1991));
+    const QString antiga = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
+    const QString outra = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, abridor);
+    Moeda2 &e = abreEscolhedor(m, abridor);
     cenario->dir.grava(u"padrao.tab"_s, linhaPadrao(outra));
     e.close();
     QVERIFY(!Moeda2::carregado());
@@ -618,7 +525,7 @@ void TesteMoeda2::caixaDeFechar()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 
     // A próxima abertura cria um escolhedor novo, no modo definir.
-    Moeda2 &nova = abre(m, u"defTabela"_s);
+    Moeda2 &nova = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(nova.Label3->isVisible());
     QVERIFY(nova.Label4->isHidden() && nova.Label6->isHidden());
     QVERIFY(nova.Command1->isEnabled());
@@ -629,18 +536,18 @@ void TesteMoeda2::caixaDeFechar()
 // pasta, a seleção e a caixa de nome como ficaram.
 void TesteMoeda2::escondidoVoltaComoFoiDeixado()
 {
-    cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString pasta = cenario->dir.criaPasta(u"t"_s);
-    cenario->dir.grava(u"t/x.tbl"_s, tabela(1991));
-    const QString y = cenario->dir.grava(u"t/y.tbl"_s, tabela(1992));
+    cenario->dir.grava(u"t/x.tbl"_s, tabelaDoAno(1991));
+    const QString y = cenario->dir.grava(u"t/y.tbl"_s, tabelaDoAno(1992));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, pasta));
     QVERIFY(clicaArquivo(e, u"y.tbl"_s));
     QTest::mouseClick(e.Command1, Qt::LeftButton);
     QVERIFY(!e.isVisible());
 
-    Moeda2 &deNovo = abre(m, u"defTabela"_s);
+    Moeda2 &deNovo = abreEscolhedor(m, u"defTabela"_s);
     QCOMPARE(&deNovo, &e);
     QVERIFY(deNovo.isVisible());
     QVERIFY(!m.isVisible());
@@ -663,16 +570,16 @@ void TesteMoeda2::escondidoVoltaComoFoiDeixado()
 // desabilitado: o duplo clique pergunta se apaga e o Enter torna padrão.
 void TesteMoeda2::escondidoPeloModoApagar()
 {
-    cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
-    const QString b = cenario->dir.grava(u"b.tbl"_s, tabela(1991));
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
+    const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"apagar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     QTest::keyClick(e.File1, Qt::Key_Return);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(b));
     QVERIFY(!e.isVisible());
 
-    Moeda2 &deNovo = abre(m, u"defTabela"_s);
+    Moeda2 &deNovo = abreEscolhedor(m, u"defTabela"_s);
     QCOMPARE(&deNovo, &e);
     QVERIFY(deNovo.Label4->isVisible());
     QVERIFY(deNovo.Label3->isHidden());
@@ -683,7 +590,7 @@ void TesteMoeda2::escondidoPeloModoApagar()
 
     cenario->roteiro.respostas = {resposta::nao};
     duploClique(deNovo.File1, linhaDoArquivo(deNovo, u"a.tbl"_s));
-    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{caixa(292, pergunta)});
+    QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{caixa(292, pergunta)});
     QVERIFY(deNovo.isVisible());
 
     QTest::keyClick(deNovo.File1, Qt::Key_Return);
@@ -715,10 +622,10 @@ void TesteMoeda2::nomeDaTabelaNova()
     QFETCH(QString, nome);
     QFETCH(QString, mensagem);
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"criar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"criar"_s);
     digita(e.Text1, nome);
     QTest::keyClick(e.Text1, Qt::Key_Return);
-    QCOMPARE(mensagensDe(cenario->roteiro),
+    QCOMPARE(cenario->roteiro.textosComEstilo(),
              mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     QCOMPARE(e.Text1->text(), nome);
     QVERIFY(e.isVisible());
@@ -733,10 +640,10 @@ void TesteMoeda2::nomeDaTabelaNova()
 // é recarregada.
 void TesteMoeda2::escapeNoNomeVolta()
 {
-    cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
-    const QString b = cenario->dir.grava(u"b.tbl"_s, tabela(1991));
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
+    const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"criar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"criar"_s);
     digita(e.Text1, u"nova"_s);
     cenario->dir.grava(u"padrao.tab"_s, linhaPadrao(b));
     QTest::keyClick(e.Text1, Qt::Key_Escape);
@@ -754,10 +661,10 @@ void TesteMoeda2::escapeNoNomeVolta()
 void TesteMoeda2::nomeDigitadoSomeAoMudarDePasta()
 {
     const QString com = cenario->dir.criaPasta(u"com"_s);
-    cenario->dir.grava(u"com/existente.tbl"_s, tabela(1990));
+    cenario->dir.grava(u"com/existente.tbl"_s, tabelaDoAno(1990));
     const QString sem = cenario->dir.criaPasta(u"sem"_s);
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"criar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"criar"_s);
     digita(e.Text1, u"nova"_s);
     QVERIFY(abrePasta(e, com));
     QCOMPARE(e.Text1->text(), u"existente.tbl"_s);
@@ -783,8 +690,8 @@ void TesteMoeda2::editorComoChamador_data()
 void TesteMoeda2::editorComoChamador()
 {
     QFETCH(QString, saida);
-    cenario->dir.gravaPadrao(u"a.tbl"_s, tabela(1990));
-    const QString b = cenario->dir.grava(u"b.tbl"_s, tabela(1991));
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
+    const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
     m.hide();
     Moeda3 &editor = moeda3();
@@ -826,14 +733,14 @@ void TesteMoeda2::editorComoChamador()
 // listas ficam onde estavam.
 void TesteMoeda2::unidadeQueSumiu()
 {
-    cenario->dir.grava(u"a.tbl"_s, tabela(1990));
+    cenario->dir.grava(u"a.tbl"_s, tabelaDoAno(1990));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     const QString sumiu = cenario->dir.caminho(u"desmontada"_s);
     e.Drive1->addItem(sumiu, sumiu);
     teste::escolheItem(e.Drive1, sumiu);
-    QCOMPARE(mensagensDe(cenario->roteiro),
+    QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{caixa(48, u"Unidade inválida! Selecione outra."_s)});
     QCOMPARE(e.pastaMostrada(), cenario->dir.caminho());
     QCOMPARE(e.Text1->text(), u"a.tbl"_s);
@@ -846,9 +753,9 @@ void TesteMoeda2::escolherUnidade()
 {
     // Uma pasta faz as vezes de raiz de uma segunda unidade.
     const QString outra = cenario->dir.criaPasta(u"outra"_s);
-    cenario->dir.grava(u"outra/z.tbl"_s, tabela(1991));
+    cenario->dir.grava(u"outra/z.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"criar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"criar"_s);
     digita(e.Text1, u"nova"_s);
     e.Drive1->addItem(outra, outra);
     const QString atual = e.Drive1->currentText();
@@ -881,10 +788,10 @@ void TesteMoeda2::gravacaoRecusada()
 {
     const QByteArray antes = "  /antiga/tabela.tbl\r\n"_ba;
     cenario->dir.grava(u"padrao.tab"_s, antes);
-    cenario->dir.grava(u"a.tbl"_s, tabela(1990));
+    cenario->dir.grava(u"a.tbl"_s, tabelaDoAno(1990));
     Moedas &m = abrePrincipal();
     cenario->roteiro.limpa();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     teste::liberaParaTodos(cenario->dir.caminho());
     const teste::PastaSomenteLeitura protecao(cenario->dir.caminho());
@@ -892,7 +799,7 @@ void TesteMoeda2::gravacaoRecusada()
     const int resultado = teste::comoUsuarioComum([&] {
         QTest::mouseClick(e.Command1, Qt::LeftButton);
         const QString falha = u"Não foi possível gravar a tabela padrão: permissão negada."_s;
-        if (mensagensDe(cenario->roteiro) != QStringList{caixa(48, falha)})
+        if (cenario->roteiro.textosComEstilo() != QStringList{caixa(48, falha)})
             return 1;
         return e.isVisible() && !m.isVisible() ? 0 : 2;
     });
@@ -907,9 +814,9 @@ void TesteMoeda2::gravacaoRecusada()
 void TesteMoeda2::apagarRecusado()
 {
     const QString pasta = cenario->dir.criaPasta(u"protegida"_s);
-    const QString tabelaProtegida = cenario->dir.grava(u"protegida/a.tbl"_s, tabela(1990));
+    const QString tabelaProtegida = cenario->dir.grava(u"protegida/a.tbl"_s, tabelaDoAno(1990));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"apagar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(abrePasta(e, pasta));
     teste::liberaParaTodos(pasta);
     const teste::PastaSomenteLeitura protecao(pasta);
@@ -917,11 +824,11 @@ void TesteMoeda2::apagarRecusado()
     const int resultado = teste::comoUsuarioComum([&] {
         cenario->roteiro.respostas = {resposta::sim};
         QTest::mouseClick(e.Command4, Qt::LeftButton);
-        if (mensagensDe(cenario->roteiro)
+        if (cenario->roteiro.textosComEstilo()
             != QStringList{caixa(292, pergunta),
                            caixa(48, u"Não foi possível apagar a tabela: permissão negada."_s)})
             return 1;
-        if (textosDe(e.File1) != QStringList{u"a.tbl"_s} || e.Text1->text() != u"a.tbl")
+        if (itens(e.File1) != QStringList{u"a.tbl"_s} || e.Text1->text() != u"a.tbl")
             return 2;
         return e.isVisible() ? 0 : 3;
     });
@@ -933,15 +840,15 @@ void TesteMoeda2::apagarRecusado()
 // apagado sem ter sido.
 void TesteMoeda2::tabelaJaRemovida()
 {
-    const QString a = cenario->dir.grava(u"a.tbl"_s, tabela(1990));
+    const QString a = cenario->dir.grava(u"a.tbl"_s, tabelaDoAno(1990));
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"apagar"_s);
+    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     QVERIFY(QFile::remove(a));
     cenario->roteiro.respostas = {resposta::sim};
     QTest::mouseClick(e.Command4, Qt::LeftButton);
     const QString falha = u"Não foi possível apagar a tabela: o arquivo ou a pasta não existe."_s;
-    QCOMPARE(mensagensDe(cenario->roteiro),
+    QCOMPARE(cenario->roteiro.textosComEstilo(),
              (QStringList{caixa(292, pergunta), caixa(48, falha)}));
     QVERIFY(e.isVisible());
 }
@@ -951,10 +858,10 @@ void TesteMoeda2::tabelaJaRemovida()
 void TesteMoeda2::pastaQueNaoPodeSerListada()
 {
     const QString fechada = cenario->dir.criaPasta(u"fechada"_s);
-    cenario->dir.grava(u"fechada/a.tbl"_s, tabela(1990));
+    cenario->dir.grava(u"fechada/a.tbl"_s, tabelaDoAno(1990));
     cenario->dir.criaPasta(u"fechada/dentro"_s);
     Moedas &m = abrePrincipal();
-    Moeda2 &e = abre(m, u"defTabela"_s);
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     teste::liberaParaTodos(fechada);
     QFile::setPermissions(fechada, QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
                                        | QFile::ExeOther);
@@ -962,7 +869,7 @@ void TesteMoeda2::pastaQueNaoPodeSerListada()
     const int resultado = teste::comoUsuarioComum([&] {
         if (!abrePasta(e, fechada))
             return 1;
-        if (mensagensDe(cenario->roteiro)
+        if (cenario->roteiro.textosComEstilo()
             != QStringList{caixa(48, u"Não foi possível listar a pasta: permissão negada."_s)})
             return 2;
         if (e.File1->count() != 0 || !e.Text1->text().isEmpty()

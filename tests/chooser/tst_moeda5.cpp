@@ -1,12 +1,13 @@
-#include "app/aparencia.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
 #include "chooser/moeda2.h"
 #include "chooser/moeda5.h"
+#include "comum/escolhedor.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
 #include "conversion/moedas.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -14,39 +15,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using teste::abrePasta;
 using teste::digita;
+using teste::tabelaDoAno;
 
 namespace {
-
-QByteArray tabela(int ano)
-{
-    const QByteArray a = QByteArray::number(ano);
-    return "01/" + a + "/100\r\n02/" + a + "/200\r\n";
-}
-
-void duploClique(QListWidget *lista, int linha)
-{
-    const QRect lugar = lista->visualItemRect(lista->item(linha));
-    QWidget *janela = lista->window();
-    QTest::mouseDClick(janela->windowHandle(), Qt::LeftButton, {},
-                       lista->viewport()->mapTo(janela, lugar.center()));
-}
-
-bool abrePasta(Moeda2 &e, const QString &pasta)
-{
-    for (int i = 0; i < e.Dir1->count(); ++i) {
-        if (e.Dir1->caminhoDoItem(i) == pasta) {
-            e.Dir1->scrollToItem(e.Dir1->item(i));
-            duploClique(e.Dir1, i);
-            return e.pastaMostrada() == pasta;
-        }
-    }
-    return false;
-}
 
 bool listaAPasta(const Moeda2 &e, const QString &pasta)
 {
@@ -66,24 +41,14 @@ void digitaTexto(QLineEdit *caixa, const QString &texto)
         QTest::sendKeyEvent(QTest::Click, caixa, Qt::Key_unknown, QString(letra), Qt::NoModifier);
 }
 
-QStringList mensagensDe(const teste::Roteiro &roteiro)
-{
-    QStringList lista;
-    for (const auto &m : roteiro.mensagens)
-        lista.append(QString::number(m.estilo) + u": "_s + m.texto);
-    return lista;
-}
-
 } // namespace
 
-class TesteMoeda5 : public QObject
+class TesteMoeda5 : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
 
     void abreSobreOEscolhedor();
     void nomeRecusado_data();
@@ -100,33 +65,19 @@ private:
     // Abre a principal, o escolhedor no modo criar (na pasta dada, com o nome
     // de tabela dado) e o diálogo pela "Nova Pasta".
     Moeda5 &abreDialogo(const QString &pasta, const QString &nomeTabela);
-
-    std::unique_ptr<teste::Cenario> cenario;
 };
-
-void TesteMoeda5::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
 
 void TesteMoeda5::init()
 {
-    cenario = std::make_unique<teste::Cenario>();
-    cenario->dir.gravaPadrao(u"padrao.tbl"_s, tabela(1990));
-}
-
-void TesteMoeda5::cleanup()
-{
-    cenario.reset();
+    TesteComCenario::init();
+    cenario->dir.gravaPadrao(u"padrao.tbl"_s, tabelaDoAno(1990));
 }
 
 Moeda5 &TesteMoeda5::abreDialogo(const QString &pasta, const QString &nomeTabela)
 {
     Moedas &m = moedas();
     (void)QTest::qWaitForWindowActive(&m);
-    teste::escolheMenu(m, m.meditar, m.criar);
-    Moeda2 &e = moeda2();
-    (void)QTest::qWaitForWindowActive(&e);
+    Moeda2 &e = teste::abreEscolhedor(m, u"criar"_s);
     if (pasta != e.pastaMostrada() && !abrePasta(e, pasta))
         qWarning("a pasta %s não abriu", qPrintable(pasta));
     digita(e.Text1, nomeTabela);
@@ -201,7 +152,7 @@ void TesteMoeda5::nomeRecusado()
         QTest::keyClick(d.Text1, Qt::Key_Return);
     else
         QTest::mouseClick(d.Command1, Qt::LeftButton);
-    QCOMPARE(mensagensDe(cenario->roteiro), QStringList{mensagem});
+    QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{mensagem});
     QVERIFY(Moeda5::carregado() && d.isVisible());
     QCOMPARE(d.Text1->text(), nome);
     if (!pelaTecla && nome.isEmpty())
@@ -323,7 +274,7 @@ void TesteMoeda5::pastaNaoCriada()
     Moeda5 &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
     digita(d.Text1, nome);
     QTest::mouseClick(d.Command1, Qt::LeftButton);
-    QCOMPARE(mensagensDe(cenario->roteiro),
+    QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{u"48: Não foi possível criar a pasta: "_s + motivo + u"."_s});
     QVERIFY(Moeda5::carregado() && d.isVisible());
     QCOMPARE(d.Text1->text(), nome);
@@ -342,7 +293,7 @@ void TesteMoeda5::pastaSemEscrita()
 
     const int resultado = teste::comoUsuarioComum([&] {
         QTest::mouseClick(d.Command1, Qt::LeftButton);
-        if (mensagensDe(cenario->roteiro)
+        if (cenario->roteiro.textosComEstilo()
             != QStringList{u"48: Não foi possível criar a pasta: permissão negada."_s})
             return 1;
         return Moeda5::carregado() && d.isVisible() && !moeda2().isEnabled() ? 0 : 2;

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +57,23 @@ inline QStringList itens(const QComboBox *caixa)
     for (int i = 0; i < caixa->count(); ++i)
         lista.append(caixa->itemText(i));
     return lista;
+}
+
+inline QStringList itens(const QListWidget *lista)
+{
+    QStringList textos;
+    for (int i = 0; i < lista->count(); ++i)
+        textos.append(lista->item(i)->text());
+    return textos;
+}
+
+// Um duplo clique na linha dada, entregue à janela como o sistema entrega.
+inline void duploClique(QListWidget *lista, int linha)
+{
+    const QRect lugar = lista->visualItemRect(lista->item(linha));
+    QWidget *janela = lista->window();
+    QTest::mouseDClick(janela->windowHandle(), Qt::LeftButton, {},
+                       lista->viewport()->mapTo(janela, lugar.center()));
 }
 
 } // namespace valorim::teste

@@ -1,7 +1,9 @@
 #include "comum/roteiro.h"
 
+#include "app/aparencia.h"
 #include "app/janela.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -35,6 +37,14 @@ QStringList Roteiro::textos() const
     return lista;
 }
 
+QStringList Roteiro::textosComEstilo() const
+{
+    QStringList lista;
+    for (const Mensagem &m : mensagens)
+        lista.append(QString::number(m.estilo) + QStringLiteral(": ") + m.texto);
+    return lista;
+}
+
 void Roteiro::limpa()
 {
     mensagens.clear();
@@ -56,6 +66,21 @@ Cenario::Cenario(QDate data)
 Cenario::~Cenario()
 {
     destroiJanelas();
+}
+
+void TesteComCenario::initTestCase()
+{
+    configuraAplicacao(*qApp);
+}
+
+void TesteComCenario::init()
+{
+    cenario = std::make_unique<Cenario>();
+}
+
+void TesteComCenario::cleanup()
+{
+    cenario.reset();
 }
 
 } // namespace valorim::teste

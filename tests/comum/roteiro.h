@@ -5,8 +5,11 @@
 
 #include <QDate>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // O cenário comum dos testes de janela.
 
@@ -34,6 +37,8 @@ public:
     int encerramentos = 0;
 
     QStringList textos() const;
+    // Cada mensagem como "estilo: texto".
+    QStringList textosComEstilo() const;
     void limpa();
 };
 
@@ -54,6 +59,22 @@ public:
 
     Roteiro roteiro;
     DiretorioTemporario dir;
+};
+
+// Base das classes de teste de janela: a aplicação configurada como a do
+// programa e um Cenario novo para cada função de teste, desfeito no fim dela.
+// Quem precisa de mais preparo declara o próprio init() e chama este.
+class TesteComCenario : public QObject
+{
+    Q_OBJECT
+
+protected slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+protected:
+    std::unique_ptr<Cenario> cenario;
 };
 
 } // namespace valorim::teste

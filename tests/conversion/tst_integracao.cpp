@@ -3,10 +3,10 @@
 // caminho dos dados entre o editor, o escolhedor e a conversão.
 
 #include "about/moeda7.h"
-#include "app/aparencia.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
 #include "chooser/moeda2.h"
+#include "comum/escolhedor.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
 #include "conversion/moedas.h"
@@ -28,6 +28,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using teste::clicaArquivo;
 using teste::digita;
 using teste::escolheMenu;
 using teste::itens;
@@ -42,18 +43,6 @@ const QString desatualizada =
     u"Tabela com valores desatualizados! Atualize seus valores no Menu Editar."_s;
 const QString semArquivo = u"Arquivo definido como padrão não existe!"_s;
 
-bool clicaArquivo(Moeda2 &e, const QString &nome)
-{
-    for (int i = 0; i < e.File1->count(); ++i) {
-        if (e.File1->item(i)->text() == nome) {
-            QTest::mouseClick(e.File1->viewport(), Qt::LeftButton, {},
-                              e.File1->visualItemRect(e.File1->item(i)).center());
-            return e.File1->arquivoSelecionado() == nome;
-        }
-    }
-    return false;
-}
-
 // Só a janela dada está à vista.
 bool soEstaAVista(const QWidget *janela)
 {
@@ -65,14 +54,12 @@ bool soEstaAVista(const QWidget *janela)
 
 } // namespace
 
-class TesteIntegracao : public QObject
+class TesteIntegracao : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
 
     void aberturasDoMenu_data();
     void aberturasDoMenu();
@@ -92,14 +79,8 @@ private:
     int cargas() const;
     void confereAPrincipalDeVolta(Moedas &m, QWidget *focoAntes, bool recarregada);
 
-    std::unique_ptr<teste::Cenario> cenario;
     QString caminhoPadrao;
 };
-
-void TesteIntegracao::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
 
 void TesteIntegracao::init()
 {
@@ -107,11 +88,6 @@ void TesteIntegracao::init()
     // desatualizada, e as mensagens contam as cargas.
     cenario = std::make_unique<teste::Cenario>(QDate(1990, 3, 10));
     caminhoPadrao = cenario->dir.gravaPadrao(u"indice.tbl"_s, tabelaInicial);
-}
-
-void TesteIntegracao::cleanup()
-{
-    cenario.reset();
 }
 
 Moedas &TesteIntegracao::abrePrincipal()

@@ -1,10 +1,10 @@
 #include "about/moeda7.h"
-#include "app/aparencia.h"
 #include "app/plataforma.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
 #include "conversion/moedas.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
@@ -15,8 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
@@ -51,14 +49,12 @@ QStringList meses(int de, int ate)
 
 } // namespace
 
-class TesteMoedas : public QObject
+class TesteMoedas : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
 
     void semPadraoTab();
     void aparenciaEAcessibilidade();
@@ -101,24 +97,12 @@ private slots:
 private:
     Moedas &abre(const QByteArray &conteudo, const QString &nome = u"indice.tbl"_s);
     Moedas &abreSemTabela();
-
-    std::unique_ptr<teste::Cenario> cenario;
 };
-
-void TesteMoedas::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
 
 void TesteMoedas::init()
 {
-    cenario = std::make_unique<teste::Cenario>();
+    TesteComCenario::init();
     defineHoje(QDate(1990, 1, 15)); // nenhuma tabela dos testes fica desatualizada
-}
-
-void TesteMoedas::cleanup()
-{
-    cenario.reset();
 }
 
 Moedas &TesteMoedas::abre(const QByteArray &conteudo, const QString &nome)

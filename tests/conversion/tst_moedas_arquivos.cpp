@@ -2,7 +2,6 @@
 // arquivo comum: mostra a mensagem do número do erro e segue a sua tabela de
 // falhas, sem travar e sem crescer.
 
-#include "app/aparencia.h"
 #include "app/plataforma.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
@@ -13,8 +12,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
-
-#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,12 +45,11 @@ bool cria(Coisa coisa, const QString &caminho)
 
 } // namespace
 
-class TesteMoedasArquivos : public QObject
+class TesteMoedasArquivos : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -62,19 +58,11 @@ private slots:
     void tabelaQueNaoEArquivo_data();
     void tabelaQueNaoEArquivo();
     void tabelaQueViraFifoDepoisDeCarregar();
-
-private:
-    std::unique_ptr<teste::Cenario> cenario;
 };
-
-void TesteMoedasArquivos::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
 
 void TesteMoedasArquivos::init()
 {
-    cenario = std::make_unique<teste::Cenario>();
+    TesteComCenario::init();
     defineHoje(QDate(1990, 1, 15));
     // Uma leitura que trava derruba o teste em segundos, em vez de esperar o
     // limite do CTest.
@@ -84,7 +72,7 @@ void TesteMoedasArquivos::init()
 void TesteMoedasArquivos::cleanup()
 {
     ::alarm(0);
-    cenario.reset();
+    TesteComCenario::cleanup();
 }
 
 void TesteMoedasArquivos::padraoQueNaoEArquivo_data()

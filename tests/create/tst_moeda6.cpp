@@ -1,4 +1,3 @@
-#include "app/aparencia.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
 #include "chooser/moeda2.h"
@@ -18,7 +17,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,14 +52,12 @@ void escreve(QLineEdit *caixa, const QString &texto)
 
 } // namespace
 
-class TesteMoeda6 : public QObject
+class TesteMoeda6 : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
 
     void abreNoPrimeiroEstagio();
     void recusasDoMes_data();
@@ -100,24 +96,13 @@ private:
     void confereEstagio(Moeda6 &d, const QString &estagio);
     void confereVoltaAPrincipal();
 
-    std::unique_ptr<teste::Cenario> cenario;
     QString caminhoPadrao;
 };
 
-void TesteMoeda6::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
-
 void TesteMoeda6::init()
 {
-    cenario = std::make_unique<teste::Cenario>();
+    TesteComCenario::init();
     caminhoPadrao = cenario->dir.gravaPadrao(u"indice.tbl"_s, tabelaPadrao);
-}
-
-void TesteMoeda6::cleanup()
-{
-    cenario.reset();
 }
 
 // O caminho do usuário: o menu "Criar tabela", a pasta e o nome no

@@ -6,25 +6,10 @@ set -euo pipefail
 valorim=$1
 janelax=$2
 caso=$3
-source "$(dirname "${BASH_SOURCE[0]}")/tela.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 
-pasta=$(mktemp -d)
-limpa() {
-  fecha_tudo
-  rm -rf "$pasta"
-}
-trap limpa EXIT
-trap 'exit 130' INT TERM HUP
-falha() {
-  echo "FALHA: $*" >&2
-  if [ -s "$pasta/trabalho/valorim.log" ]; then
-    echo "--- saída do valorim:" >&2
-    cat "$pasta/trabalho/valorim.log" >&2
-  fi
-  exit 1
-}
+prepara_pasta
 
-mkdir "$pasta/trabalho"
 cd "$pasta/trabalho"
 case $caso in
   com-tabela)
@@ -37,8 +22,7 @@ case $caso in
   *) falha "caso desconhecido: $caso" ;;
 esac
 
-abre_tela "$pasta" || falha "sem Xvfb"
-abre_valorim "$valorim"
+abre_programa "$valorim"
 
 janelas=$("$janelax" espera Valorim 1 20) || falha "a janela principal não apareceu sozinha"
 read -r id largura altura <<<"$janelas"
@@ -46,9 +30,5 @@ read -r id largura altura <<<"$janelas"
 [ "$largura" -gt 100 ] && [ "$altura" -gt 100 ] || falha "janela de ${largura}x${altura}"
 kill -0 "$valorim_pid" 2>/dev/null || falha "o programa terminou com a janela aberta"
 
-"$janelax" fecha "$id" || falha "não deu para pedir o fechamento"
-codigo=0
-espera_fim 10 || codigo=$?
-[ "$codigo" -ne 124 ] || falha "o programa não terminou 10 s depois do pedido de fechar"
-[ "$codigo" -eq 0 ] || falha "o programa terminou com o código $codigo"
+fecha_pela_janela "$janelax" "$id"
 echo "ok: $caso"

@@ -7,23 +7,9 @@
 set -euo pipefail
 valorim=$1
 janelax=$2
-source "$(dirname "${BASH_SOURCE[0]}")/tela.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 
-pasta=$(mktemp -d)
-limpa() {
-  fecha_tudo
-  rm -rf "$pasta"
-}
-trap limpa EXIT
-trap 'exit 130' INT TERM HUP
-falha() {
-  echo "FALHA: $*" >&2
-  if [ -s "$pasta/trabalho/valorim.log" ]; then
-    echo "--- saída do valorim:" >&2
-    cat "$pasta/trabalho/valorim.log" >&2
-  fi
-  exit 1
-}
+prepara_pasta
 # espera TÍTULO QUANTAS [LxA] MENSAGEM: espera as janelas com o título (e o
 # tamanho) dados; devolve o id da última, a de cima.
 espera() {
@@ -36,7 +22,6 @@ foco() {
   "$janelax" foco "$1" 20 || falha "$2"
 }
 
-mkdir "$pasta/trabalho"
 cd "$pasta/trabalho"
 # A tabela padrão termina no futuro: sem aviso de tabela desatualizada.
 printf '11/2099/100\r\n12/2099/101.5\r\n' >"$pasta/indices.tbl"
@@ -44,8 +29,7 @@ printf '%s\r\n' "$pasta/indices.tbl" >padrao.tab
 cp "$pasta/indices.tbl" "$pasta/indices.antes"
 cp padrao.tab "$pasta/padrao.antes"
 
-abre_tela "$pasta" || falha "sem Xvfb"
-abre_valorim "$valorim"
+abre_programa "$valorim"
 principal=$(espera Valorim 1 "a janela principal não apareceu")
 
 # O primeiro menu fica na ponta esquerda da barra; a seta para a direita
@@ -84,9 +68,5 @@ cmp -s "$pasta/indices.tbl" "$pasta/indices.antes" || falha "a tabela padrão mu
 kill -0 "$valorim_pid" 2>/dev/null || falha "o programa terminou"
 
 # A janela principal, de volta e habilitada, fecha o programa.
-"$janelax" fecha "$principal" || falha "não deu para pedir o fechamento"
-codigo=0
-espera_fim 10 || codigo=$?
-[ "$codigo" -ne 124 ] || falha "o programa não terminou 10 s depois do pedido de fechar"
-[ "$codigo" -eq 0 ] || falha "o programa terminou com o código $codigo"
+fecha_pela_janela "$janelax" "$principal"
 echo "ok: tabela criada"

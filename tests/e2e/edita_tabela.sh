@@ -7,23 +7,9 @@
 set -euo pipefail
 valorim=$1
 janelax=$2
-source "$(dirname "${BASH_SOURCE[0]}")/tela.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 
-pasta=$(mktemp -d)
-limpa() {
-  fecha_tudo
-  rm -rf "$pasta"
-}
-trap limpa EXIT
-trap 'exit 130' INT TERM HUP
-falha() {
-  echo "FALHA: $*" >&2
-  if [ -s "$pasta/trabalho/valorim.log" ]; then
-    echo "--- saída do valorim:" >&2
-    cat "$pasta/trabalho/valorim.log" >&2
-  fi
-  exit 1
-}
+prepara_pasta
 # Espera QUANTAS janelas visíveis com o TÍTULO e escreve o id da primeira.
 janela() {
   local linhas
@@ -31,15 +17,13 @@ janela() {
   [ "$2" -eq 0 ] || head -n 1 <<<"$linhas" | cut -d' ' -f1
 }
 
-mkdir "$pasta/trabalho"
 cd "$pasta/trabalho"
 # Termina no futuro: sem aviso de tabela desatualizada. Sem CR LF no fim da
 # última linha, que o editor lista assim mesmo.
 printf '11/2099/100\r\n12/2099/101.5' >"$pasta/indices.tbl"
 printf '%s\r\n' "$pasta/indices.tbl" >padrao.tab
 
-abre_tela "$pasta" || falha "sem Xvfb"
-abre_valorim "$valorim"
+abre_programa "$valorim"
 principal=$(janela Valorim 1)
 
 # O menu Arquivo pelo mouse; dali a seta leva ao menu Editar, onde o segundo
@@ -76,8 +60,5 @@ esperado=$(printf '11/2099/99.5\r\n12/2099/101.5\r\n' | od -An -tx1)
 gravado=$(od -An -tx1 "$pasta/indices.tbl")
 [ "$gravado" = "$esperado" ] || falha "a tabela gravada difere:$(printf '\n')$gravado"
 
-"$janelax" fecha "$principal" || falha "não deu para pedir o fechamento"
-codigo=0
-espera_fim 10 || codigo=$?
-[ "$codigo" -eq 0 ] || falha "o programa terminou com o código $codigo"
+fecha_pela_janela "$janelax" "$principal"
 echo "ok: tabela editada e gravada"

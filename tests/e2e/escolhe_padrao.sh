@@ -8,34 +8,18 @@
 set -euo pipefail
 valorim=$1
 janelax=$2
-source "$(dirname "${BASH_SOURCE[0]}")/tela.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 
-pasta=$(mktemp -d)
-limpa() {
-  fecha_tudo
-  rm -rf "$pasta"
-}
-trap limpa EXIT
-trap 'exit 130' INT TERM HUP
-falha() {
-  echo "FALHA: $*" >&2
-  if [ -s "$pasta/trabalho/valorim.log" ]; then
-    echo "--- saída do valorim:" >&2
-    cat "$pasta/trabalho/valorim.log" >&2
-  fi
-  exit 1
-}
+prepara_pasta
 
 trabalho="$pasta/trabalho"
-mkdir "$trabalho"
 cd "$trabalho"
 # Tabelas que terminam no futuro: sem aviso de tabela desatualizada.
 printf '11/2099/100\r\n12/2099/101.5\r\n' >"$trabalho/atual.tbl"
 printf '11/2098/100\r\n12/2098/102\r\n' >"$trabalho/nova.tbl"
 printf '%s\r\n' "$trabalho/atual.tbl" >padrao.tab
 
-abre_tela "$pasta" || falha "sem Xvfb"
-abre_valorim "$valorim"
+abre_programa "$valorim"
 
 read -r principal largura altura < <("$janelax" espera Valorim 1 20) \
   || falha "a janela principal não apareceu"
@@ -68,9 +52,5 @@ read -r volta largura3 altura3 < <("$janelax" espera Valorim 1 10) \
 [ "$volta" = "$principal" ] && [ "$largura3" -eq "$largura" ] && [ "$altura3" -eq "$altura" ] \
   || falha "voltou outra janela: $volta ${largura3}x${altura3}"
 
-"$janelax" fecha "$principal" || falha "não deu para pedir o fechamento"
-codigo=0
-espera_fim 10 || codigo=$?
-[ "$codigo" -ne 124 ] || falha "o programa não terminou 10 s depois do pedido de fechar"
-[ "$codigo" -eq 0 ] || falha "o programa terminou com o código $codigo"
+fecha_pela_janela "$janelax" "$principal"
 echo "ok: tabela padrão trocada pelo escolhedor"

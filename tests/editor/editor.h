@@ -33,14 +33,6 @@ inline Moeda3 *abreEditor(Cenario &cenario, const QByteArray &tabela,
     return &editor;
 }
 
-inline QStringList linhas(const QListWidget *lista)
-{
-    QStringList texto;
-    for (int i = 0; i < lista->count(); ++i)
-        texto.append(lista->item(i)->text());
-    return texto;
-}
-
 // O diálogo de valor está aberto sobre o editor desabilitado.
 inline bool dialogoAberto()
 {

@@ -1,4 +1,3 @@
-#include "app/aparencia.h"
 #include "app/plataforma.h"
 #include "app/textos.h"
 #include "chooser/listas.h"
@@ -13,13 +12,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
 using valorim::teste::abreEditor;
 using valorim::teste::dialogoAberto;
-using valorim::teste::linhas;
+using valorim::teste::itens;
 
 namespace {
 
@@ -28,15 +25,11 @@ const QStringList tresLinhasLista = {u"09/1996/100"_s, u"10/1996/101.5"_s, u"11/
 
 } // namespace
 
-class TesteMoeda3 : public QObject
+class TesteMoeda3 : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void aparenciaEAcessibilidade();
     void listaTodasAsLinhas_data();
     void listaTodasAsLinhas();
@@ -59,25 +52,7 @@ private slots:
     void trocarTabelaPadrao_data();
     void trocarTabelaPadrao();
     void principalUsaOValorGravado();
-
-private:
-    std::unique_ptr<teste::Cenario> cenario;
 };
-
-void TesteMoeda3::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
-
-void TesteMoeda3::init()
-{
-    cenario = std::make_unique<teste::Cenario>();
-}
-
-void TesteMoeda3::cleanup()
-{
-    cenario.reset();
-}
 
 void TesteMoeda3::aparenciaEAcessibilidade()
 {
@@ -156,7 +131,7 @@ void TesteMoeda3::listaTodasAsLinhas()
     QFETCH(QStringList, esperadas);
     Moeda3 *e = abreEditor(*cenario, conteudo);
     QVERIFY(e);
-    QCOMPARE(linhas(e->List1), esperadas);
+    QCOMPARE(itens(e->List1), esperadas);
     QCOMPARE(e->List1->currentRow(), esperadas.isEmpty() ? -1 : 0);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 
@@ -272,7 +247,7 @@ void TesteMoeda3::teclasDaLista()
         QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::ok);
         QVERIFY(!dialogoAberto());
         QCOMPARE(e->List1->currentRow(), 1);
-        QCOMPARE(linhas(e->List1), tresLinhasLista);
+        QCOMPARE(itens(e->List1), tresLinhasLista);
     } else if (efeito == u"diálogo") {
         // O diálogo mostra a linha selecionada antes da tecla, e a seleção
         // não anda.
@@ -283,7 +258,7 @@ void TesteMoeda3::teclasDaLista()
     } else if (efeito == u"apagar") {
         QCOMPARE(cenario->roteiro.textos(),
                  QStringList{u"Não é possível apagar outros campos que não o primeiro ou o último!"_s});
-        QCOMPARE(linhas(e->List1), tresLinhasLista);
+        QCOMPARE(itens(e->List1), tresLinhasLista);
     } else if (efeito == u"cancelar") {
         QVERIFY(!Moeda3::carregado());
         QVERIFY(moedas().isVisible());
@@ -351,7 +326,7 @@ void TesteMoeda3::apagar()
     QCOMPARE(cenario->roteiro.mensagens.first().estilo,
              mensagens.first().startsWith(u"Você") ? estilo::simNao | estilo::pergunta
                                                    : estilo::exclamacao);
-    QCOMPARE(linhas(e->List1), depois);
+    QCOMPARE(itens(e->List1), depois);
     QCOMPARE(e->List1->currentRow(), selecionada);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), conteudo); // nada chega ao disco
 }
@@ -422,7 +397,7 @@ void TesteMoeda3::reabreComoFicouSemLerOArquivo()
     QCOMPARE(&moeda3(), e);
     QVERIFY(e->isVisible());
     QVERIFY(!moedas().isVisible());
-    QCOMPARE(linhas(e->List1), tresLinhasLista);
+    QCOMPARE(itens(e->List1), tresLinhasLista);
     QCOMPARE(e->List1->currentRow(), 2);
     QCOMPARE(e->Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
@@ -452,7 +427,7 @@ void TesteMoeda3::caminhoForaDoLatin1()
     Moeda3 *e = abreEditor(*cenario, tresLinhas, nome);
     QVERIFY(e);
     QCOMPARE(e->Text1->text(), cenario->dir.caminho(nome));
-    QCOMPARE(linhas(e->List1), tresLinhasLista);
+    QCOMPARE(itens(e->List1), tresLinhasLista);
     cenario->roteiro.respostas = {resposta::sim};
     QTest::mouseClick(e->Command4, Qt::LeftButton);
     QTest::mouseClick(e->Command6, Qt::LeftButton);
@@ -477,7 +452,7 @@ void TesteMoeda3::gravarFalhaMantemOEditor()
              QStringList{u"Não foi possível gravar a tabela: caminho não encontrado."_s});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
     QVERIFY(e.isVisible());
-    QCOMPARE(linhas(e.List1), tresLinhasLista);
+    QCOMPARE(itens(e.List1), tresLinhasLista);
     QVERIFY(!principal.isVisible());
 }
 
@@ -509,7 +484,7 @@ void TesteMoeda3::cancelarNaoGrava()
     // A próxima abertura lê o arquivo de novo.
     teste::escolheMenu(moedas(), moedas().meditar, moedas().editar);
     QVERIFY(Moeda3::carregado());
-    QCOMPARE(linhas(moeda3().List1), tresLinhasLista);
+    QCOMPARE(itens(moeda3().List1), tresLinhasLista);
 }
 
 void TesteMoeda3::naoFechaComODialogoAberto()
@@ -570,12 +545,12 @@ void TesteMoeda3::trocarTabelaPadrao()
     if (saida == u"Padrão") {
         QVERIFY(Moeda2::carregado() && !moeda2().isVisible());
         QCOMPARE(e->Text1->text(), QDir(outras).filePath(u"nova.tbl"_s));
-        QCOMPARE(linhas(e->List1), (QStringList{u"01/2000/1"_s, u"02/2000/2"_s}));
+        QCOMPARE(itens(e->List1), (QStringList{u"01/2000/1"_s, u"02/2000/2"_s}));
         QCOMPARE(e->List1->currentRow(), 0);
     } else {
         QVERIFY(!Moeda2::carregado());
         QCOMPARE(e->Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
-        QCOMPARE(linhas(e->List1), tresLinhasLista.mid(1));
+        QCOMPARE(itens(e->List1), tresLinhasLista.mid(1));
         QCOMPARE(e->List1->currentRow(), 1);
     }
     QVERIFY(cenario->roteiro.mensagens.isEmpty());

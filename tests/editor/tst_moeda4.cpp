@@ -1,4 +1,3 @@
-#include "app/aparencia.h"
 #include "app/plataforma.h"
 #include "app/textos.h"
 #include "editor.h"
@@ -10,14 +9,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
 using valorim::teste::abreEditor;
 using valorim::teste::dialogoAberto;
 using valorim::teste::digita;
-using valorim::teste::linhas;
+using valorim::teste::itens;
 
 namespace {
 
@@ -26,15 +23,11 @@ const QStringList tabelaLista = {u"03/1986/12.5"_s, u"04/1986/13"_s, u"05/1986/1
 
 } // namespace
 
-class TesteMoeda4 : public QObject
+class TesteMoeda4 : public teste::TesteComCenario
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void aparenciaEAcessibilidade();
     void okNaLinhaExistente_data();
     void okNaLinhaExistente();
@@ -57,24 +50,7 @@ private slots:
 
 private:
     Moeda4 &abreDialogo(Moeda3 &editor, int linha);
-
-    std::unique_ptr<teste::Cenario> cenario;
 };
-
-void TesteMoeda4::initTestCase()
-{
-    configuraAplicacao(*qApp);
-}
-
-void TesteMoeda4::init()
-{
-    cenario = std::make_unique<teste::Cenario>();
-}
-
-void TesteMoeda4::cleanup()
-{
-    cenario.reset();
-}
 
 Moeda4 &TesteMoeda4::abreDialogo(Moeda3 &editor, int linha)
 {
@@ -228,7 +204,7 @@ void TesteMoeda4::cancelarEFecharNaLinhaExistente()
         QTest::mouseClick(d.Command2, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
     QCOMPARE(Moeda4::carregado(), !caixaDeFechar);
-    QCOMPARE(linhas(e->List1), tabelaLista);
+    QCOMPARE(itens(e->List1), tabelaLista);
     QCOMPARE(e->List1->currentRow(), 1);
     QVERIFY(e->isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(e));
@@ -243,10 +219,10 @@ void TesteMoeda4::indiceNovoNumaLinhaExistente()
     QVERIFY(e);
     Moeda4 &d = abreDialogo(*e, 0);
     QTest::mouseClick(d.Command2, Qt::LeftButton);
-    QCOMPARE(linhas(e->List1), (QStringList{u"03/1986/novo"_s, u"04/1986/13"_s}));
+    QCOMPARE(itens(e->List1), (QStringList{u"03/1986/novo"_s, u"04/1986/13"_s}));
     abreDialogo(*e, 0);
     d.close();
-    QCOMPARE(linhas(e->List1), (QStringList{u"03/1986/novo"_s, u"04/1986/13"_s}));
+    QCOMPARE(itens(e->List1), (QStringList{u"03/1986/novo"_s, u"04/1986/13"_s}));
 }
 
 void TesteMoeda4::separadorForaDosOitoBits_data()
@@ -292,7 +268,7 @@ void TesteMoeda4::separadorForaDosOitoBits()
     QVERIFY(dialogoAberto());
     QCOMPARE(QApplication::focusWidget(), d.Text3);
     QCOMPARE(d.Text3->text(), caixa);
-    QCOMPARE(linhas(e->List1), tabelaLista);
+    QCOMPARE(itens(e->List1), tabelaLista);
 }
 
 void TesteMoeda4::okNaLinhaNova_data()
@@ -337,7 +313,7 @@ void TesteMoeda4::okNaLinhaNova()
         return;
     }
     QVERIFY(!dialogoAberto());
-    QCOMPARE(linhas(e->List1), depois);
+    QCOMPARE(itens(e->List1), depois);
     QCOMPARE(e->List1->currentRow(), linha == 0 ? 0 : 3);
 
     QTest::mouseClick(e->Command6, Qt::LeftButton);
@@ -370,7 +346,7 @@ void TesteMoeda4::sairDaInclusaoDevolveALista()
     else
         QTest::mouseClick(moeda4().Command2, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
-    QCOMPARE(linhas(e->List1), tabelaLista);
+    QCOMPARE(itens(e->List1), tabelaLista);
     QCOMPARE(e->List1->currentRow(), linha);
     QVERIFY(e->isEnabled());
 
@@ -455,13 +431,13 @@ void TesteMoeda4::anoForaDosQuatroAlgarismos()
     Moeda3 *e = abreEditor(*cenario, conteudo);
     QVERIFY(e);
     e->List1->setCurrentRow(linha);
-    const QStringList antes = linhas(e->List1);
+    const QStringList antes = itens(e->List1);
     QTest::mouseClick(e->Command2, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textos(),
              QStringList{u"O ano do mês incluído precisa ficar entre 0001 e 9999!"_s});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
     QVERIFY(!dialogoAberto());
-    QCOMPARE(linhas(e->List1), antes);
+    QCOMPARE(itens(e->List1), antes);
     QCOMPARE(e->List1->currentRow(), linha);
     QCOMPARE(e->énovo->text(), u"nao"_s);
 }
@@ -476,7 +452,7 @@ void TesteMoeda4::adicionarNoMeio()
              QStringList{u"Só é possível incluir mês no começo e no final da tabela!"_s});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
     QVERIFY(!dialogoAberto());
-    QCOMPARE(linhas(e->List1), tabelaLista);
+    QCOMPARE(itens(e->List1), tabelaLista);
     QCOMPARE(e->List1->currentRow(), 1);
 }
 
@@ -509,7 +485,7 @@ void TesteMoeda4::modificarDepoisDeIncluir()
     QCOMPARE(d.Label4->text(), u"13"_s);
     // "Cancelar" numa linha existente não tira nada.
     QTest::mouseClick(d.Command2, Qt::LeftButton);
-    QCOMPARE(linhas(e->List1), tabelaLista + QStringList{u"06/1986/15"_s});
+    QCOMPARE(itens(e->List1), tabelaLista + QStringList{u"06/1986/15"_s});
     QCOMPARE(e->List1->currentRow(), 1);
 }
 

@@ -1,0 +1,48 @@
+# O começo e o fim comuns dos testes de ponta a ponta e do teste do pacote,
+# sobre as funções de tela.sh.
+#   prepara_pasta              cria a pasta temporária $pasta, com a
+#                              subpasta trabalho/, e a apaga na saída junto
+#                              com o programa e o Xvfb
+#   falha MENSAGEM...          mostra a mensagem e a saída do programa; sai com 1
+#   abre_programa PROGRAMA     sobe o Xvfb em $pasta e roda o programa no
+#                              diretório atual
+#   fecha_pela_janela JANELAX ID
+#                              pede o fechamento da janela pelo X da barra de
+#                              título; o programa tem de terminar com 0 em 10 s
+source "$(dirname "${BASH_SOURCE[0]}")/tela.sh"
+
+pasta=
+
+prepara_pasta() {
+  pasta=$(mktemp -d)
+  trap limpa_pasta EXIT
+  trap 'exit 130' INT TERM HUP
+  mkdir "$pasta/trabalho"
+}
+
+limpa_pasta() {
+  fecha_tudo
+  rm -rf "$pasta"
+}
+
+falha() {
+  echo "FALHA: $*" >&2
+  if [ -s "$pasta/trabalho/valorim.log" ]; then
+    echo "--- saída do valorim:" >&2
+    cat "$pasta/trabalho/valorim.log" >&2
+  fi
+  exit 1
+}
+
+abre_programa() {
+  abre_tela "$pasta" || falha "sem Xvfb"
+  abre_valorim "$1"
+}
+
+fecha_pela_janela() {
+  "$1" fecha "$2" || falha "não deu para pedir o fechamento"
+  local codigo=0
+  espera_fim 10 || codigo=$?
+  [ "$codigo" -ne 124 ] || falha "o programa não terminou 10 s depois do pedido de fechar"
+  [ "$codigo" -eq 0 ] || falha "o programa terminou com o código $codigo"
+}
