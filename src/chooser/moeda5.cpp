@@ -76,6 +76,18 @@ void Moeda5::Form_Unload()
         moeda2().setEnabled(true);
 }
 
+void Moeda5::closeEvent(QCloseEvent *evento)
+{
+    Janela::closeEvent(evento);
+    if (!evento->isAccepted() || !Moeda2::carregado())
+        return;
+    // Pela caixa de fechar o foco não muda de controle, mas o escolhedor volta
+    // a ser a janela ativa: sem isso nenhuma janela recebe as teclas.
+    Moeda2 &escolhedor = moeda2();
+    mostraEFoca(&escolhedor);
+    devolveFoco(&escolhedor);
+}
+
 void Moeda5::fecha()
 {
     hide();

@@ -28,6 +28,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void fecha();

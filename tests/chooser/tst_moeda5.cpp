@@ -237,10 +237,10 @@ void TesteMoeda5::fechaSemCriar()
         d.close();
     QVERIFY(!Moeda5::carregado());
     QVERIFY(e.isEnabled());
-    if (como != u"fechar") {
-        QVERIFY(QTest::qWaitForWindowActive(&e));
-        QCOMPARE(QApplication::focusWidget(), e.Command3);
-    }
+    // Também pela caixa de fechar o escolhedor volta ativo, com o foco onde
+    // estava.
+    QVERIFY(QTest::qWaitForWindowActive(&e));
+    QCOMPARE(QApplication::focusWidget(), e.Command3);
     QCOMPARE(e.Text1->text(), u"tabela"_s);
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), antes);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
