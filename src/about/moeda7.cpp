@@ -54,7 +54,6 @@ Moeda7::Moeda7(Chave)
 
 void Moeda7::Command1_Click()
 {
-    moedas().setEnabled(true);
     descarrega();
 }
 
@@ -62,9 +61,7 @@ void Moeda7::Command1_Click()
 // sem isso, ao fechar o Sobre nenhuma janela recebe as teclas.
 void Moeda7::Form_Unload()
 {
-    Moedas &principal = moedas();
-    principal.setEnabled(true);
-    mostraEFoca(&principal);
+    habilitaDevolvendoFoco(&moedas());
 }
 
 } // namespace valorim

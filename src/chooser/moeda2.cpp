@@ -133,28 +133,32 @@ void Moeda2::avisaFalhaDaListagem()
 
 void Moeda2::Form_Unload()
 {
-    if (Label5->text() == chamadorPrincipal) {
-        Moedas &principal = moedas();
-        principal.show();
-        principal.setEnabled(true);
-        mostraEFoca(&principal);
-    } else if (Label5->text() == chamadorEditor) {
+    if (Label5->text() == chamadorPrincipal)
+        habilitaDevolvendoFoco(&moedas());
+    else if (Label5->text() == chamadorEditor)
         mostraEFoca(&moeda3());
-    }
 }
 
 void Moeda2::voltar()
 {
     const QString chamador = Label5->text();
     descarrega();
-    if (chamador == chamadorPrincipal) {
-        Moedas &principal = moedas();
-        principal.carregaTabela();
-        if (programaEncerrado())
-            return;
-        principal.Combo1->setEnabled(true);
-        principal.Combo2->setEnabled(true);
-    }
+    if (chamador == chamadorPrincipal)
+        recarregaPrincipal(false);
+}
+
+// carregaTabela na principal e as caixas do mês e do ano habilitadas de novo
+// (e a do valor, quando pedido), mesmo que carregaTabela as tenha desabilitado.
+void Moeda2::recarregaPrincipal(bool habilitaValor)
+{
+    Moedas &principal = moedas();
+    principal.carregaTabela();
+    if (programaEncerrado())
+        return;
+    principal.Combo1->setEnabled(true);
+    principal.Combo2->setEnabled(true);
+    if (habilitaValor)
+        principal.Text1->setEnabled(true);
 }
 
 void Moeda2::Drive1_Change()
@@ -219,16 +223,8 @@ void Moeda2::Command1_Click()
     }
     if (Label5->text() == chamadorPrincipal) {
         hide();
-        Moedas &principal = moedas();
-        principal.show();
-        principal.setEnabled(true);
-        mostraEFoca(&principal);
-        principal.carregaTabela();
-        if (programaEncerrado())
-            return;
-        principal.Combo1->setEnabled(true);
-        principal.Combo2->setEnabled(true);
-        principal.Text1->setEnabled(true);
+        habilitaDevolvendoFoco(&moedas());
+        recarregaPrincipal(true);
     } else if (Label5->text() == chamadorEditor) {
         hide();
         Moeda3 &editor = moeda3();

@@ -51,6 +51,7 @@ protected:
 
 private:
     void avisaFalhaDaListagem();
+    void recarregaPrincipal(bool habilitaValor);
 };
 
 Moeda2 &moeda2();

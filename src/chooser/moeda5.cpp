@@ -66,32 +66,16 @@ Moeda5::Moeda5(Chave)
 void Moeda5::Form_Load()
 {
     // O escolhedor guarda o controle que tinha o foco ("Nova Pasta"), para
-    // recebê-lo de volta quando o diálogo fechar por "OK" ou "Cancelar".
+    // recebê-lo de volta quando o diálogo fechar.
     desabilitaGuardandoFoco(&moeda2());
 }
 
+// "OK", "Cancelar" e a caixa de fechar: o escolhedor volta habilitado e
+// ativo, com o foco no controle que já tinha.
 void Moeda5::Form_Unload()
 {
     if (Moeda2::carregado())
-        moeda2().setEnabled(true);
-}
-
-void Moeda5::closeEvent(QCloseEvent *evento)
-{
-    Janela::closeEvent(evento);
-    if (!evento->isAccepted() || !Moeda2::carregado())
-        return;
-    // Pela caixa de fechar o foco não muda de controle, mas o escolhedor volta
-    // a ser a janela ativa: sem isso nenhuma janela recebe as teclas.
-    Moeda2 &escolhedor = moeda2();
-    mostraEFoca(&escolhedor);
-    devolveFoco(&escolhedor);
-}
-
-void Moeda5::fecha()
-{
-    hide();
-    descarrega();
+        habilitaDevolvendoFoco(&moeda2());
 }
 
 void Moeda5::Command1_Click()
@@ -114,16 +98,13 @@ void Moeda5::Command1_Click()
         caixaMensagem(mensagemDeFalha(u"criar a pasta"_s, falha), estilo::exclamacao);
         return;
     }
-    fecha();
+    descarrega();
     escolhedor.Dir1->atualiza();
-    habilitaDevolvendoFoco(&escolhedor);
 }
 
 void Moeda5::Command2_Click()
 {
-    fecha();
-    if (Moeda2::carregado())
-        habilitaDevolvendoFoco(&moeda2());
+    descarrega();
 }
 
 void Moeda5::Text1_KeyDown(int codigo)

@@ -28,10 +28,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    void closeEvent(QCloseEvent *evento) override;
-
-private:
-    void fecha();
 };
 
 Moeda5 &moeda5();

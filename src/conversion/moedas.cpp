@@ -183,16 +183,6 @@ void Moedas::Form_Unload()
     encerraPrograma();
 }
 
-// Desabilitada ou escondida enquanto outra janela está aberta, a principal
-// perde o foco; cada janela que volta a habilita de um jeito, e aqui, ao ser
-// habilitada, ela devolve o foco ao controle que o usuário deixou.
-void Moedas::changeEvent(QEvent *evento)
-{
-    Janela::changeEvent(evento);
-    if (evento->type() == QEvent::EnabledChange && isEnabled())
-        devolveFoco(this);
-}
-
 void Moedas::sair_Click()
 {
     encerraPrograma();

@@ -59,7 +59,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    void changeEvent(QEvent *evento) override;
 
 private:
     void criaControles();

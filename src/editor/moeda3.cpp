@@ -31,10 +31,7 @@ const QString nao = u"nao"_s;
 // o escolhedor a desabilita quando é carregado, também a pedido do editor.
 void voltaAPrincipal()
 {
-    Moedas &principal = moedas();
-    principal.show();
-    principal.setEnabled(true);
-    mostraEFoca(&principal);
+    habilitaDevolvendoFoco(&moedas());
 }
 
 } // namespace
