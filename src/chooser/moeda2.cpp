@@ -284,7 +284,7 @@ void Moeda2::Text1_KeyDown(int codigo)
             return;
         case ResultadoNome::aceito:
             mostraEFoca(&moeda6());
-            setEnabled(false);
+            desabilitaGuardandoFoco(this);
             moeda6().Text1->setFocus();
             return;
         }

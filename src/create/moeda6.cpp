@@ -270,31 +270,18 @@ void Moeda6::Command1_Click()
     for (QLineEdit *caixa : {Text1, Text2, Text3, Text4, text5, Text6})
         caixa->clear();
     Moeda2 &escolhedor = moeda2();
-    escolhedor.setEnabled(true);
     escolhedor.Text1->clear();
-    descarrega();
+    descarrega(); // habilita o escolhedor
     escolhedor.voltar();
 }
 
+// Pela caixa de fechar nada é gravado e o escolhedor continua aberto no modo
+// criar, com o nome digitado: ele volta habilitado e ativo, com o foco na
+// caixa de nome, pronto para outro Enter.
 void Moeda6::Form_Unload()
 {
     if (Moeda2::carregado())
-        moeda2().setEnabled(true);
-}
-
-void Moeda6::closeEvent(QCloseEvent *evento)
-{
-    Janela::closeEvent(evento);
-    if (!evento->isAccepted())
-        return;
-    // Pela caixa de fechar nada é gravado e o escolhedor continua aberto no
-    // modo criar, com o nome digitado: ele volta a ser a janela ativa, pronto
-    // para outro Enter.
-    if (Moeda2::carregado()) {
-        Moeda2 &escolhedor = moeda2();
-        mostraEFoca(&escolhedor);
-        escolhedor.Text1->setFocus();
-    }
+        habilitaDevolvendoFoco(&moeda2());
 }
 
 } // namespace valorim

@@ -32,7 +32,6 @@ public:
 
 protected:
     void Form_Unload() override;
-    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void recusa(QLineEdit *caixa, const QString &mensagem);
