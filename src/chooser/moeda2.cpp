@@ -139,6 +139,14 @@ void Moeda2::Form_Unload()
         mostraEFoca(&moeda3());
 }
 
+void Moeda2::abreParaDefinir(const QString &chamador)
+{
+    mostraEFoca(this);
+    Label5->setText(chamador);
+    Command3->setEnabled(false);
+    Command4->setEnabled(false);
+}
+
 void Moeda2::voltar()
 {
     const QString chamador = Label5->text();

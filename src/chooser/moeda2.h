@@ -24,6 +24,10 @@ public:
 
     // Volta a quem abriu o escolhedor e o descarrega.
     void voltar();
+    // A abertura no modo definir ("Definir Tabela Padrão" da principal e
+    // "Trocar Tabela Padrão" do editor): mostra o escolhedor, marca quem o
+    // chamou e desabilita "Nova Pasta" e "Apaga"; o resto fica como estava.
+    void abreParaDefinir(const QString &chamador);
     // A pasta mostrada na lista de pastas.
     QString pastaMostrada() const;
 

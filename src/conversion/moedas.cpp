@@ -192,11 +192,7 @@ void Moedas::defTabela_Click()
 {
     guardaFoco(this);
     hide();
-    Moeda2 &escolhedor = moeda2();
-    mostraEFoca(&escolhedor);
-    escolhedor.Label5->setText(u"moedas"_s);
-    escolhedor.Command3->setEnabled(false);
-    escolhedor.Command4->setEnabled(false);
+    moeda2().abreParaDefinir(u"moedas"_s);
 }
 
 void Moedas::apagar_Click()

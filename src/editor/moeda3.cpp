@@ -203,11 +203,7 @@ void Moeda3::List1_KeyDown(int codigo)
 void Moeda3::Command1_Click()
 {
     hide();
-    Moeda2 &escolhedor = moeda2();
-    mostraEFoca(&escolhedor);
-    escolhedor.Label5->setText(u"moeda3"_s);
-    escolhedor.Command3->setEnabled(false);
-    escolhedor.Command4->setEnabled(false);
+    moeda2().abreParaDefinir(u"moeda3"_s);
 }
 
 void Moeda3::Command2_Click()
@@ -303,9 +299,7 @@ void Moeda3::Command4_Click()
 
 void Moeda3::Command5_Click()
 {
-    hide();
-    descarrega();
-    voltaAPrincipal();
+    descarrega(); // o Unload volta à principal
 }
 
 void Moeda3::Command6_Click()
