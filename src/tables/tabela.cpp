@@ -125,16 +125,14 @@ QList<QByteArray> leLinhas(const QString &caminho)
 {
     const QByteArray texto = leArquivo(caminho);
     QList<QByteArray> linhas;
-    const char *p = texto.constData();
-    const char *const fim = p + texto.size();
-    while (p < fim) {
-        const char *q = p;
-        while (q < fim && *q != '\r' && *q != '\n')
-            ++q;
-        linhas.emplace_back(p, q - p);
-        if (q < fim && *q == '\r' && q + 1 < fim && q[1] == '\n')
-            ++q;
-        p = q + 1;
+    qsizetype inicio = 0;
+    while (inicio < texto.size()) {
+        qsizetype fim = fimDaLinha(texto, inicio);
+        // Cada linha copiada direto do texto, sem um pedaço intermediário.
+        linhas.emplace_back(texto.constData() + inicio, fim - inicio);
+        if (fim + 1 < texto.size() && texto[fim] == '\r' && texto[fim + 1] == '\n')
+            ++fim;
+        inicio = fim + 1;
     }
     return linhas;
 }
