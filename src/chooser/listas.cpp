@@ -17,19 +17,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
 
-namespace {
-
-std::filesystem::path nativo(const QString &caminho)
+std::filesystem::path caminhoNativo(const QString &caminho)
 {
     return std::filesystem::path(caminho.toStdU16String());
 }
+
+namespace {
 
 // Abre a pasta para ler o conteúdo; devolve o número da falha, ou 0. O QDir
 // só devolve uma lista vazia quando não consegue ler.
 int falhaAoAbrir(const QString &pasta)
 {
     std::error_code falha;
-    std::filesystem::directory_iterator leitor(nativo(pasta), falha);
+    std::filesystem::directory_iterator leitor(caminhoNativo(pasta), falha);
     return falha ? numeroDaFalha(falha) : 0;
 }
 

@@ -33,7 +33,7 @@ const QString chamadorEditor = u"moeda3"_s;
 // Apaga o arquivo; devolve o número da falha, ou 0.
 int apagaArquivo(const QString &caminho)
 {
-    const std::filesystem::path arquivo(caminho.toStdU16String());
+    const std::filesystem::path arquivo = caminhoNativo(caminho);
     std::error_code falha;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(arquivo, falha)))
         return codigo::erroDeAcesso;

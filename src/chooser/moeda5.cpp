@@ -24,8 +24,7 @@ namespace {
 // devolve o número da falha, ou 0.
 int criaPasta(const QString &dentroDe, const QString &nome)
 {
-    const std::filesystem::path pasta =
-        std::filesystem::path(dentroDe.toStdU16String()) / nome.toStdU16String();
+    const std::filesystem::path pasta = caminhoNativo(dentroDe) / caminhoNativo(nome);
     std::error_code falha;
     if (std::filesystem::exists(std::filesystem::symlink_status(pasta, falha)))
         return codigo::arquivoJaExiste;
