@@ -9,6 +9,12 @@
 #   fecha_pela_janela JANELAX ID
 #                              pede o fechamento da janela pelo X da barra de
 #                              título; o programa tem de terminar com 0 em 10 s
+#   espera_janela JANELAX TÍTULO QUANTAS [LxA] MENSAGEM
+#                              espera as janelas com o título (e o tamanho)
+#                              dados; escreve o id da última, a de cima
+#   espera_foco JANELAX ID MENSAGEM
+#                              espera a janela receber o foco do teclado, para
+#                              onde vão as teclas
 source "$(dirname "${BASH_SOURCE[0]}")/tela.sh"
 
 pasta=
@@ -45,4 +51,15 @@ fecha_pela_janela() {
   espera_fim 10 || codigo=$?
   [ "$codigo" -ne 124 ] || falha "o programa não terminou 10 s depois do pedido de fechar"
   [ "$codigo" -eq 0 ] || falha "o programa terminou com o código $codigo"
+}
+
+espera_janela() {
+  local janelax=$1 janelas
+  shift
+  janelas=$("$janelax" espera "$1" "$2" 20 ${4:+"$3"}) || falha "${4:-$3}"
+  tail -n 1 <<<"$janelas" | cut -d ' ' -f 1
+}
+
+espera_foco() {
+  "$1" foco "$2" 20 || falha "$3"
 }

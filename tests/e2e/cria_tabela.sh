@@ -10,17 +10,6 @@ janelax=$2
 source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 
 prepara_pasta
-# espera TÍTULO QUANTAS [LxA] MENSAGEM: espera as janelas com o título (e o
-# tamanho) dados; devolve o id da última, a de cima.
-espera() {
-  local janelas
-  janelas=$("$janelax" espera "$1" "$2" 20 ${4:+"$3"}) || falha "${4:-$3}"
-  tail -n 1 <<<"$janelas" | cut -d ' ' -f 1
-}
-# As teclas vão para a janela que tem o foco do teclado: espera chegar lá.
-foco() {
-  "$janelax" foco "$1" 20 || falha "$2"
-}
 
 cd "$pasta/trabalho"
 # A tabela padrão termina no futuro: sem aviso de tabela desatualizada.
@@ -30,35 +19,35 @@ cp "$pasta/indices.tbl" "$pasta/indices.antes"
 cp padrao.tab "$pasta/padrao.antes"
 
 abre_programa "$valorim"
-principal=$(espera Valorim 1 "a janela principal não apareceu")
+principal=$(espera_janela "$janelax" Valorim 1 "a janela principal não apareceu")
 
 # O primeiro menu fica na ponta esquerda da barra; a seta para a direita
 # passa ao menu Editar, cujo primeiro item é "Criar tabela".
-foco "$principal" "a janela principal não recebeu o foco"
+espera_foco "$janelax" "$principal" "a janela principal não recebeu o foco"
 read -r x y < <("$janelax" posicao "$principal") || falha "sem a posição da janela principal"
 "$janelax" clica $((x + 12)) $((y + 8)) || falha "o clique no menu não foi"
-espera Valorim 2 "o menu Arquivo não abriu" >/dev/null
+espera_janela "$janelax" Valorim 2 "o menu Arquivo não abriu" >/dev/null
 "$janelax" teclas Right Return || falha "as teclas do menu não foram"
 
 # O escolhedor abre no diretório atual, com o foco na caixa de nome.
-escolhedor=$(espera Valorim 1 450x340 "o escolhedor não abriu pelo menu")
-foco "$escolhedor" "o escolhedor não recebeu o foco"
+escolhedor=$(espera_janela "$janelax" Valorim 1 450x340 "o escolhedor não abriu pelo menu")
+espera_foco "$janelax" "$escolhedor" "o escolhedor não recebeu o foco"
 "$janelax" digita "nova tabela"
 "$janelax" teclas Return
 
 # Uma caixa de cada vez; o último Enter aperta "Criar".
-dialogo=$(espera "Criar tabela" 1 "o diálogo de criação não abriu")
-foco "$dialogo" "o diálogo de criação não recebeu o foco"
+dialogo=$(espera_janela "$janelax" "Criar tabela" 1 "o diálogo de criação não abriu")
+espera_foco "$janelax" "$dialogo" "o diálogo de criação não recebeu o foco"
 for entrada in 5 1990 100 101,5; do
   "$janelax" digita "$entrada"
   "$janelax" teclas Return
 done
 "$janelax" teclas Return
-confirmacao=$(espera Valorim 3 "a confirmação não apareceu")
-foco "$confirmacao" "a confirmação não recebeu o foco"
+confirmacao=$(espera_janela "$janelax" Valorim 3 "a confirmação não apareceu")
+espera_foco "$janelax" "$confirmacao" "a confirmação não recebeu o foco"
 "$janelax" teclas Return
 
-espera Valorim 1 "o escolhedor não fechou depois da gravação" >/dev/null
+espera_janela "$janelax" Valorim 1 "o escolhedor não fechou depois da gravação" >/dev/null
 "$janelax" espera "Criar tabela" 0 5 >/dev/null || falha "o diálogo de criação não fechou"
 [ -f "nova tabela.tbl" ] || falha "a tabela nova não foi gravada: $(ls)"
 cmp -s "nova tabela.tbl" <(printf '05/1990/100\r\n06/1990/101.5\r\n') \

@@ -10,47 +10,38 @@ janelax=$2
 source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 
 prepara_pasta
-# espera TÍTULO QUANTAS [LxA] MENSAGEM: devolve o id da última janela, a de cima.
-espera() {
-  local janelas
-  janelas=$("$janelax" espera "$1" "$2" 20 ${4:+"$3"}) || falha "${4:-$3}"
-  tail -n 1 <<<"$janelas" | cut -d ' ' -f 1
-}
-foco() {
-  "$janelax" foco "$1" 20 || falha "$2"
-}
 
 cd "$pasta/trabalho"
 printf '11/2099/100\r\n12/2099/101.5\r\n' >"$pasta/indices.tbl"
 printf '%s\r\n' "$pasta/indices.tbl" >padrao.tab
 
 abre_programa "$valorim"
-principal=$(espera Valorim 1 "a janela principal não apareceu")
-foco "$principal" "a janela principal não recebeu o foco"
+principal=$(espera_janela "$janelax" Valorim 1 "a janela principal não apareceu")
+espera_foco "$janelax" "$principal" "a janela principal não recebeu o foco"
 
 # Alt leva à barra de menus; a seta para a direita, ao menu Editar, cujo
 # primeiro item é "Criar tabela".
 "$janelax" teclas Alt_L
 sleep 0.3
 "$janelax" teclas Right Down Return
-escolhedor=$(espera Valorim 1 450x340 "o escolhedor não abriu pelo Alt")
-foco "$escolhedor" "o escolhedor não recebeu o foco"
+escolhedor=$(espera_janela "$janelax" Valorim 1 450x340 "o escolhedor não abriu pelo Alt")
+espera_foco "$janelax" "$escolhedor" "o escolhedor não recebeu o foco"
 "$janelax" digita "nova"
 "$janelax" teclas Tab Tab Return
-dialogo=$(espera Valorim 3 "a pasta nova não abriu pelo Enter em \"Nova Pasta\"")
-foco "$dialogo" "a pasta nova não recebeu o foco"
+dialogo=$(espera_janela "$janelax" Valorim 3 "a pasta nova não abriu pelo Enter em \"Nova Pasta\"")
+espera_foco "$janelax" "$dialogo" "a pasta nova não recebeu o foco"
 
 "$janelax" fecha "$dialogo" || falha "não deu para pedir o fechamento da pasta nova"
-espera Valorim 2 "a pasta nova não fechou" >/dev/null
-foco "$escolhedor" "o escolhedor não recebeu o foco de volta"
+espera_janela "$janelax" Valorim 2 "a pasta nova não fechou" >/dev/null
+espera_foco "$janelax" "$escolhedor" "o escolhedor não recebeu o foco de volta"
 "$janelax" teclas Return
-dialogo=$(espera Valorim 3 "o Enter em \"Nova Pasta\" não abriu a pasta nova de novo")
+dialogo=$(espera_janela "$janelax" Valorim 3 "o Enter em \"Nova Pasta\" não abriu a pasta nova de novo")
 "$janelax" teclas Escape
-espera Valorim 2 "o Escape não fechou a pasta nova" >/dev/null
+espera_janela "$janelax" Valorim 2 "o Escape não fechou a pasta nova" >/dev/null
 [ -z "$(find . -mindepth 1 -type d)" ] || falha "uma pasta foi criada: $(find . -mindepth 1 -type d)"
 
-foco "$escolhedor" "o Escape não devolveu o foco ao escolhedor"
+espera_foco "$janelax" "$escolhedor" "o Escape não devolveu o foco ao escolhedor"
 "$janelax" teclas Shift_L+Tab Shift_L+Tab Escape
-principal=$(espera Valorim 1 "o Escape no nome não voltou à janela principal")
+principal=$(espera_janela "$janelax" Valorim 1 "o Escape no nome não voltou à janela principal")
 fecha_pela_janela "$janelax" "$principal"
 echo "ok: a pasta nova fechada pelo X devolve o teclado ao escolhedor"
