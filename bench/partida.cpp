@@ -77,8 +77,8 @@ Medida mede(Display *tela, const char *titulo, std::vector<char *> programa)
             XEvent evento;
             XNextEvent(tela, &evento);
             if (evento.type == MapNotify && temTitulo(tela, evento.xmap.window, titulo)) {
-                medida.ms = std::chrono::duration<double, std::milli>(Relogio::now() - inicio)
-                                .count();
+                medida.ms =
+                    std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
                 break;
             }
         }
@@ -140,7 +140,8 @@ int main(int argc, char *argv[])
     for (size_t p = 0; p < programas.size(); ++p) {
         std::string nome;
         for (char *parte : programas[p])
-            nome += (nome.empty() ? "" : " ") + std::string(parte).substr(std::string(parte).rfind('/') + 1);
+            nome += (nome.empty() ? "" : " ")
+                    + std::string(parte).substr(std::string(parte).rfind('/') + 1);
         std::printf("%-40s %8.1f ms %8.0f KiB\n", nome.c_str(), mediana(tempos[p]),
                     mediana(memorias[p]));
     }

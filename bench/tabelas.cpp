@@ -198,8 +198,9 @@ int main(int argc, char *argv[])
     pasta = &temporaria;
 
     const auto registra = [&](const char *nome, void (*medida)(benchmark::State &)) {
-        auto *b = benchmark::RegisterBenchmark(nome, medida)->UseRealTime()->Unit(
-            benchmark::kMicrosecond);
+        auto *b = benchmark::RegisterBenchmark(nome, medida)
+                      ->UseRealTime()
+                      ->Unit(benchmark::kMicrosecond);
         if (umaVez)
             b->Iterations(1);
     };
@@ -219,8 +220,7 @@ int main(int argc, char *argv[])
         return 0;
 
     auto &s = relator.segundos;
-    const auto razao = [&](const char *nome, const char *programa, const char *cru,
-                           double meta) {
+    const auto razao = [&](const char *nome, const char *programa, const char *cru, double meta) {
         if (!s.count(programa) || !s.count(cru))
             return;
         const double r = s[programa] / s[cru];

@@ -65,7 +65,8 @@ public:
             partes.resize(outro.partes.size(), 0);
         std::uint32_t vaiUm = 0;
         for (std::size_t i = 0; i < partes.size(); ++i) {
-            std::uint32_t total = partes[i] + vaiUm + (i < outro.partes.size() ? outro.partes[i] : 0);
+            std::uint32_t total =
+                partes[i] + vaiUm + (i < outro.partes.size() ? outro.partes[i] : 0);
             vaiUm = total >= base ? 1 : 0;
             partes[i] = total - vaiUm * base;
         }
@@ -252,14 +253,15 @@ Variacao leVariacao(std::string_view linha, std::size_t numero)
     if (negativo)
         valor.remove_prefix(1);
     const std::size_t ponto = valor.find('.');
-    bool valorBom = ponto != std::string_view::npos && ponto >= 1 && ponto <= 4
-                    && valor.size() == ponto + 3;
+    bool valorBom =
+        ponto != std::string_view::npos && ponto >= 1 && ponto <= 4 && valor.size() == ponto + 3;
     for (std::size_t i = 0; valorBom && i < valor.size(); ++i)
         valorBom = i == ponto || algarismo(valor[i]);
     if (!valorBom)
         recusa(numero, "a variação deve ter duas casas decimais e \".\" como separador, veio \""
                            + std::string(linha.substr(8)) + '"');
-    const int centesimos = numeroDe(valor.substr(0, ponto)) * 100 + numeroDe(valor.substr(ponto + 1));
+    const int centesimos =
+        numeroDe(valor.substr(0, ponto)) * 100 + numeroDe(valor.substr(ponto + 1));
     const int fator = 10000 + (negativo ? -centesimos : centesimos);
     if (fator <= 0)
         recusa(numero, "uma queda de 100 % ou mais não forma índice");

@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
         std::cerr << "geratabela: não consegui abrir " << entrada.string() << '\n';
         return 1;
     }
-    const std::string csv{std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
+    const std::string csv{std::istreambuf_iterator<char>(arquivo),
+                          std::istreambuf_iterator<char>()};
     if (arquivo.bad()) {
         std::cerr << "geratabela: falha ao ler " << entrada.string() << '\n';
         return 1;

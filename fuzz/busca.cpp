@@ -52,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     const QByteArray chave = mes + '/' + ano;
 
     std::optional<QByteArray> valor;
-    const int numero = numeroDoErro(
-        [&] { valor = buscaIndice(texto, mes, ano, deLinha ? Busca::chaveDeLinha : Busca::emQualquerLugar); });
+    const int numero = numeroDoErro([&] {
+        valor =
+            buscaIndice(texto, mes, ano, deLinha ? Busca::chaveDeLinha : Busca::emQualquerLugar);
+    });
     EXIGE(numero != codigo::arquivoNaoEncontrado);
     if (valor)
         EXIGE(!valor->contains('\r') && !valor->contains('\n'));

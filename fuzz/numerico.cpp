@@ -14,8 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const Separadores separadores[] = {
-    {u',', u'.'},          // português do Brasil
-    {u'.', u','},          // inglês
+    {u',', u'.'}, // português do Brasil
+    {u'.', u','}, // inglês
     {u',', QChar(0x00A0)}, // francês: espaço inseparável
     {QChar(0x066B), QChar(0x066C)}, // árabe
 };

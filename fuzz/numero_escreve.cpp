@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     // escrito de novo, o mesmo texto.
     const QByteArray semBranco = texto.startsWith(' ') ? corpo : texto;
     double relido = 0;
-    const auto fim = std::from_chars(semBranco.constData(),
-                                     semBranco.constData() + semBranco.size(), relido);
+    const auto fim =
+        std::from_chars(semBranco.constData(), semBranco.constData() + semBranco.size(), relido);
     EXIGE(fim.ptr == semBranco.constData() + semBranco.size());
     // Os maiores doubles arredondados a 15 algarismos passam do maior double
     // (1.79769313486232E+308): esse texto não volta a ser número.

@@ -15,7 +15,7 @@ inline const QByteArray &pastaDeTrabalho()
 {
     static const QByteArray pasta = [] {
         QByteArray modelo = access("/dev/shm", W_OK) == 0 ? "/dev/shm/valorim-fuzz-XXXXXX"
-                                                            : "/tmp/valorim-fuzz-XXXXXX";
+                                                          : "/tmp/valorim-fuzz-XXXXXX";
         if (!mkdtemp(modelo.data()))
             std::abort();
         // A pasta some no fim do processo, com o que os alvos deixaram nela.
@@ -40,8 +40,9 @@ inline const QByteArray &pastaDeTrabalho()
 inline void gravaCru(const QByteArray &caminho, const QByteArray &conteudo)
 {
     FILE *arquivo = std::fopen(caminho.constData(), "wb");
-    if (!arquivo || std::fwrite(conteudo.constData(), 1, size_t(conteudo.size()), arquivo)
-                        != size_t(conteudo.size())
+    if (!arquivo
+        || std::fwrite(conteudo.constData(), 1, size_t(conteudo.size()), arquivo)
+               != size_t(conteudo.size())
         || std::fclose(arquivo) != 0)
         std::abort();
 }

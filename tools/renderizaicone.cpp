@@ -29,7 +29,8 @@ int main(int argc, char *argv[])
         bool numero = false;
         const int lado = argumentos.at(i).toInt(&numero);
         if (!numero || lado < 1 || lado > 1024) {
-            std::fprintf(stderr, "renderizaicone: tamanho inválido: %s\n", qPrintable(argumentos.at(i)));
+            std::fprintf(stderr, "renderizaicone: tamanho inválido: %s\n",
+                         qPrintable(argumentos.at(i)));
             return 2;
         }
         QImage imagem(lado, lado, QImage::Format_ARGB32_Premultiplied);
@@ -41,7 +42,8 @@ int main(int argc, char *argv[])
             desenho.render(&pintor);
         }
         const QString tamanho = QString::number(lado);
-        const QString pasta = argumentos.at(2) + u'/' + tamanho + u'x' + tamanho + QStringLiteral("/apps");
+        const QString pasta =
+            argumentos.at(2) + u'/' + tamanho + u'x' + tamanho + QStringLiteral("/apps");
         const QString arquivo = pasta + u'/' + argumentos.at(3) + QStringLiteral(".png");
         if (!QDir().mkpath(pasta) || !imagem.save(arquivo, "PNG")) {
             std::fprintf(stderr, "renderizaicone: não consegui gravar %s\n", qPrintable(arquivo));

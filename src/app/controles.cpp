@@ -57,7 +57,9 @@ class SelecionaAoFocar : public QObject
 {
 public:
     explicit SelecionaAoFocar(QComboBox *caixa)
-        : QObject(caixa), m_caixa(caixa), m_texto(caixa->lineEdit())
+        : QObject(caixa)
+        , m_caixa(caixa)
+        , m_texto(caixa->lineEdit())
     {
         caixa->installEventFilter(this);
         m_texto->installEventFilter(this);
@@ -108,8 +110,8 @@ void Moldura::paintEvent(QPaintEvent *)
         return;
     const QRect area(twips(120), 0, medidas.horizontalAdvance(legenda) + 2, medidas.height());
     pintor.fillRect(area, palette().color(QPalette::Window));
-    pintor.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                  QPalette::WindowText));
+    pintor.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     pintor.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, legenda);
 }
 

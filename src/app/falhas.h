@@ -13,7 +13,7 @@ namespace codigo {
 inline constexpr int nomeInvalido = 52;
 inline constexpr int erroNoDispositivo = 57;
 inline constexpr int arquivoJaExiste = 58;
-}
+} // namespace codigo
 
 // O número de erro que corresponde à falha do sistema.
 int numeroDaFalha(std::error_code falha);

@@ -43,7 +43,7 @@ const QList<QWidget *> &janelasCarregadas();
 namespace detalhe {
 void registraJanela(QWidget *janela);
 void esqueceJanela(QWidget *janela);
-}
+} // namespace detalhe
 
 // Base de toda janela do programa. O acessor carrega a janela no primeiro
 // toque (rodando Form_Load); esconder guarda o estado; descarregar (a caixa de
@@ -99,8 +99,8 @@ protected:
 
     Janela() = default;
 
-    virtual void Form_Load() {}
-    virtual void Form_Unload() {}
+    virtual void Form_Load() { }
+    virtual void Form_Unload() { }
 
     // Uma janela desabilitada (outra está aberta por cima dela) não atende à
     // caixa de fechar: o usuário fecha primeiro a de cima. O programa fecha

@@ -24,14 +24,29 @@ int caixaMensagemReal(const QString &texto, int estilo)
     caixa.setText(texto);
     caixa.setWindowModality(Qt::ApplicationModal);
     switch (estilo & 0xF0) {
-    case 16: caixa.setIcon(QMessageBox::Critical); break;
-    case estilo::pergunta: caixa.setIcon(QMessageBox::Question); break;
-    case estilo::exclamacao: caixa.setIcon(QMessageBox::Warning); break;
-    case 64: caixa.setIcon(QMessageBox::Information); break;
-    default: caixa.setIcon(QMessageBox::NoIcon); break;
+    case 16:
+        caixa.setIcon(QMessageBox::Critical);
+        break;
+    case estilo::pergunta:
+        caixa.setIcon(QMessageBox::Question);
+        break;
+    case estilo::exclamacao:
+        caixa.setIcon(QMessageBox::Warning);
+        break;
+    case 64:
+        caixa.setIcon(QMessageBox::Information);
+        break;
+    default:
+        caixa.setIcon(QMessageBox::NoIcon);
+        break;
     }
 
-    struct Botao { QString texto; QMessageBox::ButtonRole papel; int resposta; };
+    struct Botao
+    {
+        QString texto;
+        QMessageBox::ButtonRole papel;
+        int resposta;
+    };
     QList<Botao> botoes;
     if ((estilo & 0xF) == estilo::okCancelar)
         botoes = {{u"OK"_s, QMessageBox::AcceptRole, resposta::ok},

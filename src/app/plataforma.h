@@ -22,13 +22,13 @@ inline constexpr int simNao = 4;
 inline constexpr int pergunta = 32;
 inline constexpr int exclamacao = 48;
 inline constexpr int segundoPadrao = 256;
-}
+} // namespace estilo
 namespace resposta {
 inline constexpr int ok = 1;
 inline constexpr int cancelar = 2;
 inline constexpr int sim = 6;
 inline constexpr int nao = 7;
-}
+} // namespace resposta
 
 // Caixa de mensagem modal com o título "Valorim"; devolve o botão escolhido.
 int caixaMensagem(const QString &texto, int estilo);

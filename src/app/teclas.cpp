@@ -55,37 +55,63 @@ int codigoTecla(const QKeyEvent &evento)
     if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
         return 112 + (k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Backspace: return tecla::backspace;
+    case Qt::Key_Backspace:
+        return tecla::backspace;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return tecla::tab;
+    case Qt::Key_Backtab:
+        return tecla::tab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return tecla::enter;
-    case Qt::Key_Shift: return tecla::shift;
-    case Qt::Key_Control: return tecla::control;
+    case Qt::Key_Enter:
+        return tecla::enter;
+    case Qt::Key_Shift:
+        return tecla::shift;
+    case Qt::Key_Control:
+        return tecla::control;
     case Qt::Key_Alt:
-    case Qt::Key_AltGr: return tecla::alt;
-    case Qt::Key_CapsLock: return tecla::capsLock;
+    case Qt::Key_AltGr:
+        return tecla::alt;
+    case Qt::Key_CapsLock:
+        return tecla::capsLock;
     case Qt::Key_Meta:
     case Qt::Key_Super_L:
-    case Qt::Key_Super_R: return tecla::windows;
-    case Qt::Key_NumLock: return tecla::numLock;
-    case Qt::Key_ScrollLock: return tecla::scrollLock;
-    case Qt::Key_Escape: return tecla::escape;
-    case Qt::Key_Space: return tecla::espaco;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return tecla::esquerda;
-    case Qt::Key_Up: return tecla::acima;
-    case Qt::Key_Right: return tecla::direita;
-    case Qt::Key_Down: return tecla::abaixo;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return tecla::del;
-    case Qt::Key_Minus: return 189;
-    case Qt::Key_Period: return 190;
-    case Qt::Key_Comma: return 188;
-    default: return 0;
+    case Qt::Key_Super_R:
+        return tecla::windows;
+    case Qt::Key_NumLock:
+        return tecla::numLock;
+    case Qt::Key_ScrollLock:
+        return tecla::scrollLock;
+    case Qt::Key_Escape:
+        return tecla::escape;
+    case Qt::Key_Space:
+        return tecla::espaco;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return tecla::esquerda;
+    case Qt::Key_Up:
+        return tecla::acima;
+    case Qt::Key_Right:
+        return tecla::direita;
+    case Qt::Key_Down:
+        return tecla::abaixo;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return tecla::del;
+    case Qt::Key_Minus:
+        return 189;
+    case Qt::Key_Period:
+        return 190;
+    case Qt::Key_Comma:
+        return 188;
+    default:
+        return 0;
     }
 }
 
@@ -95,9 +121,9 @@ class FiltroKeyDown : public QObject
 {
 public:
     FiltroKeyDown(QWidget *controle, std::function<void(int)> tratador)
-        : QObject(controle), m_tratador(std::move(tratador))
-    {
-    }
+        : QObject(controle)
+        , m_tratador(std::move(tratador))
+    { }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override

@@ -31,7 +31,7 @@ inline constexpr int tecladoZero = 96;
 inline constexpr int tecladoUm = 97;
 inline constexpr int numLock = 144;
 inline constexpr int scrollLock = 145;
-}
+} // namespace tecla
 
 int codigoTecla(const QKeyEvent &evento);
 

@@ -37,10 +37,10 @@ int falhaAoAbrir(const QString &pasta)
 bool sistemaDeMentira(const QByteArray &tipo)
 {
     static const QSet<QByteArray> tipos = {
-        "proc",       "sysfs",      "devtmpfs", "devpts",      "cgroup",    "cgroup2",
-        "securityfs", "debugfs",    "tracefs",  "pstore",      "bpf",       "mqueue",
-        "hugetlbfs",  "configfs",   "fusectl",  "binfmt_misc", "autofs",    "rpc_pipefs",
-        "efivarfs",   "nsfs",       "selinuxfs", "ramfs",      "fuse.portal", "fuse.gvfsd-fuse",
+        "proc",       "sysfs",    "devtmpfs",  "devpts",      "cgroup",      "cgroup2",
+        "securityfs", "debugfs",  "tracefs",   "pstore",      "bpf",         "mqueue",
+        "hugetlbfs",  "configfs", "fusectl",   "binfmt_misc", "autofs",      "rpc_pipefs",
+        "efivarfs",   "nsfs",     "selinuxfs", "ramfs",       "fuse.portal", "fuse.gvfsd-fuse",
     };
     return tipos.contains(tipo);
 }
@@ -62,7 +62,8 @@ QString semSeparadorFinal(QString caminho)
 
 // ---- Unidades ----
 
-ListaUnidades::ListaUnidades(QWidget *pai) : QComboBox(pai)
+ListaUnidades::ListaUnidades(QWidget *pai)
+    : QComboBox(pai)
 {
     setEditable(false);
     atualiza();
@@ -132,7 +133,8 @@ void ListaUnidades::defineUnidade(const QString &caminho)
 
 // ---- Pastas ----
 
-ListaPastas::ListaPastas(QWidget *pai) : QListWidget(pai)
+ListaPastas::ListaPastas(QWidget *pai)
+    : QListWidget(pai)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -208,8 +210,8 @@ void ListaPastas::monta()
     m_falha = falhaAoAbrir(m_caminho);
     if (!m_falha) {
         const QDir dir(m_caminho);
-        for (const QString &nome : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                 QDir::Name | QDir::IgnoreCase))
+        for (const QString &nome :
+             dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
             acrescenta(dir.filePath(nome), nome, nivel, fechada);
     }
     setCurrentRow(atual);
@@ -234,7 +236,8 @@ void ListaPastas::keyPressEvent(QKeyEvent *evento)
 
 // ---- Arquivos ----
 
-ListaArquivos::ListaArquivos(QWidget *pai) : QListWidget(pai)
+ListaArquivos::ListaArquivos(QWidget *pai)
+    : QListWidget(pai)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);

@@ -55,8 +55,8 @@ Moeda2::Moeda2(Chave)
     Command3 = criaBotao(this, u"Command3"_s, u"Nova Pasta"_s, twips(600, 3120, 1095, 375));
     Command2 = criaBotao(this, u"Command2"_s, u"Voltar"_s, twips(5280, 4440, 1095, 375));
     Command1 = criaBotao(this, u"Command1"_s, u"Padrão"_s, twips(5280, 3960, 1095, 375));
-    Text1 = criaCaixaTexto(this, u"Text1"_s, u"Nome do Arquivo"_s, twips(1320, 3960, 3375, 315),
-                           false);
+    Text1 =
+        criaCaixaTexto(this, u"Text1"_s, u"Nome do Arquivo"_s, twips(1320, 3960, 3375, 315), false);
     File1 = criaControle<ListaArquivos>(this, u"File1"_s, twips(600, 1440, 2655, 1110));
     File1->setAccessibleName(u"Tabelas"_s);
     Dir1 = criaControle<ListaPastas>(this, u"Dir1"_s, twips(3360, 1440, 2895, 1605));
@@ -75,8 +75,8 @@ Moeda2::Moeda2(Chave)
     cores.setColor(QPalette::Window, QColor(0xFF, 0xE0, 0xC0));
     Label5->setPalette(cores);
     Label5->hide();
-    Label3 = criaRotulo(this, u"Label3"_s, u"Defina a Tabela Padrão:"_s,
-                        twips(2280, 240, 2415, 255));
+    Label3 =
+        criaRotulo(this, u"Label3"_s, u"Defina a Tabela Padrão:"_s, twips(2280, 240, 2415, 255));
     Label2 = criaRotulo(this, u"Label2"_s, u"Nome do Arquivo:"_s, twips(600, 3960, 735, 855));
     Label1 = criaRotulo(this, u"Label1"_s, u"Unidade de Disco:"_s, twips(1800, 960, 1335, 255));
     Label1->setBuddy(Drive1);
@@ -126,8 +126,8 @@ void Moeda2::Form_Load()
 // As duas listas leem a mesma pasta: uma falha dá uma mensagem só.
 void Moeda2::avisaFalhaDaListagem()
 {
-    if (const int falha = Dir1->falhaDaListagem() ? Dir1->falhaDaListagem()
-                                                  : File1->falhaDaListagem())
+    if (const int falha =
+            Dir1->falhaDaListagem() ? Dir1->falhaDaListagem() : File1->falhaDaListagem())
         caixaMensagem(mensagemDeFalha(u"listar a pasta"_s, falha), estilo::exclamacao);
 }
 

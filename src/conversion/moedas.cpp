@@ -144,7 +144,8 @@ void Moedas::criaControles()
     Label6 = criaRotulo(area, u"Label6"_s, u"Valor atualizado:"_s, twips(1440, 3120, 1335, 375));
     Label5 = criaRotulo(area, u"Label5"_s, u"Ano:"_s, twips(3600, 2280, 495, 255));
     Label4 = criaRotulo(area, u"Label4"_s, u"Mês:"_s, twips(840, 2280, 375, 255));
-    Label3 = criaRotulo(area, u"Label3"_s, u"Valor a ser corrigido:"_s, twips(1320, 1680, 1575, 375));
+    Label3 =
+        criaRotulo(area, u"Label3"_s, u"Valor a ser corrigido:"_s, twips(1320, 1680, 1575, 375));
     Label2 = criaRotulo(area, u"Label2"_s, u"Ano:"_s, twips(3480, 600, 375, 375));
     Label1 = criaRotulo(area, u"Label1"_s, u"Mês:"_s, twips(840, 600, 495, 255));
 
@@ -343,8 +344,9 @@ void Moedas::carregaTabela()
         // A tabela está desatualizada só quando o mês de hoje vem depois do
         // último mês dela.
         if (dataAtual.year() * 12.0 + dataAtual.month() > ultimoAno * 12 + ultimoMes)
-            caixaMensagem(u"Tabela com valores desatualizados! Atualize seus valores no Menu Editar."_s,
-                          estilo::exclamacao);
+            caixaMensagem(
+                u"Tabela com valores desatualizados! Atualize seus valores no Menu Editar."_s,
+                estilo::exclamacao);
     } catch (const Erro &erro) {
         falhaNaTabela(erro.numero());
     }

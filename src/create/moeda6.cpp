@@ -38,14 +38,13 @@ QString caminhoDaTabela(QString pasta, const QString &nome)
 // unidades do QString.
 qsizetype caracteres(const QString &texto)
 {
-    return texto.size() - std::count_if(texto.begin(), texto.end(),
-                                        [](QChar c) { return c.isLowSurrogate(); });
+    return texto.size()
+           - std::count_if(texto.begin(), texto.end(), [](QChar c) { return c.isLowSurrogate(); });
 }
 
 bool soAlgarismos(const QString &texto)
 {
-    return std::all_of(texto.begin(), texto.end(),
-                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // O motivo da falha, mais preciso onde o caminho diz por quê.
@@ -228,12 +227,10 @@ void Moeda6::Text6_KeyDown(int codigo)
 
 void Moeda6::Command2_Click()
 {
-    const QByteArray primeira =
-        montaLinha(paraOitoBits(Text1->text()), paraOitoBits(Text2->text()),
-                   paraOitoBits(Text3->text()));
-    const QByteArray segunda =
-        montaLinha(paraOitoBits(Text4->text()), paraOitoBits(text5->text()),
-                   paraOitoBits(Text6->text()));
+    const QByteArray primeira = montaLinha(paraOitoBits(Text1->text()), paraOitoBits(Text2->text()),
+                                           paraOitoBits(Text3->text()));
+    const QByteArray segunda = montaLinha(paraOitoBits(Text4->text()), paraOitoBits(text5->text()),
+                                          paraOitoBits(Text6->text()));
     const QString caminho = caminhoDaTabela(moeda2().pastaMostrada(), moeda2().Text1->text());
 
     if (caixaMensagem(u"Confirmar criação da tabela "_s + caminho,

@@ -49,8 +49,8 @@ Moeda3::Moeda3(Chave)
     Command3 = criaBotao(this, u"Command3"_s, u"Modificar"_s, twips(3240, 1440, 1215, 375));
     Command2 = criaBotao(this, u"Command2"_s, u"Adicionar"_s, twips(3240, 960, 1215, 375));
     List1 = criaLista(this, u"List1"_s, u"Linhas da tabela"_s, twips(240, 960, 2535, 2790));
-    Command1 = criaBotao(this, u"Command1"_s, u"Trocar Tabela Padrão"_s,
-                         twips(4800, 240, 2175, 300));
+    Command1 =
+        criaBotao(this, u"Command1"_s, u"Trocar Tabela Padrão"_s, twips(4800, 240, 2175, 300));
     Text1 = criaCaixaTexto(this, u"Text1"_s, u"Tabela"_s, twips(840, 240, 3855, 315), false);
     deixaLegivelDesabilitada(Text1);
     énovo = criaRotulo(this, u"énovo"_s, nao, twips(5520, 1440, 735, 255));
@@ -153,8 +153,7 @@ bool Moeda3::semLinha(const QString &oQue)
         return true;
     }
     if (List1->currentRow() < 0) {
-        caixaMensagem(u"Selecione uma linha da tabela para "_s + oQue + u"!"_s,
-                      estilo::exclamacao);
+        caixaMensagem(u"Selecione uma linha da tabela para "_s + oQue + u"!"_s, estilo::exclamacao);
         return true;
     }
     return false;
@@ -227,8 +226,8 @@ void Moeda3::Command2_Click()
 void Moeda3::incluiNaPonta(bool noFim)
 {
     const int ultimo = List1->count() - 1;
-    const MesIncluido novo = noFim ? mesDepois(List1->item(ultimo)->text())
-                                   : mesAntes(List1->item(0)->text());
+    const MesIncluido novo =
+        noFim ? mesDepois(List1->item(ultimo)->text()) : mesAntes(List1->item(0)->text());
     if (novo.foraDosAnos) {
         caixaMensagem(u"O ano do mês incluído precisa ficar entre 0001 e 9999!"_s,
                       estilo::exclamacao);

@@ -106,9 +106,9 @@ void Moeda4::Command1_Click()
         return;
     }
     if (QListWidgetItem *linha = editor.List1->currentItem())
-        linha->setText(deOitoBits(montaLinha(paraOitoBits(Text1->text()),
-                                             paraOitoBits(Text2->text()),
-                                             paraOitoBits(Text3->text()))));
+        linha->setText(
+            deOitoBits(montaLinha(paraOitoBits(Text1->text()), paraOitoBits(Text2->text()),
+                                  paraOitoBits(Text3->text()))));
     fecha(editor);
 }
 

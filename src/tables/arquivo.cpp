@@ -65,7 +65,9 @@ int numeroDaGravacao(int falha)
 class Descritor
 {
 public:
-    explicit Descritor(int fd = -1) noexcept : m_fd(fd) {}
+    explicit Descritor(int fd = -1) noexcept
+        : m_fd(fd)
+    { }
     ~Descritor()
     {
         if (m_fd >= 0)
@@ -144,7 +146,8 @@ int escreveTudo(int fd, const char *dados, qint64 tamanho)
 class ArquivoNovo
 {
 public:
-    explicit ArquivoNovo(const QByteArray &pasta) : m_pasta(pasta)
+    explicit ArquivoNovo(const QByteArray &pasta)
+        : m_pasta(pasta)
     {
 #if defined(O_TMPFILE)
         const int fd = ::open(pasta.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
@@ -173,7 +176,10 @@ public:
     ArquivoNovo(const ArquivoNovo &) = delete;
     ArquivoNovo &operator=(const ArquivoNovo &) = delete;
 
-    int fd() const { return m_descritor.fd(); }
+    int fd() const
+    {
+        return m_descritor.fd();
+    }
 
     // Dá ao arquivo, ainda aberto, um nome temporário na pasta.
     void daNome()
@@ -201,7 +207,10 @@ public:
         throw Erro(codigo::erroDeAcesso);
     }
 
-    int fecha() { return m_descritor.fecha(); }
+    int fecha()
+    {
+        return m_descritor.fecha();
+    }
 
     // Põe o arquivo no lugar do destino; daí em diante o nome temporário não
     // existe mais.
@@ -246,7 +255,9 @@ QByteArray leArquivo(const QString &caminho)
 
     // O stat vem antes do open: abrir um FIFO espera por quem escreve, e
     // abrir certos dispositivos já faz alguma coisa.
-    struct stat estado {};
+    struct stat estado
+    {
+    };
     if (::stat(nome.constData(), &estado) != 0)
         throw Erro(numeroDaLeitura(errno));
     confereLeitura(estado);
@@ -303,7 +314,9 @@ void gravaArquivo(const QString &caminho, const QByteArray &conteudo)
     const QByteArray destino = QFile::encodeName(info.absoluteFilePath());
     const QByteArray pasta = QFile::encodeName(info.absolutePath());
 
-    struct stat estadoPasta {};
+    struct stat estadoPasta
+    {
+    };
     if (::stat(pasta.constData(), &estadoPasta) != 0 || !S_ISDIR(estadoPasta.st_mode))
         throw Erro(codigo::caminhoNaoEncontrado);
 
@@ -311,7 +324,9 @@ void gravaArquivo(const QString &caminho, const QByteArray &conteudo)
     // agora segue a máscara do processo, como num open comum. Pasta,
     // dispositivo ou FIFO no lugar do destino nunca é trocado por um arquivo.
     mode_t modo = 0666 & ~mascaraDoProcesso();
-    struct stat estado {};
+    struct stat estado
+    {
+    };
     if (::stat(destino.constData(), &estado) == 0) {
         if (!S_ISREG(estado.st_mode))
             throw Erro(codigo::erroDeAcesso);

@@ -16,14 +16,16 @@ inline constexpr int dispositivoIndisponivel = 68;
 inline constexpr int permissaoNegada = 70;
 inline constexpr int erroDeAcesso = 75; // também: o caminho não é um arquivo comum
 inline constexpr int caminhoNaoEncontrado = 76;
-}
+} // namespace codigo
 
 // A única falha que as operações de arquivo e de cálculo deixam passar:
 // leva o número que a janela mostra em "Erro não previsto:".
 class Erro : public std::exception
 {
 public:
-    explicit Erro(int numero) noexcept : m_numero(numero) {}
+    explicit Erro(int numero) noexcept
+        : m_numero(numero)
+    { }
     int numero() const noexcept { return m_numero; }
     const char *what() const noexcept override { return "erro do Valorim"; }
 

@@ -76,8 +76,8 @@ QByteArray escreveNumero(double valor)
     // O to_chars escreve como o "%.15G" do printf, mas sempre com ponto,
     // qualquer que seja o idioma do processo.
     char buffer[40];
-    const auto fim = std::to_chars(buffer, buffer + sizeof buffer, valor,
-                                   std::chars_format::general, 15);
+    const auto fim =
+        std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::general, 15);
     QByteArray texto(buffer, fim.ptr - buffer);
     texto.replace('e', 'E');
     if (texto.startsWith("0."))

@@ -64,8 +64,8 @@ qsizetype procura(const QByteArray &texto, const QByteArray &chave, qsizetype de
     }
 #endif
     const char *fim = inicio + texto.size();
-    const char *achado = std::search(inicio + de, fim,
-                                     std::boyer_moore_horspool_searcher(chave.cbegin(), chave.cend()));
+    const char *achado = std::search(
+        inicio + de, fim, std::boyer_moore_horspool_searcher(chave.cbegin(), chave.cend()));
     return achado == fim ? -1 : achado - inicio;
 }
 

@@ -29,14 +29,13 @@ FaixaTabela leFaixa(const QByteArray &texto);
 // Onde buscaIndice aceita a chave.
 enum class Busca {
     emQualquerLugar, // a primeira ocorrência da chave, onde estiver
-    chaveDeLinha,    // só no começo de uma linha e seguida de "/"
+    chaveDeLinha, // só no começo de uma linha e seguida de "/"
 };
 
 // O valor do índice do mês, até o fim da linha (CR, LF ou fim do texto);
 // vazio (nullopt) quando a chave não está no texto.
 std::optional<QByteArray> buscaIndice(const QByteArray &texto, const QByteArray &mes,
-                                      const QByteArray &ano,
-                                      Busca busca = Busca::emQualquerLugar);
+                                      const QByteArray &ano, Busca busca = Busca::emQualquerLugar);
 
 // As linhas do arquivo, sem o fim de linha (CR LF, CR ou LF).
 QList<QByteArray> leLinhas(const QString &caminho);

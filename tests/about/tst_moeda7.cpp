@@ -33,8 +33,9 @@ void TesteMoeda7::textosELugares()
     QCOMPARE(sobre.Label1->text(), u"Sobre o Valorim:"_s);
     QCOMPARE(sobre.Command1->text(), u"OK"_s);
     QCOMPARE(sobre.Frame1->title(), QString());
-    QCOMPARE(sobre.Label3->text(),
-             u"Por exemplo: 1500,00 Cruzeiros Novos, em 01/1970 é o equivalente, em 04/1997, a 365 Reais. "_s);
+    QCOMPARE(
+        sobre.Label3->text(),
+        u"Por exemplo: 1500,00 Cruzeiros Novos, em 01/1970 é o equivalente, em 04/1997, a 365 Reais. "_s);
     QCOMPARE(sobre.Label5->text(), u"Endereço na Internet:"_s);
     QCOMPARE(sobre.Label7->text(),
              u"Qualquer outra dúvida, mande e-mail para quem fez este programa:"_s);

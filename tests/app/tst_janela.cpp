@@ -318,8 +318,8 @@ void TesteJanela::comboSoEscolheDaLista()
 void TesteJanela::rotuloMostraTextoPuro()
 {
     Exemplo &janela = exemplo();
-    QLabel *rotulo = criaRotulo(&janela, u"Label1"_s, u"/tmp/<b>x</b>/t.tbl"_s,
-                                twips(120, 900, 3000, 255));
+    QLabel *rotulo =
+        criaRotulo(&janela, u"Label1"_s, u"/tmp/<b>x</b>/t.tbl"_s, twips(120, 900, 3000, 255));
     QCOMPARE(rotulo->textFormat(), Qt::PlainText);
     QVERIFY(rotulo->wordWrap());
     QCOMPARE(rotulo->objectName(), u"Label1"_s);

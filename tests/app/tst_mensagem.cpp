@@ -51,9 +51,15 @@ void respondeAProximaCaixa(Gesto gesto, Vista &vista)
         if (QPushButton *padrao = caixa->defaultButton())
             vista.padrao = padrao->text();
         switch (gesto) {
-        case Gesto::enter: QTest::keyClick(caixa, Qt::Key_Return); break;
-        case Gesto::escape: QTest::keyClick(caixa, Qt::Key_Escape); break;
-        case Gesto::fechar: caixa->close(); break;
+        case Gesto::enter:
+            QTest::keyClick(caixa, Qt::Key_Return);
+            break;
+        case Gesto::escape:
+            QTest::keyClick(caixa, Qt::Key_Escape);
+            break;
+        case Gesto::fechar:
+            caixa->close();
+            break;
         }
     });
     espera->start();

@@ -28,7 +28,8 @@ void TesteTeclas::codigos_data()
     QTest::addColumn<int>("modificadores");
     QTest::addColumn<int>("codigo");
     QTest::newRow("Return") << int(Qt::Key_Return) << 0 << 13;
-    QTest::newRow("Enter do teclado numérico") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 13;
+    QTest::newRow("Enter do teclado numérico")
+        << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 13;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 27;
     QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << 46;
     QTest::newRow("0") << int(Qt::Key_0) << 0 << 48;
@@ -81,15 +82,15 @@ void TesteTeclas::algarismosPelaTeclaFisica_data()
     QTest::addColumn<QString>("texto");
     QTest::addColumn<int>("codigo");
     // Shift+1 e Shift+0 num teclado americano.
-    QTest::newRow("Shift+1 americano") << 1 << int(Qt::Key_Exclam) << int(Qt::ShiftModifier)
-                                       << u"!"_s << 49;
-    QTest::newRow("Shift+0 americano") << 0 << int(Qt::Key_ParenRight) << int(Qt::ShiftModifier)
-                                       << u")"_s << 48;
+    QTest::newRow("Shift+1 americano")
+        << 1 << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << u"!"_s << 49;
+    QTest::newRow("Shift+0 americano")
+        << 0 << int(Qt::Key_ParenRight) << int(Qt::ShiftModifier) << u")"_s << 48;
     // Sem Shift o teclado francês dá "&" e "à" nessas teclas.
     QTest::newRow("1 francês") << 1 << int(Qt::Key_Ampersand) << 0 << u"&"_s << 49;
     QTest::newRow("0 francês") << 0 << int(Qt::Key_Agrave) << 0 << u"à"_s << 48;
-    QTest::newRow("Shift+7 americano") << 7 << int(Qt::Key_Ampersand) << int(Qt::ShiftModifier)
-                                       << u"&"_s << 55;
+    QTest::newRow("Shift+7 americano")
+        << 7 << int(Qt::Key_Ampersand) << int(Qt::ShiftModifier) << u"&"_s << 55;
 }
 
 void TesteTeclas::algarismosPelaTeclaFisica()

@@ -42,10 +42,11 @@ QStringList ancestraisDe(const QString &pasta)
 class PastaSemLeitura
 {
 public:
-    explicit PastaSemLeitura(const QString &pasta) : m_pasta(pasta)
+    explicit PastaSemLeitura(const QString &pasta)
+        : m_pasta(pasta)
     {
-        QFile::setPermissions(m_pasta, QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
-                                           | QFile::ExeOther);
+        QFile::setPermissions(m_pasta,
+                              QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther);
     }
     ~PastaSemLeitura()
     {

@@ -103,16 +103,16 @@ Moedas &TesteMoeda2::abrePrincipal()
 void TesteMoeda2::aberturas_data()
 {
     QTest::addColumn<QString>("abridor");
-    QTest::addColumn<QString>("prompt");          // o rótulo visível
+    QTest::addColumn<QString>("prompt"); // o rótulo visível
     QTest::addColumn<QList<bool>>("habilitados"); // Command1..Command4
     QTest::addColumn<bool>("principalVisivel");
     QTest::addColumn<QString>("foco");
     QTest::newRow("Definir Tabela Padrão")
         << u"defTabela"_s << u"Label3"_s << QList<bool>{true, true, false, false} << false
         << u"Drive1"_s;
-    QTest::newRow("Apagar tabelas") << u"apagar"_s << u"Label4"_s
-                                    << QList<bool>{false, true, false, true} << true
-                                    << u"Command4"_s;
+    QTest::newRow("Apagar tabelas")
+        << u"apagar"_s << u"Label4"_s << QList<bool>{false, true, false, true} << true
+        << u"Command4"_s;
     QTest::newRow("Criar tabela") << u"criar"_s << u"Label6"_s
                                   << QList<bool>{false, true, true, false} << true << u"Text1"_s;
 }
@@ -198,8 +198,8 @@ void TesteMoeda2::ordemDeTabulacao_data()
     QTest::addColumn<QString>("abridor");
     QTest::addColumn<QStringList>("ordem"); // a partir do foco inicial, até voltar a ele
     QTest::newRow("definir") << u"defTabela"_s
-                             << QStringList{u"Dir1"_s, u"File1"_s, u"Command1"_s,
-                                            u"Command2"_s, u"Drive1"_s};
+                             << QStringList{u"Dir1"_s, u"File1"_s, u"Command1"_s, u"Command2"_s,
+                                            u"Drive1"_s};
     QTest::newRow("apagar") << u"apagar"_s
                             << QStringList{u"Drive1"_s, u"Dir1"_s, u"File1"_s, u"Command2"_s,
                                            u"Command4"_s};
@@ -225,8 +225,7 @@ void TesteMoeda2::semTabelaSelecionada_data()
     QTest::addColumn<QString>("abridor");
     QTest::addColumn<bool>("pastaVazia");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("Padrão na primeira abertura")
-        << u"defTabela"_s << false << caixa(0, semPadrao);
+    QTest::newRow("Padrão na primeira abertura") << u"defTabela"_s << false << caixa(0, semPadrao);
     QTest::newRow("Apaga com tabelas e nenhuma selecionada")
         << u"apagar"_s << false << caixa(48, semTabela);
     QTest::newRow("Apaga numa pasta sem tabelas") << u"apagar"_s << true << caixa(48, semTabela);
@@ -330,8 +329,7 @@ void TesteMoeda2::padraoDeTabelaQueSumiu()
     QVERIFY(QFile::remove(sumiu));
     QTest::mouseClick(e.Command1, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(sumiu));
-    QCOMPARE(cenario->roteiro.textos(),
-             QStringList{u"Arquivo definido como padrão não existe!"_s});
+    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
     QVERIFY(!e.isVisible() && m.isVisible() && m.isEnabled());
     QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
     QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && m.Text1->isEnabled());
@@ -436,8 +434,7 @@ void TesteMoeda2::apagaAPadraoEVolta()
     cenario->roteiro.limpa();
     QTest::mouseClick(e.Command2, Qt::LeftButton);
     QVERIFY(!Moeda2::carregado());
-    QCOMPARE(cenario->roteiro.textos(),
-             QStringList{u"Arquivo definido como padrão não existe!"_s});
+    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
     QVERIFY(m.isVisible() && m.isEnabled());
     QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
     // "Voltar" habilita mês e ano mesmo sem tabela; o valor fica como a carga
@@ -603,8 +600,7 @@ void TesteMoeda2::nomeDaTabelaNova_data()
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("vazio") << QString()
-                           << caixa(48, u"Digite o nome da tabela a ser criada!"_s);
+    QTest::newRow("vazio") << QString() << caixa(48, u"Digite o nome da tabela a ser criada!"_s);
     const QString proibido = caixa(48, u"Não pode haver . / \\ | : * < \" > no nome da tabela!"_s);
     QTest::newRow("barra") << u"a/b"_s << proibido;
     QTest::newRow("extensão") << u"tabela.tbl"_s << proibido;
@@ -805,8 +801,7 @@ void TesteMoeda2::gravacaoRecusada()
     });
     QCOMPARE(resultado, 0);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), antes);
-    QCOMPARE(teste::conteudoDe(cenario->dir.caminho()),
-             (QStringList{u"a.tbl"_s, u"padrao.tab"_s}));
+    QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), (QStringList{u"a.tbl"_s, u"padrao.tab"_s}));
 }
 
 // Uma tabela numa pasta sem escrita: a mensagem, e a tabela continua na
@@ -863,8 +858,8 @@ void TesteMoeda2::pastaQueNaoPodeSerListada()
     Moedas &m = abrePrincipal();
     Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     teste::liberaParaTodos(fechada);
-    QFile::setPermissions(fechada, QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
-                                       | QFile::ExeOther);
+    QFile::setPermissions(fechada,
+                          QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther);
 
     const int resultado = teste::comoUsuarioComum([&] {
         if (!abrePasta(e, fechada))

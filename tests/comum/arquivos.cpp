@@ -31,7 +31,8 @@ constexpr QFile::Permissions leituraParaTodos =
 
 } // namespace
 
-DiretorioTemporario::DiretorioTemporario() : m_anterior(QDir::currentPath())
+DiretorioTemporario::DiretorioTemporario()
+    : m_anterior(QDir::currentPath())
 {
     if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
         falha(u"não foi possível usar um diretório temporário"_s);
@@ -99,8 +100,7 @@ int comoUsuarioComum(const std::function<int()> &verificacao)
         int resultado = 254;
         try {
             resultado = verificacao();
-        } catch (...) {
-        }
+        } catch (...) { }
         _exit(resultado + 1);
     }
     int estado = 0;
@@ -122,7 +122,8 @@ void liberaParaTodos(const QString &pasta)
     }
 }
 
-PastaSomenteLeitura::PastaSomenteLeitura(const QString &pasta) : m_pasta(pasta)
+PastaSomenteLeitura::PastaSomenteLeitura(const QString &pasta)
+    : m_pasta(pasta)
 {
     if (!QFile::setPermissions(m_pasta, leituraParaTodos))
         falha(u"não foi possível proteger a pasta de teste"_s);

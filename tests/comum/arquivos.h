@@ -60,9 +60,8 @@ int numeroDoErro(Operacao &&operacao)
 // esquecido.
 inline QStringList conteudoDe(const QString &pasta)
 {
-    return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                     | QDir::NoDotAndDotDot,
-                                 QDir::Name);
+    return QDir(pasta).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Roda a verificação como um usuário sem privilégios e devolve o que ela

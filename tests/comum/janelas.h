@@ -16,7 +16,8 @@ namespace valorim::teste {
 inline void escolheMenu(QMainWindow &janela, QMenu *menu, QAction *item)
 {
     QMenuBar *barra = janela.menuBar();
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+    QTest::mouseClick(barra, Qt::LeftButton, {},
+                      barra->actionGeometry(menu->menuAction()).center());
     QTRY_VERIFY(menu->isVisible());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QTRY_VERIFY(!menu->isVisible());

@@ -410,10 +410,9 @@ void TesteIntegracao::mesesDoEditorSoDepoisDaCarga_data()
     QTest::newRow("mês acrescentado no fim")
         << true << QByteArray(tabelaInicial + "03/1990/8\r\n") << QStringList() << u" 200"_s
         << u"03/1990"_s << u" 400"_s;
-    QTest::newRow("último mês apagado")
-        << false << QByteArray("12/1989/2\r\n01/1990/3\r\n")
-        << QStringList{u"Não há este mês/ano destino na tabela!"_s} << QString() << u"01/1990"_s
-        << u" 150"_s;
+    QTest::newRow("último mês apagado") << false << QByteArray("12/1989/2\r\n01/1990/3\r\n")
+                                        << QStringList{u"Não há este mês/ano destino na tabela!"_s}
+                                        << QString() << u"01/1990"_s << u" 150"_s;
 }
 
 void TesteIntegracao::mesesDoEditorSoDepoisDaCarga()
@@ -601,7 +600,7 @@ void TesteIntegracao::fecharAPrincipalTerminaNaHora()
         return;
     // A janela outraJanela não foi descarregada nem mostrada.
     QWidget *outra = outraJanela == u"Moeda3"_s ? static_cast<QWidget *>(&moeda3())
-                                              : static_cast<QWidget *>(&moeda2());
+                                                : static_cast<QWidget *>(&moeda2());
     QVERIFY(!outra->isVisible());
     if (outraJanela == u"Moeda3"_s)
         QCOMPARE(moeda3().List1->count(), 2);

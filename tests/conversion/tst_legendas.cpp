@@ -36,11 +36,10 @@ QStringList cortadas(const QWidget *janela)
         if (rotulo->text().isEmpty() || !rotulo->isVisibleTo(janela))
             continue;
         const QFontMetrics medidas = rotulo->fontMetrics();
-        const int altura =
-            medidas
-                .boundingRect(QRect(0, 0, rotulo->width(), 1 << 20), Qt::TextWordWrap,
-                              rotulo->text())
-                .height();
+        const int altura = medidas
+                               .boundingRect(QRect(0, 0, rotulo->width(), 1 << 20),
+                                             Qt::TextWordWrap, rotulo->text())
+                               .height();
         // A última linha pode encostar na borda de baixo: o que passa dela é
         // o espaço abaixo das letras.
         if (altura > rotulo->height() + medidas.descent())
@@ -60,8 +59,8 @@ QByteArray tabelaDeDoisAnos()
     QByteArray texto;
     for (int ano = 1986; ano <= 1987; ++ano)
         for (int mes = 1; mes <= 12; ++mes)
-            texto += QByteArray::number(mes).rightJustified(2, '0') + '/'
-                     + QByteArray::number(ano) + '/' + QByteArray::number(100 + mes) + "\r\n";
+            texto += QByteArray::number(mes).rightJustified(2, '0') + '/' + QByteArray::number(ano)
+                     + '/' + QByteArray::number(100 + mes) + "\r\n";
     return texto;
 }
 

@@ -20,7 +20,13 @@ void TesteMoeda::nome_data()
     QTest::addColumn<double>("ano");
     QTest::addColumn<QString>("esperado");
 
-    struct Caso { const char *nome; double mes; double ano; const char16_t *moeda; };
+    struct Caso
+    {
+        const char *nome;
+        double mes;
+        double ano;
+        const char16_t *moeda;
+    };
     const Caso casos[] = {
         {"antes de 1967", 7, 1950, u"CRUZEIROS"},
         {"01/1967", 1, 1967, u"CRUZEIROS"},
@@ -79,11 +85,21 @@ void TesteMoeda::nome()
 // 1950 a 2000 contra o começo de cada era.
 void TesteMoeda::erasDosMesesInteiros()
 {
-    struct Era { int ano; int mes; const char16_t *nome; };
+    struct Era
+    {
+        int ano;
+        int mes;
+        const char16_t *nome;
+    };
     const Era eras[] = {
-        {1967, 2, u"CRUZEIROS NOVOS"}, {1970, 5, u"CRUZEIROS"}, {1986, 3, u"CRUZADOS"},
-        {1989, 2, u"CRUZADOS NOVOS"}, {1990, 4, u"CRUZEIROS"}, {1993, 8, u"CRUZEIROS REAIS"},
-        {1994, 5, u"URVs"}, {1994, 7, u"REAIS"},
+        {1967, 2, u"CRUZEIROS NOVOS"},
+        {1970, 5, u"CRUZEIROS"},
+        {1986, 3, u"CRUZADOS"},
+        {1989, 2, u"CRUZADOS NOVOS"},
+        {1990, 4, u"CRUZEIROS"},
+        {1993, 8, u"CRUZEIROS REAIS"},
+        {1994, 5, u"URVs"},
+        {1994, 7, u"REAIS"},
     };
     for (int ano = 1950; ano <= 2000; ++ano) {
         for (int mes = 1; mes <= 12; ++mes) {

@@ -199,12 +199,13 @@ void TesteMoedas::aparenciaEAcessibilidade()
     QCOMPARE(m.Label6->buddy(), m.Text4);
 
     // Todo controle tem seu nome de controle.
-    for (const char16_t *nome : {u"Frame1", u"Frame2", u"Frame3", u"Text1", u"Text2", u"Text3",
-                                 u"Text4", u"Text5", u"Text6", u"Combo1", u"Combo2", u"Command1",
-                                 u"Label1", u"Label9", u"Label15", u"marquivo", u"defTabela",
-                                 u"sair", u"meditar", u"criar", u"editar", u"apagar", u"majuda",
-                                 u"ajuda"})
-        QVERIFY2(m.findChild<QObject *>(QString::fromUtf16(nome)), qPrintable(QString::fromUtf16(nome)));
+    for (const char16_t *nome :
+         {u"Frame1",  u"Frame2", u"Frame3",  u"Text1",    u"Text2",     u"Text3",
+          u"Text4",   u"Text5",  u"Text6",   u"Combo1",   u"Combo2",    u"Command1",
+          u"Label1",  u"Label9", u"Label15", u"marquivo", u"defTabela", u"sair",
+          u"meditar", u"criar",  u"editar",  u"apagar",   u"majuda",    u"ajuda"})
+        QVERIFY2(m.findChild<QObject *>(QString::fromUtf16(nome)),
+                 qPrintable(QString::fromUtf16(nome)));
 
     const QStringList titulos = {u"Arquivo"_s, u"Editar"_s, u"Ajuda"_s};
     QStringList vistos;
@@ -285,8 +286,8 @@ void TesteMoedas::falhasNaCarga_data()
     QTest::newRow("pasta da tabela ausente")
         << QByteArray("@sumiu/indice.tbl") << QByteArray()
         << u"Arquivo definido como padrão não existe!"_s << false;
-    QTest::newRow("padrao.tab vazio") << QByteArray("") << QByteArray()
-                                      << u"Erro não previsto:62"_s << true;
+    QTest::newRow("padrao.tab vazio")
+        << QByteArray("") << QByteArray() << u"Erro não previsto:62"_s << true;
     QTest::newRow("tabela sem barra") << comTabela << QByteArray("sem barra nenhuma\r\n")
                                       << u"Erro não previsto:5. Terminando..."_s << true;
     QTest::newRow("tabela vazia") << comTabela << QByteArray("")
@@ -454,13 +455,12 @@ void TesteMoedas::enterNoAno_data()
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<QString>("indice");
     QTest::newRow("ano válido") << u"1990"_s << u"1990"_s << QString() << u"199003"_s;
-    QTest::newRow("dois algarismos") << u"86"_s << u"86"_s
-                                     << u"Entre o ano com quatro números!"_s << u"198603"_s;
-    QTest::newRow("letras") << u"abcd"_s << QString() << u"Entre o ano em número!"_s
-                            << u"198603"_s;
-    QTest::newRow("além da tabela") << u"1999"_s << u"1999"_s
-                                    << u"Não há este mês/ano inicial na tabela!"_s
-                                    << u"199003"_s; // o último achado, com "199" digitado
+    QTest::newRow("dois algarismos")
+        << u"86"_s << u"86"_s << u"Entre o ano com quatro números!"_s << u"198603"_s;
+    QTest::newRow("letras") << u"abcd"_s << QString() << u"Entre o ano em número!"_s << u"198603"_s;
+    QTest::newRow("além da tabela")
+        << u"1999"_s << u"1999"_s << u"Não há este mês/ano inicial na tabela!"_s
+        << u"199003"_s; // o último achado, com "199" digitado
 }
 
 void TesteMoedas::enterNoAno()

@@ -108,8 +108,7 @@ void TesteMoedasArquivos::tabelaQueNaoEArquivo_data()
         << Coisa::dispositivo << u"Erro não previsto:75. Terminando..."_s;
     QTest::newRow("FIFO") << Coisa::fifo << u"Erro não previsto:75. Terminando..."_s;
     QTest::newRow("pasta") << Coisa::pasta << u"Erro não previsto:75. Terminando..."_s;
-    QTest::newRow("maior que 256 MiB")
-        << Coisa::grande << u"Erro não previsto:6. Terminando..."_s;
+    QTest::newRow("maior que 256 MiB") << Coisa::grande << u"Erro não previsto:6. Terminando..."_s;
 }
 
 void TesteMoedasArquivos::tabelaQueNaoEArquivo()

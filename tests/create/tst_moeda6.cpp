@@ -40,8 +40,8 @@ const QString estagio5 = u"Criar"_s;
 // programa (que às vezes traz a quebra de linha do fim).
 void escreve(QLineEdit *caixa, const QString &texto)
 {
-    const bool ascii = std::all_of(texto.begin(), texto.end(),
-                                   [](QChar c) { return c >= u' ' && c <= u'~'; });
+    const bool ascii =
+        std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u' ' && c <= u'~'; });
     if (ascii) {
         QTest::keyClicks(caixa, texto);
         return;
@@ -158,9 +158,8 @@ void TesteMoeda6::chegaAoEstagio(Moeda6 &d, const QString &estagio)
 void TesteMoeda6::confereEstagio(Moeda6 &d, const QString &estagio)
 {
     const QList<std::pair<QWidget *, QString>> controles = {
-        {d.Text1, estagio1}, {d.Text2, estagio2}, {d.Text3, estagio3},
-        {d.Text6, estagio4}, {d.Command2, estagio5}, {d.Text4, QString()},
-        {d.text5, QString()}};
+        {d.Text1, estagio1},    {d.Text2, estagio2},  {d.Text3, estagio3}, {d.Text6, estagio4},
+        {d.Command2, estagio5}, {d.Text4, QString()}, {d.text5, QString()}};
     for (const auto &[controle, seu] : controles)
         QCOMPARE(controle->isEnabled(), seu == estagio);
     QVERIFY(d.Command1->isEnabled());
@@ -215,13 +214,13 @@ void TesteMoeda6::abreNoPrimeiroEstagio()
     QCOMPARE(d.Label5->text(), u"Ano"_s);
     QCOMPARE(d.Label6->text(), u"Mês"_s);
     const QList<std::pair<QWidget *, QRect>> lugares = {
-        {d.Text6, twips(2880, 1200, 1455, 315)},  {d.text5, twips(2115, 1200, 480, 315)},
-        {d.Text4, twips(1680, 1200, 330, 315)},   {d.Text3, twips(2880, 720, 1455, 315)},
-        {d.Text2, twips(2130, 720, 465, 315)},    {d.Text1, twips(1680, 720, 345, 315)},
+        {d.Text6, twips(2880, 1200, 1455, 315)},   {d.text5, twips(2115, 1200, 480, 315)},
+        {d.Text4, twips(1680, 1200, 330, 315)},    {d.Text3, twips(2880, 720, 1455, 315)},
+        {d.Text2, twips(2130, 720, 465, 315)},     {d.Text1, twips(1680, 720, 345, 315)},
         {d.Command2, twips(5040, 720, 1095, 375)}, {d.Command1, twips(5040, 1200, 1095, 375)},
-        {d.Label6, twips(1680, 480, 375, 255)},   {d.Label5, twips(2160, 480, 375, 255)},
-        {d.Label4, twips(3360, 480, 495, 255)},   {d.Label3, twips(1440, 1200, 255, 255)},
-        {d.Label2, twips(1440, 720, 255, 255)},   {d.label1, twips(600, 120, 4935, 375)}};
+        {d.Label6, twips(1680, 480, 375, 255)},    {d.Label5, twips(2160, 480, 375, 255)},
+        {d.Label4, twips(3360, 480, 495, 255)},    {d.Label3, twips(1440, 1200, 255, 255)},
+        {d.Label2, twips(1440, 720, 255, 255)},    {d.label1, twips(600, 120, 4935, 375)}};
     for (const auto &[controle, lugar] : lugares)
         QCOMPARE(controle->geometry(), lugar);
     QCOMPARE(d.geometry(), twips(2790, 3030, 6240, 1935));
@@ -302,17 +301,17 @@ void TesteMoeda6::segundoMesEAno_data()
     QTest::newRow("10") << u"10"_s << u"1986"_s << u"10"_s << u"11"_s << u"1986"_s;
     QTest::newRow("11") << u"11"_s << u"1986"_s << u"11"_s << u"12"_s << u"1986"_s;
     QTest::newRow("12") << u"12"_s << u"1986"_s << u"12"_s << u"01"_s << u"1987"_s;
-    QTest::newRow("05 com dois algarismos") << u"05"_s << u"1986"_s << u"05"_s << u"06"_s
-                                            << u"1986"_s;
+    QTest::newRow("05 com dois algarismos")
+        << u"05"_s << u"1986"_s << u"05"_s << u"06"_s << u"1986"_s;
     // Na linha da tabela o mês tem sempre dois algarismos.
     QTest::newRow("branco e algarismo vira 05")
         << u" 5"_s << u"1986"_s << u"05"_s << u"06"_s << u"1986"_s;
-    QTest::newRow("algarismo e vírgula vira 09") << u"9,"_s << u"1986"_s << u"09"_s << u"10"_s
-                                                 << u"1986"_s;
-    QTest::newRow("sinal e algarismo vira 01") << u"+1"_s << u"1986"_s << u"01"_s << u"02"_s
-                                               << u"1986"_s;
-    QTest::newRow("ano com zero à esquerda") << u"05"_s << u"0999"_s << u"05"_s << u"06"_s
-                                             << u"0999"_s;
+    QTest::newRow("algarismo e vírgula vira 09")
+        << u"9,"_s << u"1986"_s << u"09"_s << u"10"_s << u"1986"_s;
+    QTest::newRow("sinal e algarismo vira 01")
+        << u"+1"_s << u"1986"_s << u"01"_s << u"02"_s << u"1986"_s;
+    QTest::newRow("ano com zero à esquerda")
+        << u"05"_s << u"0999"_s << u"05"_s << u"06"_s << u"0999"_s;
     QTest::newRow("dezembro de 0999") << u"12"_s << u"0999"_s << u"12"_s << u"01"_s << u"1000"_s;
     QTest::newRow("dezembro de 0099") << u"12"_s << u"0099"_s << u"12"_s << u"01"_s << u"0100"_s;
     QTest::newRow("dezembro de 0001") << u"12"_s << u"0001"_s << u"12"_s << u"01"_s << u"0002"_s;
@@ -401,8 +400,7 @@ void TesteMoeda6::indices_data()
         linha("inteiro") << u"12"_s << u"12"_s << true;
         linha("vírgula decimal vira ponto") << u"1,5"_s << u"1.5"_s << true;
         linha("negativo com vírgula") << u"-0,5"_s << u"-0.5"_s << true;
-        linha("ponto de milhar e vírgula: dois pontos") << u"1.234,56"_s << u"1.234.56"_s
-                                                         << false;
+        linha("ponto de milhar e vírgula: dois pontos") << u"1.234,56"_s << u"1.234.56"_s << false;
         linha("letras ficam como estão") << u"abc"_s << u"abc"_s << false;
         linha("vírgulas demais não são número") << u"1,2,3"_s << u"1,2,3"_s << false;
         linha("expoente não é número") << u"1e5"_s << u"1e5"_s << false;
@@ -501,9 +499,8 @@ void TesteMoeda6::criarGravaDuasLinhas()
 
     // O Enter seguinte aperta "Criar".
     QTest::keyClick(d.Command2, Qt::Key_Return);
-    QCOMPARE(cenario->roteiro.textos(),
-             QStringList{u"Confirmar criação da tabela "_s
-                         + cenario->dir.caminho(u"nova tabela.tbl"_s)});
+    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Confirmar criação da tabela "_s
+                                                    + cenario->dir.caminho(u"nova tabela.tbl"_s)});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, 49);
     QCOMPARE(cenario->dir.le(u"nova tabela.tbl"_s), "01/1986/100\r\n02/1986/101.5\r\n");
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()),
@@ -518,8 +515,7 @@ void TesteMoeda6::confirmacaoCancelada()
     cenario->roteiro.respostas = {resposta::cancelar};
     QTest::mouseClick(d.Command2, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textos(),
-             QStringList{u"Confirmar criação da tabela "_s
-                         + cenario->dir.caminho(u"nova.tbl"_s)});
+             QStringList{u"Confirmar criação da tabela "_s + cenario->dir.caminho(u"nova.tbl"_s)});
     QVERIFY(!QFile::exists(cenario->dir.caminho(u"nova.tbl"_s)));
     confereVoltaAPrincipal();
 }
@@ -590,9 +586,8 @@ void TesteMoeda6::tabelaQueNaoPodeSerGravada_data()
     QTest::newRow("pasta sumida") << u"nova"_s << u"caminho não encontrado"_s << true << false;
     QTest::newRow("pasta de mesmo nome")
         << u"ocupado"_s << u"já existe uma pasta ou arquivo com esse nome"_s << false << false;
-    QTest::newRow("nome longo demais") << QString(300, u'x')
-                                       << u"o sistema de arquivos não aceita esse nome"_s << false
-                                       << false;
+    QTest::newRow("nome longo demais")
+        << QString(300, u'x') << u"o sistema de arquivos não aceita esse nome"_s << false << false;
     // Um caractere nulo colado no nome cortaria o caminho: o arquivo "a", sem
     // a extensão, seria gravado (ou substituído) sem pergunta.
     QTest::newRow("caractere nulo no nome")
@@ -620,10 +615,9 @@ void TesteMoeda6::tabelaQueNaoPodeSerGravada()
     QTest::keyClick(d.Command2, Qt::Key_Return);
     cheio.reset();
     const QString caminho = pasta + u'/' + nome + u".tbl"_s;
-    QCOMPARE(cenario->roteiro.textos(),
-             (QStringList{u"Confirmar criação da tabela "_s + caminho,
-                          u"Não foi possível criar a tabela "_s + caminho + u": "_s + motivo
-                              + u'.'}));
+    QCOMPARE(cenario->roteiro.textos(), (QStringList{u"Confirmar criação da tabela "_s + caminho,
+                                                     u"Não foi possível criar a tabela "_s + caminho
+                                                         + u": "_s + motivo + u'.'}));
     QCOMPARE(cenario->roteiro.mensagens.at(1).estilo, 48);
     if (!pastaSome)
         QCOMPARE(teste::conteudoDe(pasta), QStringList{u"ocupado.tbl"_s});

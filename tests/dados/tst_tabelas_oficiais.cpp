@@ -99,15 +99,30 @@ void TesteTabelasOficiais::valores_data()
     QTest::addColumn<QByteArray>("ano");
     QTest::addColumn<QByteArray>("valor");
 
-    QTest::newRow("IPCA, primeiro mês") << u"ipca.tbl"_s << "01"_ba << "1980"_ba
+    QTest::newRow("IPCA, primeiro mês") << u"ipca.tbl"_s << "01"_ba
+                                        << "1980"_ba
                                         << "0.00000000811962761136347"_ba;
-    QTest::newRow("IPCA, base") << u"ipca.tbl"_s << "12"_ba << "1993"_ba << "100"_ba;
-    QTest::newRow("IPCA, 01/1994") << u"ipca.tbl"_s << "01"_ba << "1994"_ba << "141.31"_ba;
-    QTest::newRow("IPCA, real") << u"ipca.tbl"_s << "07"_ba << "1994"_ba << "915.903284725539"_ba;
-    QTest::newRow("IPCA, último") << u"ipca.tbl"_s << "12"_ba << "2025"_ba << "7403.21683339534"_ba;
-    QTest::newRow("INPC, base") << u"inpc.tbl"_s << "12"_ba << "1993"_ba << "100"_ba;
-    QTest::newRow("INPC, 01/1994") << u"inpc.tbl"_s << "01"_ba << "1994"_ba << "141.32"_ba;
-    QTest::newRow("INPC, último") << u"inpc.tbl"_s << "12"_ba << "2025"_ba << "7570.59727779496"_ba;
+    QTest::newRow("IPCA, base") << u"ipca.tbl"_s << "12"_ba
+                                << "1993"_ba
+                                << "100"_ba;
+    QTest::newRow("IPCA, 01/1994") << u"ipca.tbl"_s << "01"_ba
+                                   << "1994"_ba
+                                   << "141.31"_ba;
+    QTest::newRow("IPCA, real") << u"ipca.tbl"_s << "07"_ba
+                                << "1994"_ba
+                                << "915.903284725539"_ba;
+    QTest::newRow("IPCA, último") << u"ipca.tbl"_s << "12"_ba
+                                  << "2025"_ba
+                                  << "7403.21683339534"_ba;
+    QTest::newRow("INPC, base") << u"inpc.tbl"_s << "12"_ba
+                                << "1993"_ba
+                                << "100"_ba;
+    QTest::newRow("INPC, 01/1994") << u"inpc.tbl"_s << "01"_ba
+                                   << "1994"_ba
+                                   << "141.32"_ba;
+    QTest::newRow("INPC, último") << u"inpc.tbl"_s << "12"_ba
+                                  << "2025"_ba
+                                  << "7570.59727779496"_ba;
 }
 
 void TesteTabelasOficiais::valores()

@@ -67,8 +67,9 @@ std::optional<std::string> titulo(Display *tela, Window janela)
     int formato = 0;
     unsigned long quantos = 0, sobra = 0;
     unsigned char *dados = nullptr;
-    if (XGetWindowProperty(tela, janela, nomeNet, 0, 1024, False, utf8, &tipo, &formato,
-                           &quantos, &sobra, &dados) == Success
+    if (XGetWindowProperty(tela, janela, nomeNet, 0, 1024, False, utf8, &tipo, &formato, &quantos,
+                           &sobra, &dados)
+            == Success
         && dados) {
         std::string nome(reinterpret_cast<char *>(dados), quantos);
         XFree(dados);
@@ -196,8 +197,8 @@ int captura(Display *tela, Window janela, const char *arquivo)
         std::fprintf(stderr, "janelax: a janela %lu não existe\n", janela);
         return 1;
     }
-    XImage *imagem = XGetImage(tela, janela, 0, 0, atributos.width, atributos.height, AllPlanes,
-                               ZPixmap);
+    XImage *imagem =
+        XGetImage(tela, janela, 0, 0, atributos.width, atributos.height, AllPlanes, ZPixmap);
     if (!imagem) {
         std::fprintf(stderr, "janelax: não deu para ler a imagem da janela %lu\n", janela);
         return 1;
@@ -215,9 +216,9 @@ int captura(Display *tela, Window janela, const char *arquivo)
     for (int y = 0; y < atributos.height; ++y)
         for (int x = 0; x < atributos.width; ++x) {
             const unsigned long ponto = XGetPixel(imagem, x, y);
-            retrato.setPixel(x, y, qRgb(canal(ponto, imagem->red_mask),
-                                        canal(ponto, imagem->green_mask),
-                                        canal(ponto, imagem->blue_mask)));
+            retrato.setPixel(x, y,
+                             qRgb(canal(ponto, imagem->red_mask), canal(ponto, imagem->green_mask),
+                                  canal(ponto, imagem->blue_mask)));
         }
     XDestroyImage(imagem);
     if (!retrato.save(QString::fromLocal8Bit(arquivo), "PNG")) {

@@ -81,9 +81,12 @@ void TesteMoeda3::aparenciaEAcessibilidade()
     QCOMPARE(e->Text1->accessibleName(), u"Tabela"_s);
     QCOMPARE(e->Label1->buddy(), e->Text1);
     const QList<std::pair<QPushButton *, QString>> botoes = {
-        {e->Command1, u"Trocar Tabela Padrão"_s}, {e->Command2, u"Adicionar"_s},
-        {e->Command3, u"Modificar"_s},            {e->Command4, u"Apagar"_s},
-        {e->Command5, u"Cancelar"_s},             {e->Command6, u"Gravar e Sair"_s},
+        {e->Command1, u"Trocar Tabela Padrão"_s},
+        {e->Command2, u"Adicionar"_s},
+        {e->Command3, u"Modificar"_s},
+        {e->Command4, u"Apagar"_s},
+        {e->Command5, u"Cancelar"_s},
+        {e->Command6, u"Gravar e Sair"_s},
     };
     for (const auto &[botao, legenda] : botoes)
         QCOMPARE(botao->text(), legenda);
@@ -113,8 +116,8 @@ void TesteMoeda3::listaTodasAsLinhas_data()
     QTest::newRow("só CR") << QByteArray(tresLinhas).replace("\n", "") << tresLinhasLista;
     QTest::newRow("linha vazia extra") << tresLinhas + "\r\n"
                                        << (tresLinhasLista + QStringList{QString()});
-    QTest::newRow("linha mal formada") << QByteArray("9/96/x\r\nabc\r\n")
-                                       << QStringList{u"9/96/x"_s, u"abc"_s};
+    QTest::newRow("linha mal formada")
+        << QByteArray("9/96/x\r\nabc\r\n") << QStringList{u"9/96/x"_s, u"abc"_s};
     QTest::newRow("só um CR") << QByteArray("\r") << QStringList{QString()};
     QTest::newRow("arquivo vazio") << QByteArray() << QStringList();
     // Cada byte do arquivo é um caractere da linha e volta igual ao disco.
@@ -150,10 +153,10 @@ void TesteMoeda3::semTabelaNaoAbre_data()
     QTest::newRow("padrao.tab vazio")
         << u"padrao.tab vazio"_s
         << u"Não foi possível ler a configuração padrao.tab: o arquivo está vazio."_s;
-    QTest::newRow("padrao.tab sem caminho") << u"padrao.tab sem caminho"_s
-                                            << u"Nenhuma tabela padrão definida."_s;
-    QTest::newRow("tabela inexistente") << u"tabela inexistente"_s
-                                        << u"Arquivo definido como padrão não existe!"_s;
+    QTest::newRow("padrao.tab sem caminho")
+        << u"padrao.tab sem caminho"_s << u"Nenhuma tabela padrão definida."_s;
+    QTest::newRow("tabela inexistente")
+        << u"tabela inexistente"_s << u"Arquivo definido como padrão não existe!"_s;
     QTest::newRow("tabela é uma pasta")
         << u"tabela é uma pasta"_s
         << u"Não foi possível ler a tabela padrão: o sistema recusou o acesso ao arquivo ou à pasta."_s;
@@ -212,8 +215,8 @@ void TesteMoeda3::teclasDaLista_data()
     QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << 0u << u"apagar"_s;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 0u << u"cancelar"_s;
     QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << 0u << u"foco adiante"_s;
-    QTest::newRow("Shift sozinho") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << 0u
-                                   << u"nada"_s;
+    QTest::newRow("Shift sozinho")
+        << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << 0u << u"nada"_s;
     QTest::newRow("Ctrl sozinho") << int(Qt::Key_Control) << int(Qt::ControlModifier) << 0u
                                   << u"nada"_s;
     QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << 0 << 0u << u"nada"_s;
@@ -256,8 +259,9 @@ void TesteMoeda3::teclasDaLista()
         QCOMPARE(moeda4().Text3->text(), u"101.5"_s);
         QVERIFY(cenario->roteiro.mensagens.isEmpty());
     } else if (efeito == u"apagar") {
-        QCOMPARE(cenario->roteiro.textos(),
-                 QStringList{u"Não é possível apagar outros campos que não o primeiro ou o último!"_s});
+        QCOMPARE(
+            cenario->roteiro.textos(),
+            QStringList{u"Não é possível apagar outros campos que não o primeiro ou o último!"_s});
         QCOMPARE(itens(e->List1), tresLinhasLista);
     } else if (efeito == u"cancelar") {
         QVERIFY(!Moeda3::carregado());
@@ -303,8 +307,8 @@ void TesteMoeda3::apagar_data()
                             << tresLinhasLista.mid(0, 2) << 1;
     QTest::newRow("do meio") << tresLinhas << 1 << resposta::sim << QStringList{recusa}
                              << tresLinhasLista << 1;
-    QTest::newRow("primeira, Não") << tresLinhas << 0 << resposta::nao << QStringList{pergunta}
-                                   << tresLinhasLista << 0;
+    QTest::newRow("primeira, Não")
+        << tresLinhas << 0 << resposta::nao << QStringList{pergunta} << tresLinhasLista << 0;
     QTest::newRow("única") << QByteArray("05/1997/7\r\n") << 0 << resposta::sim
                            << QStringList{pergunta} << QStringList() << -1;
 }
@@ -323,9 +327,9 @@ void TesteMoeda3::apagar()
     cenario->roteiro.respostas = {resposta};
     QTest::mouseClick(e->Command4, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textos(), mensagens);
-    QCOMPARE(cenario->roteiro.mensagens.first().estilo,
-             mensagens.first().startsWith(u"Você") ? estilo::simNao | estilo::pergunta
-                                                   : estilo::exclamacao);
+    QCOMPARE(cenario->roteiro.mensagens.first().estilo, mensagens.first().startsWith(u"Você")
+                                                            ? estilo::simNao | estilo::pergunta
+                                                            : estilo::exclamacao);
     QCOMPARE(itens(e->List1), depois);
     QCOMPARE(e->List1->currentRow(), selecionada);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), conteudo); // nada chega ao disco

@@ -114,20 +114,20 @@ void TesteMoeda4::okNaLinhaExistente_data()
     QTest::addColumn<QString>("linha");
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<bool>("peloEnter");
-    QTest::addColumn<QString>("depois");     // a linha; vazio: o diálogo continua aberto
-    QTest::addColumn<QString>("caixa");      // o que a caixa de índice mostra no fim
+    QTest::addColumn<QString>("depois"); // a linha; vazio: o diálogo continua aberto
+    QTest::addColumn<QString>("caixa"); // o que a caixa de índice mostra no fim
     QTest::addColumn<QStringList>("mensagens");
     const QStringList nenhuma;
     const QStringList soNumeros{u"Somente números permitidos neste campo!"_s};
     QTest::newRow("sem mudar") << u"03/1986/12.5"_s << u"12.5"_s << false << u"03/1986/12.5"_s
                                << u"12.5"_s << nenhuma;
     // Um valor que não mudou não é testado, nem mesmo o de uma linha torta.
-    QTest::newRow("sem mudar, valor torto") << u"03/1986/abc"_s << u"abc"_s << false
-                                            << u"03/1986/abc"_s << u"abc"_s << nenhuma;
-    QTest::newRow("vírgula decimal") << u"03/1986/12.5"_s << u"12,75"_s << true
-                                     << u"03/1986/12.75"_s << u"12.75"_s << nenhuma;
-    QTest::newRow("inteiro") << u"03/1986/12.5"_s << u"13"_s << false << u"03/1986/13"_s
-                             << u"13"_s << nenhuma;
+    QTest::newRow("sem mudar, valor torto")
+        << u"03/1986/abc"_s << u"abc"_s << false << u"03/1986/abc"_s << u"abc"_s << nenhuma;
+    QTest::newRow("vírgula decimal")
+        << u"03/1986/12.5"_s << u"12,75"_s << true << u"03/1986/12.75"_s << u"12.75"_s << nenhuma;
+    QTest::newRow("inteiro") << u"03/1986/12.5"_s << u"13"_s << false << u"03/1986/13"_s << u"13"_s
+                             << nenhuma;
     QTest::newRow("dois pontos") << u"03/1986/12.5"_s << u"1.234,56"_s << true << QString()
                                  << u"1.234.56"_s << nenhuma;
     QTest::newRow("letras") << u"03/1986/12.5"_s << u"abc"_s << false << QString() << u"abc"_s
@@ -234,12 +234,11 @@ void TesteMoeda4::separadorForaDosOitoBits_data()
     // O milhar do francês é o espaço estreito; o decimal do árabe, o U+066B.
     QTest::newRow("milhar") << QChar(u',') << QChar(0x202F) << u"1\u202F234,5"_s
                             << u"1\u202F234.5"_s;
-    QTest::newRow("decimal") << QChar(0x066B) << QChar(u',') << u"12\u066B5"_s
-                             << u"12\u066B5"_s;
+    QTest::newRow("decimal") << QChar(0x066B) << QChar(u',') << u"12\u066B5"_s << u"12\u066B5"_s;
     // Cabem em 8 bits, mas o branco que não quebra à frente faria o valor
     // ser lido como 0, e a tabulação ficaria no meio da linha.
-    QTest::newRow("branco que não quebra") << QChar(u',') << QChar(u'.') << u"\u00a012,5"_s
-                                           << u"\u00a012.5"_s;
+    QTest::newRow("branco que não quebra")
+        << QChar(u',') << QChar(u'.') << u"\u00a012,5"_s << u"\u00a012.5"_s;
     QTest::newRow("tabulação") << QChar(u',') << QChar(u'.') << u"12,5\t"_s << u"12.5\t"_s;
 }
 

@@ -74,8 +74,9 @@ QByteArray bytesDe(const QList<QByteArray> &linhas)
 // montadas, nunca veem um disco que aparece e some.
 bool isolaMontagens()
 {
-    static const bool isolado = ::unshare(CLONE_NEWNS) == 0
-                                && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    static const bool isolado =
+        ::unshare(CLONE_NEWNS) == 0
+        && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     return isolado;
 }
 
@@ -83,16 +84,17 @@ bool isolaMontagens()
 class DiscoPequeno
 {
 public:
-    DiscoPequeno(const QString &pasta, qint64 bytes) : m_pasta(QFile::encodeName(pasta))
+    DiscoPequeno(const QString &pasta, qint64 bytes)
+        : m_pasta(QFile::encodeName(pasta))
     {
         if (!isolaMontagens()) {
             m_erro = EPERM;
             return;
         }
         const QByteArray opcoes = "size=" + QByteArray::number(bytes) + ",mode=0755";
-        m_montado = ::mount("tmpfs", m_pasta.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                            opcoes.constData())
-                    == 0;
+        m_montado =
+            ::mount("tmpfs", m_pasta.constData(), "tmpfs", MS_NOSUID | MS_NODEV, opcoes.constData())
+            == 0;
         m_erro = m_montado ? 0 : errno;
     }
     ~DiscoPequeno()
@@ -110,8 +112,8 @@ public:
     // arquivo à parte, que não entra na conferência da pasta.
     bool enche(const QString &enchimento, qint64 livre) const
     {
-        const int fd = ::open(QFile::encodeName(enchimento).constData(),
-                              O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int fd =
+            ::open(QFile::encodeName(enchimento).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0)
             return false;
         const QByteArray bloco(4096, 'z');
@@ -163,7 +165,8 @@ QString criaHostil(Hostil tipo, const QString &caminho, bool qualquerCaminho)
         ok = QFile::link(u"/dev/zero"_s, caminho);
         break;
     case Hostil::linkParaDispositivo:
-        ok = QFile::link(u"/dev/zero"_s, caminho + u".link"_s) && QFile::link(caminho + u".link"_s, caminho);
+        ok = QFile::link(u"/dev/zero"_s, caminho + u".link"_s)
+             && QFile::link(caminho + u".link"_s, caminho);
         break;
     case Hostil::fifo:
         ok = ::mkfifo(nome.constData(), 0600) == 0;
@@ -202,7 +205,8 @@ void casosHostis()
 {
     QTest::addColumn<Hostil>("tipo");
     QTest::addColumn<int>("numero");
-    QTest::newRow("/dev/zero (um link para ele no padrao.tab)") << Hostil::dispositivo << codigo::erroDeAcesso;
+    QTest::newRow("/dev/zero (um link para ele no padrao.tab)")
+        << Hostil::dispositivo << codigo::erroDeAcesso;
     QTest::newRow("link para link para /dev/zero")
         << Hostil::linkParaDispositivo << codigo::erroDeAcesso;
     QTest::newRow("FIFO") << Hostil::fifo << codigo::erroDeAcesso;
@@ -240,7 +244,7 @@ void TesteFalhas::gravacaoQueFalhaNoMeio_data()
     QTest::addColumn<Falta>("falta");
     QTest::addColumn<Alvo>("alvo");
     QTest::addColumn<qsizetype>("tamanho"); // do conteúdo novo
-    QTest::addColumn<qint64>("livre");      // bytes que ainda cabem
+    QTest::addColumn<qint64>("livre"); // bytes que ainda cabem
 
     for (const Alvo alvo : {Alvo::tabela, Alvo::configuracao}) {
         const char *nomeAlvo = alvo == Alvo::tabela ? "tabela" : "padrao.tab";
@@ -282,8 +286,8 @@ void TesteFalhas::gravacaoQueFalhaNoMeio()
 
     const QString nome = alvo == Alvo::tabela ? u"indices.tbl"_s : padrao;
     const QString caminho = pasta + u'/' + nome;
-    const QByteArray antigo = alvo == Alvo::tabela ? bytesDe(linhasDe(3000, 1))
-                                                   : "/tabelas/antiga.tbl\r\n"_ba;
+    const QByteArray antigo =
+        alvo == Alvo::tabela ? bytesDe(linhasDe(3000, 1)) : "/tabelas/antiga.tbl\r\n"_ba;
     dir.grava(u"disco/"_s + nome, antigo);
 
     // Tanto o caminho da tabela padrão quanto as linhas passam do tamanho.
@@ -387,9 +391,8 @@ void TesteFalhas::gravacaoPorUmLink()
     valorim::gravaLinhas(dir.caminho(u"link.tbl"_s), {"02/1986/2"_ba});
     QVERIFY(QFileInfo(dir.caminho(u"link.tbl"_s)).isSymLink());
     QCOMPARE(dir.le(u"real.tbl"_s), "02/1986/2\r\n"_ba);
-    QCOMPARE(QFile::permissions(alvo),
-             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
-                 | QFile::ReadGroup);
+    QCOMPARE(QFile::permissions(alvo), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                           | QFile::WriteUser | QFile::ReadGroup);
 }
 
 // Um dispositivo ou um FIFO no lugar da tabela (ou no fim de um link) não é
@@ -408,12 +411,14 @@ void TesteFalhas::gravacaoSobreDispositivo()
         nomes << u"nulo"_s << u"nulo.tbl"_s;
     }
     for (const QString &nome : nomes) {
-        const auto numero = numeroEmUmSegundo(
-            [&] { valorim::gravaLinhas(dir.caminho(nome), {"01/1986/1"_ba}); });
+        const auto numero =
+            numeroEmUmSegundo([&] { valorim::gravaLinhas(dir.caminho(nome), {"01/1986/1"_ba}); });
         QVERIFY2(numero, "a gravação não respondeu");
         QCOMPARE(*numero, codigo::erroDeAcesso);
     }
-    struct stat estado {};
+    struct stat estado
+    {
+    };
     QCOMPARE(::stat(QFile::encodeName(dir.caminho(u"fifo.tbl"_s)).constData(), &estado), 0);
     QVERIFY(S_ISFIFO(estado.st_mode));
     if (geteuid() == 0) {

@@ -12,8 +12,8 @@
 #include <string>
 
 using namespace Qt::Literals::StringLiterals;
-using valorim::teste::numeroDoErro;
 using valorim::Separadores;
+using valorim::teste::numeroDoErro;
 
 class TesteNumeros : public QObject
 {
@@ -59,8 +59,7 @@ void TesteNumeros::leNumero_data()
     QTest::newRow("sinal no meio encerra") << u"5-3"_s << 5.0;
     QTest::newRow("mês de uma linha de tabela") << u"02/1986/101.5"_s << 2.0;
     // Abaixo do menor double o valor é 0, não infinito.
-    QTest::newRow("fração pequena demais")
-        << (u"0."_s + QString(400, u'0') + u"1"_s) << 0.0;
+    QTest::newRow("fração pequena demais") << (u"0."_s + QString(400, u'0') + u"1"_s) << 0.0;
 }
 
 void TesteNumeros::leNumero()

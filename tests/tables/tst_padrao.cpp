@@ -9,8 +9,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 using valorim::teste::conteudoDe;
-using valorim::teste::numeroDoErro;
 using valorim::teste::DiretorioTemporario;
+using valorim::teste::numeroDoErro;
 namespace codigo = valorim::codigo;
 
 namespace {
@@ -49,9 +49,9 @@ void TestePadrao::gravaCaminhoPadrao_data()
     // A pasta raiz já termina em "/" e mesmo assim ganha o separador.
     QTest::newRow("pasta raiz") << u"/"_s << u"indice.tbl"_s << "//indice.tbl\r\n"_ba
                                 << u"//indice.tbl"_s;
-    QTest::newRow("espaço e vírgula") << u"/meus dados/a,b"_s << u"x y.tbl"_s
-                                      << "/meus dados/a,b/x y.tbl\r\n"_ba
-                                      << u"/meus dados/a,b/x y.tbl"_s;
+    QTest::newRow("espaço e vírgula")
+        << u"/meus dados/a,b"_s << u"x y.tbl"_s << "/meus dados/a,b/x y.tbl\r\n"_ba
+        << u"/meus dados/a,b/x y.tbl"_s;
 }
 
 void TestePadrao::gravaCaminhoPadrao()
@@ -98,12 +98,10 @@ void TestePadrao::leCaminhoPadrao_data()
     QTest::newRow("espaços na frente") << "   /dados/x.tbl\r\n"_ba << u"/dados/x.tbl"_s;
     // A linha vale inteira: vírgula e branco não separam campos.
     QTest::newRow("vírgula no caminho") << "/dados/a,b/x.tbl\r\n"_ba << u"/dados/a,b/x.tbl"_s;
-    QTest::newRow("branco no meio e no fim") << "/meus dados/x.tbl \r\n"_ba
-                                             << u"/meus dados/x.tbl "_s;
-    QTest::newRow("só a primeira linha") << "/a/um.tbl\r\n/b/dois.tbl\r\n"_ba
-                                         << u"/a/um.tbl"_s;
-    QTest::newRow("só LF, só a primeira linha") << "/a/um.tbl\n/b/dois.tbl\n"_ba
-                                                << u"/a/um.tbl"_s;
+    QTest::newRow("branco no meio e no fim")
+        << "/meus dados/x.tbl \r\n"_ba << u"/meus dados/x.tbl "_s;
+    QTest::newRow("só a primeira linha") << "/a/um.tbl\r\n/b/dois.tbl\r\n"_ba << u"/a/um.tbl"_s;
+    QTest::newRow("só LF, só a primeira linha") << "/a/um.tbl\n/b/dois.tbl\n"_ba << u"/a/um.tbl"_s;
 }
 
 void TestePadrao::leCaminhoPadrao()

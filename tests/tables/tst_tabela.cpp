@@ -10,10 +10,10 @@
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
-using valorim::teste::conteudoDe;
-using valorim::teste::numeroDoErro;
 using valorim::Busca;
+using valorim::teste::conteudoDe;
 using valorim::teste::DiretorioTemporario;
+using valorim::teste::numeroDoErro;
 namespace codigo = valorim::codigo;
 
 namespace {
@@ -93,20 +93,40 @@ void TesteTabela::leFaixa_data()
     QTest::addColumn<QByteArray>("ultimoMes");
     QTest::addColumn<QByteArray>("ultimoAno");
 
-    QTest::newRow("exemplo") << exemplo << "01"_ba << "1986"_ba << "02"_ba << "1986"_ba;
-    QTest::newRow("última linha sem fim de linha")
-        << "01/1986/100\r\n02/1986/101.5"_ba << "01"_ba << "1986"_ba << "02"_ba << "1986"_ba;
-    QTest::newRow("linha vazia extra no fim")
-        << "01/1986/100\r\n02/1986/101.5\r\n\r\n"_ba << "01"_ba << "1986"_ba << "02"_ba
-        << "1986"_ba;
-    QTest::newRow("só LF") << "12/1993/5\n01/1994/6\n"_ba << "12"_ba << "1993"_ba << "01"_ba
+    QTest::newRow("exemplo") << exemplo << "01"_ba
+                             << "1986"_ba
+                             << "02"_ba
+                             << "1986"_ba;
+    QTest::newRow("última linha sem fim de linha") << "01/1986/100\r\n02/1986/101.5"_ba
+                                                   << "01"_ba
+                                                   << "1986"_ba
+                                                   << "02"_ba
+                                                   << "1986"_ba;
+    QTest::newRow("linha vazia extra no fim") << "01/1986/100\r\n02/1986/101.5\r\n\r\n"_ba
+                                              << "01"_ba
+                                              << "1986"_ba
+                                              << "02"_ba
+                                              << "1986"_ba;
+    QTest::newRow("só LF") << "12/1993/5\n01/1994/6\n"_ba
+                           << "12"_ba
+                           << "1993"_ba
+                           << "01"_ba
                            << "1994"_ba;
-    QTest::newRow("último valor vazio") << "01/1986/100\r\n07/1994/\r\n"_ba << "01"_ba
-                                        << "1986"_ba << "07"_ba << "1994"_ba;
-    QTest::newRow("uma linha só") << "07/1994/1\r\n"_ba << "07"_ba << "1994"_ba << "07"_ba
+    QTest::newRow("último valor vazio") << "01/1986/100\r\n07/1994/\r\n"_ba
+                                        << "01"_ba
+                                        << "1986"_ba
+                                        << "07"_ba
+                                        << "1994"_ba;
+    QTest::newRow("uma linha só") << "07/1994/1\r\n"_ba
+                                  << "07"_ba
+                                  << "1994"_ba
+                                  << "07"_ba
                                   << "1994"_ba;
-    QTest::newRow("última barra na posição 8")
-        << "03/1990/"_ba << "03"_ba << "1990"_ba << "03"_ba << "1990"_ba;
+    QTest::newRow("última barra na posição 8") << "03/1990/"_ba
+                                               << "03"_ba
+                                               << "1990"_ba
+                                               << "03"_ba
+                                               << "1990"_ba;
 }
 
 void TesteTabela::leFaixa()
@@ -152,31 +172,44 @@ void TesteTabela::buscaIndice_data()
     QTest::addColumn<bool>("achado");
     QTest::addColumn<QByteArray>("valor");
 
-    QTest::newRow("primeira linha") << exemplo << "01"_ba << "1986"_ba << true << "100"_ba;
-    QTest::newRow("segunda linha") << exemplo << "02"_ba << "1986"_ba << true << "101.5"_ba;
-    QTest::newRow("mês ausente") << exemplo << "03"_ba << "1986"_ba << false << QByteArray();
-    QTest::newRow("ano ausente") << exemplo << "02"_ba << "1987"_ba << false << QByteArray();
+    QTest::newRow("primeira linha") << exemplo << "01"_ba
+                                    << "1986"_ba << true << "100"_ba;
+    QTest::newRow("segunda linha") << exemplo << "02"_ba
+                                   << "1986"_ba << true << "101.5"_ba;
+    QTest::newRow("mês ausente") << exemplo << "03"_ba
+                                 << "1986"_ba << false << QByteArray();
+    QTest::newRow("ano ausente") << exemplo << "02"_ba
+                                 << "1987"_ba << false << QByteArray();
     // Mês presente sem valor não é mês ausente.
-    QTest::newRow("valor vazio") << "03/1986/\r\n"_ba << "03"_ba << "1986"_ba << true
-                                 << QByteArray();
-    QTest::newRow("valor vazio no fim do texto")
-        << "03/1986/"_ba << "03"_ba << "1986"_ba << true << QByteArray();
-    QTest::newRow("última linha sem fim de linha")
-        << "01/1986/100\r\n02/1986/101.5"_ba << "02"_ba << "1986"_ba << true << "101.5"_ba;
-    QTest::newRow("só LF") << "01/1986/100\n02/1986/101.5\n"_ba << "01"_ba << "1986"_ba
-                           << true << "100"_ba;
-    QTest::newRow("só CR") << "01/1986/100\r02/1986/101.5\r"_ba << "01"_ba << "1986"_ba
-                           << true << "100"_ba;
-    QTest::newRow("só CR, última linha") << "01/1986/100\r02/1986/101.5\r"_ba << "02"_ba
+    QTest::newRow("valor vazio") << "03/1986/\r\n"_ba
+                                 << "03"_ba
+                                 << "1986"_ba << true << QByteArray();
+    QTest::newRow("valor vazio no fim do texto") << "03/1986/"_ba
+                                                 << "03"_ba
+                                                 << "1986"_ba << true << QByteArray();
+    QTest::newRow("última linha sem fim de linha") << "01/1986/100\r\n02/1986/101.5"_ba
+                                                   << "02"_ba
+                                                   << "1986"_ba << true << "101.5"_ba;
+    QTest::newRow("só LF") << "01/1986/100\n02/1986/101.5\n"_ba
+                           << "01"_ba
+                           << "1986"_ba << true << "100"_ba;
+    QTest::newRow("só CR") << "01/1986/100\r02/1986/101.5\r"_ba
+                           << "01"_ba
+                           << "1986"_ba << true << "100"_ba;
+    QTest::newRow("só CR, última linha") << "01/1986/100\r02/1986/101.5\r"_ba
+                                         << "02"_ba
                                          << "1986"_ba << true << "101.5"_ba;
-    QTest::newRow("branco antes do fim de linha fica")
-        << "01/1986/100 \r\n"_ba << "01"_ba << "1986"_ba << true << "100 "_ba;
-    QTest::newRow("chave duas vezes vale a primeira")
-        << "05/1990/1.5\r\n05/1990/2.5\r\n"_ba << "05"_ba << "1990"_ba << true << "1.5"_ba;
+    QTest::newRow("branco antes do fim de linha fica") << "01/1986/100 \r\n"_ba
+                                                       << "01"_ba
+                                                       << "1986"_ba << true << "100 "_ba;
+    QTest::newRow("chave duas vezes vale a primeira") << "05/1990/1.5\r\n05/1990/2.5\r\n"_ba
+                                                      << "05"_ba
+                                                      << "1990"_ba << true << "1.5"_ba;
     // A chave curta casa no meio de "01/1986" e o valor começa oito
     // caracteres depois dela.
-    QTest::newRow("mês sem o zero") << "01/1986/100\r\n"_ba << "1"_ba << "1986"_ba << true
-                                    << "00"_ba;
+    QTest::newRow("mês sem o zero") << "01/1986/100\r\n"_ba
+                                    << "1"_ba
+                                    << "1986"_ba << true << "00"_ba;
 }
 
 void TesteTabela::buscaIndice()
@@ -221,24 +254,31 @@ void TesteTabela::buscaIndiceChaveDeLinha_data()
     QTest::addColumn<QByteArray>("valor");
 
     const QByteArray tabela = "01/1990/50.25\r\n"_ba;
-    QTest::newRow("mês sem o zero não é chave") << tabela << "1"_ba << "1990"_ba << false
-                                                << QByteArray();
-    QTest::newRow("chave no começo do texto") << tabela << "01"_ba << "1990"_ba << true
-                                              << "50.25"_ba;
+    QTest::newRow("mês sem o zero não é chave") << tabela << "1"_ba
+                                                << "1990"_ba << false << QByteArray();
+    QTest::newRow("chave no começo do texto") << tabela << "01"_ba
+                                              << "1990"_ba << true << "50.25"_ba;
     QTest::newRow("primeiro no meio da linha, depois como chave")
-        << "05/1990/x01/1990/7\r\n01/1990/50.25\r\n"_ba << "01"_ba << "1990"_ba << true
-        << "50.25"_ba;
-    QTest::newRow("sem barra depois da chave") << "01/19901/3\r\n"_ba << "01"_ba << "1990"_ba
-                                               << false << QByteArray();
-    QTest::newRow("depois de LF") << "01/1990/1\n02/1990/2\n"_ba << "02"_ba << "1990"_ba
-                                  << true << "2"_ba;
-    QTest::newRow("depois de CR") << "01/1990/1\r02/1990/2\r"_ba << "02"_ba << "1990"_ba
-                                  << true << "2"_ba;
-    QTest::newRow("última linha sem fim de linha")
-        << "01/1990/1\r\n02/1990/2.5"_ba << "02"_ba << "1990"_ba << true << "2.5"_ba;
-    QTest::newRow("valor vazio") << "01/1990/\r\n"_ba << "01"_ba << "1990"_ba << true
-                                 << QByteArray();
-    QTest::newRow("ausente") << tabela << "02"_ba << "1990"_ba << false << QByteArray();
+        << "05/1990/x01/1990/7\r\n01/1990/50.25\r\n"_ba
+        << "01"_ba
+        << "1990"_ba << true << "50.25"_ba;
+    QTest::newRow("sem barra depois da chave") << "01/19901/3\r\n"_ba
+                                               << "01"_ba
+                                               << "1990"_ba << false << QByteArray();
+    QTest::newRow("depois de LF") << "01/1990/1\n02/1990/2\n"_ba
+                                  << "02"_ba
+                                  << "1990"_ba << true << "2"_ba;
+    QTest::newRow("depois de CR") << "01/1990/1\r02/1990/2\r"_ba
+                                  << "02"_ba
+                                  << "1990"_ba << true << "2"_ba;
+    QTest::newRow("última linha sem fim de linha") << "01/1990/1\r\n02/1990/2.5"_ba
+                                                   << "02"_ba
+                                                   << "1990"_ba << true << "2.5"_ba;
+    QTest::newRow("valor vazio") << "01/1990/\r\n"_ba
+                                 << "01"_ba
+                                 << "1990"_ba << true << QByteArray();
+    QTest::newRow("ausente") << tabela << "02"_ba
+                             << "1990"_ba << false << QByteArray();
 }
 
 void TesteTabela::buscaIndiceChaveDeLinha()
@@ -283,8 +323,8 @@ void TesteTabela::leLinhas_data()
     QTest::newRow("só LF") << "a\nb\n"_ba << QByteArrayList{"a", "b"};
     QTest::newRow("só CR") << "a\rb\r"_ba << QByteArrayList{"a", "b"};
     QTest::newRow("fins misturados") << "a\rb\nc\r\nd"_ba << QByteArrayList{"a", "b", "c", "d"};
-    QTest::newRow("linha vazia extra no fim") << "a\r\nb\r\n\r\n"_ba
-                                              << QByteArrayList{"a", "b", ""};
+    QTest::newRow("linha vazia extra no fim")
+        << "a\r\nb\r\n\r\n"_ba << QByteArrayList{"a", "b", ""};
     QTest::newRow("linha vazia no meio") << "a\r\n\r\nb"_ba << QByteArrayList{"a", "", "b"};
     QTest::newRow("LF LF são dois fins") << "a\n\nb"_ba << QByteArrayList{"a", "", "b"};
     QTest::newRow("LF CR são dois fins") << "a\n\rb"_ba << QByteArrayList{"a", "", "b"};
@@ -325,8 +365,8 @@ void TesteTabela::gravaTabelaNova()
 {
     QFETCH(QByteArray, anterior);
     DiretorioTemporario dir;
-    const QString caminho = anterior.isNull() ? dir.caminho(u"t.tbl"_s)
-                                              : dir.grava(u"t.tbl"_s, anterior);
+    const QString caminho =
+        anterior.isNull() ? dir.caminho(u"t.tbl"_s) : dir.grava(u"t.tbl"_s, anterior);
     valorim::gravaTabelaNova(caminho, linhasDoExemplo[0], linhasDoExemplo[1]);
     QCOMPARE(dir.le(u"t.tbl"_s), exemplo);
     QCOMPARE(conteudoDe(QDir::currentPath()), QStringList{u"t.tbl"_s});

@@ -37,10 +37,11 @@ void TesteValidacao::validaNome_data()
         const char *nome;
         char16_t caractere;
     } proibidos[] = {
-        {"ponto", u'.'},       {"aspas", u'"'},     {"barra", u'/'},
-        {"barra invertida", u'\\'}, {"dois-pontos", u':'}, {"asterisco", u'*'},
-        {"interrogação", u'?'}, {"menor", u'<'},     {"maior", u'>'},
-        {"barra vertical", u'|'},
+        {"ponto", u'.'},        {"aspas", u'"'},
+        {"barra", u'/'},        {"barra invertida", u'\\'},
+        {"dois-pontos", u':'},  {"asterisco", u'*'},
+        {"interrogação", u'?'}, {"menor", u'<'},
+        {"maior", u'>'},        {"barra vertical", u'|'},
     };
     for (const auto &p : proibidos)
         QTest::newRow(p.nome) << (u"ta"_s + QChar(p.caractere) + u"bela"_s)
@@ -67,8 +68,8 @@ void TesteValidacao::validaIndice_data()
     QTest::newRow("inteiro") << u"12"_s << ResultadoIndice::aceito << u"12"_s;
     QTest::newRow("vírgula vira ponto") << u"1,5"_s << ResultadoIndice::aceito << u"1.5"_s;
     QTest::newRow("negativo") << u"-0,5"_s << ResultadoIndice::aceito << u"-0.5"_s;
-    QTest::newRow("milhar e decimal") << u"1.234,56"_s << ResultadoIndice::pontosDemais
-                                      << u"1.234.56"_s;
+    QTest::newRow("milhar e decimal")
+        << u"1.234,56"_s << ResultadoIndice::pontosDemais << u"1.234.56"_s;
     QTest::newRow("brancos ficam") << u" 1,5 "_s << ResultadoIndice::aceito << u" 1.5 "_s;
 }
 
