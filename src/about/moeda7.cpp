@@ -2,7 +2,7 @@
 
 #include "app/configuracao.h"
 #include "app/controles.h"
-#include "conversion/moedas.h"
+#include "app/retorno.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -64,7 +64,8 @@ void Moeda7::Command1_Click()
 // sem isso, ao fechar o Sobre nenhuma janela recebe as teclas.
 void Moeda7::Form_Unload()
 {
-    habilitaDevolvendoFoco(&moedas());
+    if (Retorno *principal = retornoPara(chamador::principal))
+        principal->fechou();
 }
 
 } // namespace valorim

@@ -6,9 +6,7 @@
 #include "app/teclas.h"
 #include "chooser/listas.h"
 #include "chooser/moeda5.h"
-#include "conversion/moedas.h"
 #include "create/moeda6.h"
-#include "editor/moeda3.h"
 #include "tables/erro.h"
 #include "tables/padrao.h"
 #include "tables/validacao.h"
@@ -26,9 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace valorim {
 
 namespace {
-
-const QString chamadorPrincipal = u"moedas"_s;
-const QString chamadorEditor = u"moeda3"_s;
 
 // Apaga o arquivo; devolve o número da falha, ou 0.
 int apagaArquivo(const QString &caminho)
@@ -51,6 +46,8 @@ Moeda2 &moeda2()
 
 Moeda2::Moeda2(Chave)
 {
+    registraRetorno(
+        chamador::escolhedor, []() -> Retorno & { return moeda2(); }, &Moeda2::carregado);
     Command4 = criaBotao(this, u"Command4"_s, u"Apaga"_s, twips(2160, 3120, 1095, 375));
     Command3 = criaBotao(this, u"Command3"_s, u"Nova Pasta"_s, twips(600, 3120, 1095, 375));
     Command2 = criaBotao(this, u"Command2"_s, u"Voltar"_s, twips(5280, 4440, 1095, 375));
@@ -119,7 +116,8 @@ QString Moeda2::pastaMostrada() const
 void Moeda2::Form_Load()
 {
     mostraEFoca(this);
-    moedas().setEnabled(false);
+    if (Retorno *principal = retornoPara(chamador::principal))
+        principal->escolhedorCarregado();
     avisaFalhaDaListagem();
 }
 
@@ -133,40 +131,35 @@ void Moeda2::avisaFalhaDaListagem()
 
 void Moeda2::Form_Unload()
 {
-    if (Label5->text() == chamadorPrincipal)
-        habilitaDevolvendoFoco(&moedas());
-    else if (Label5->text() == chamadorEditor)
-        mostraEFoca(&moeda3());
+    if (Retorno *chamou = retornoPara(Label5->text()))
+        chamou->fechou();
 }
 
-void Moeda2::abreParaDefinir(const QString &chamador)
+void Moeda2::abreParaDefinir(const QString &marcador)
 {
     mostraEFoca(this);
-    Label5->setText(chamador);
+    Label5->setText(marcador);
     Command3->setEnabled(false);
     Command4->setEnabled(false);
 }
 
 void Moeda2::voltar()
 {
-    const QString chamador = Label5->text();
+    const QString quemChamou = Label5->text();
     descarrega();
-    if (chamador == chamadorPrincipal)
-        recarregaPrincipal(false);
+    if (Retorno *chamou = retornoPara(quemChamou))
+        chamou->voltou();
 }
 
-// carregaTabela na principal e as caixas do mês e do ano habilitadas de novo
-// (e a do valor, quando pedido), mesmo que carregaTabela as tenha desabilitado.
-void Moeda2::recarregaPrincipal(bool habilitaValor)
+void Moeda2::voltou()
 {
-    Moedas &principal = moedas();
-    principal.carregaTabela();
-    if (programaEncerrado())
-        return;
-    principal.Combo1->setEnabled(true);
-    principal.Combo2->setEnabled(true);
-    if (habilitaValor)
-        principal.Text1->setEnabled(true);
+    Text1->clear();
+    voltar();
+}
+
+void Moeda2::fechou()
+{
+    habilitaDevolvendoFoco(this);
 }
 
 void Moeda2::Drive1_Change()
@@ -229,16 +222,9 @@ void Moeda2::Command1_Click()
                       estilo::exclamacao);
         return;
     }
-    if (Label5->text() == chamadorPrincipal) {
+    if (Retorno *chamou = retornoPara(Label5->text())) {
         hide();
-        habilitaDevolvendoFoco(&moedas());
-        recarregaPrincipal(true);
-    } else if (Label5->text() == chamadorEditor) {
-        hide();
-        Moeda3 &editor = moeda3();
-        mostraEFoca(&editor);
-        editor.lePadrao();
-        editor.carregaLista();
+        chamou->tabelaDefinida();
     }
 }
 

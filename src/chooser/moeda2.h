@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/janela.h"
+#include "app/retorno.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +16,7 @@ class ListaUnidades;
 // Escolhedor de tabelas: define a tabela padrão, apaga tabelas ou dá nome a
 // uma tabela nova, conforme quem o abriu. O marcador Label5 diz a quem voltar
 // ("moedas" ou "moeda3").
-class Moeda2 : public Janela<Moeda2>
+class Moeda2 : public Janela<Moeda2>, public Retorno
 {
     Q_OBJECT
 
@@ -27,9 +28,14 @@ public:
     // A abertura no modo definir ("Definir Tabela Padrão" da principal e
     // "Trocar Tabela Padrão" do editor): mostra o escolhedor, marca quem o
     // chamou e desabilita "Nova Pasta" e "Apaga"; o resto fica como estava.
-    void abreParaDefinir(const QString &chamador);
+    void abreParaDefinir(const QString &marcador);
     // A pasta mostrada na lista de pastas.
     QString pastaMostrada() const;
+
+    // Os verbos de retorno do escolhedor, sob o marcador chamador::escolhedor,
+    // para o diálogo de criação que ele abre.
+    void voltou() override;
+    void fechou() override;
 
     QPushButton *Command1, *Command2, *Command3, *Command4;
     QLineEdit *Text1;
@@ -55,7 +61,6 @@ protected:
 
 private:
     void avisaFalhaDaListagem();
-    void recarregaPrincipal(bool habilitaValor);
 };
 
 Moeda2 &moeda2();

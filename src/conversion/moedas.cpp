@@ -51,6 +51,8 @@ QString Moedas::naoDefinida()
 Moedas::Moedas(Chave)
 {
     caminhoTabela = naoDefinida();
+    registraRetorno(
+        chamador::principal, []() -> Retorno & { return moedas(); }, &Moedas::carregado);
     criaMenu();
     criaControles();
     vesteJanela(this, u"Moedas"_s, u"Valorim"_s, Borda::fixa, twips(2505, 2625, 7080, 4320));
@@ -184,6 +186,42 @@ void Moedas::Form_Unload()
     encerraPrograma();
 }
 
+void Moedas::tabelaDefinida()
+{
+    habilitaDevolvendoFoco(this);
+    recarrega(true);
+}
+
+void Moedas::voltou()
+{
+    recarrega(false);
+}
+
+void Moedas::fechou()
+{
+    habilitaDevolvendoFoco(this);
+}
+
+// O escolhedor desabilita a principal quando é carregado, também a pedido do
+// editor: toda saída do editor a habilita de novo.
+void Moedas::escolhedorCarregado()
+{
+    setEnabled(false);
+}
+
+// carregaTabela e as caixas do mês e do ano habilitadas de novo (e a do
+// valor, quando pedido), mesmo que carregaTabela as tenha desabilitado.
+void Moedas::recarrega(bool habilitaValor)
+{
+    carregaTabela();
+    if (programaEncerrado())
+        return;
+    Combo1->setEnabled(true);
+    Combo2->setEnabled(true);
+    if (habilitaValor)
+        Text1->setEnabled(true);
+}
+
 void Moedas::sair_Click()
 {
     encerraPrograma();
@@ -193,7 +231,7 @@ void Moedas::defTabela_Click()
 {
     guardaFoco(this);
     hide();
-    moeda2().abreParaDefinir(u"moedas"_s);
+    moeda2().abreParaDefinir(chamador::principal);
 }
 
 void Moedas::apagar_Click()
@@ -205,7 +243,7 @@ void Moedas::apagar_Click()
     escolhedor.Label4->show();
     escolhedor.Label6->hide();
     mostraEFoca(&escolhedor);
-    escolhedor.Label5->setText(u"moedas"_s);
+    escolhedor.Label5->setText(chamador::principal);
     escolhedor.Command1->setEnabled(false);
     escolhedor.Command3->setEnabled(false);
     escolhedor.Command4->setEnabled(true);
@@ -221,7 +259,7 @@ void Moedas::criar_Click()
     escolhedor.Label4->hide();
     escolhedor.Label6->show();
     mostraEFoca(&escolhedor);
-    escolhedor.Label5->setText(u"moedas"_s);
+    escolhedor.Label5->setText(chamador::principal);
     escolhedor.Text1->setEnabled(true);
     escolhedor.File1->setEnabled(false);
     escolhedor.Text1->clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/janela.h"
+#include "app/retorno.h"
 
 #include <QMainWindow>
 
@@ -15,7 +16,7 @@ class QPushButton;
 namespace valorim {
 
 // Janela principal: atualiza um valor de um mês pelo índice da tabela padrão.
-class Moedas : public Janela<Moedas, QMainWindow>
+class Moedas : public Janela<Moedas, QMainWindow>, public Retorno
 {
     Q_OBJECT
 
@@ -29,6 +30,12 @@ public:
     void buscaInicial();
     void buscaDestino();
     void mostraMoeda();
+
+    // Os verbos de retorno da principal, sob o marcador chamador::principal.
+    void tabelaDefinida() override;
+    void voltou() override;
+    void fechou() override;
+    void escolhedorCarregado() override;
 
     // Caminho da tabela padrão, ou o texto de não definida.
     QString caminhoTabela;
@@ -63,6 +70,7 @@ protected:
 private:
     void criaControles();
     void criaMenu();
+    void recarrega(bool habilitaValor);
     void semTabela();
     void mostraCaminho(const QString &caminho);
     QByteArray leTabelaPadrao() const;

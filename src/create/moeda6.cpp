@@ -3,6 +3,7 @@
 #include "app/controles.h"
 #include "app/falhas.h"
 #include "app/plataforma.h"
+#include "app/retorno.h"
 #include "app/teclas.h"
 #include "app/textos.h"
 #include "chooser/moeda2.h"
@@ -266,10 +267,10 @@ void Moeda6::Command1_Click()
 {
     for (QLineEdit *caixa : {Text1, Text2, Text3, Text4, text5, Text6})
         caixa->clear();
-    Moeda2 &escolhedor = moeda2();
-    escolhedor.Text1->clear();
+    Retorno *escolhedor = retornoPara(chamador::escolhedor);
     descarrega(); // habilita o escolhedor
-    escolhedor.voltar();
+    if (escolhedor)
+        escolhedor->voltou();
 }
 
 // Pela caixa de fechar nada é gravado e o escolhedor continua aberto no modo
@@ -277,8 +278,8 @@ void Moeda6::Command1_Click()
 // caixa de nome, pronto para outro Enter.
 void Moeda6::Form_Unload()
 {
-    if (Moeda2::carregado())
-        habilitaDevolvendoFoco(&moeda2());
+    if (Retorno *escolhedor = retornoCarregado(chamador::escolhedor))
+        escolhedor->fechou();
 }
 
 } // namespace valorim

@@ -6,7 +6,6 @@
 #include "app/teclas.h"
 #include "app/textos.h"
 #include "chooser/moeda2.h"
-#include "conversion/moedas.h"
 #include "editor/insercao.h"
 #include "editor/moeda4.h"
 #include "tables/erro.h"
@@ -31,7 +30,8 @@ const QString nao = u"nao"_s;
 // o escolhedor a desabilita quando é carregado, também a pedido do editor.
 void voltaAPrincipal()
 {
-    habilitaDevolvendoFoco(&moedas());
+    if (Retorno *principal = retornoPara(chamador::principal))
+        principal->fechou();
 }
 
 } // namespace
@@ -43,6 +43,8 @@ Moeda3 &moeda3()
 
 Moeda3::Moeda3(Chave)
 {
+    registraRetorno(
+        chamador::editor, []() -> Retorno & { return moeda3(); }, &Moeda3::carregado);
     Command6 = criaBotao(this, u"Command6"_s, u"Gravar e Sair"_s, twips(4920, 3360, 1335, 375));
     Command5 = criaBotao(this, u"Command5"_s, u"Cancelar"_s, twips(3240, 3360, 1215, 375));
     Command4 = criaBotao(this, u"Command4"_s, u"Apagar"_s, twips(3240, 1920, 1215, 375));
@@ -89,6 +91,18 @@ bool Moeda3::abre()
     }
     mostraEFoca(&editor);
     return true;
+}
+
+void Moeda3::tabelaDefinida()
+{
+    mostraEFoca(this);
+    lePadrao();
+    carregaLista();
+}
+
+void Moeda3::fechou()
+{
+    mostraEFoca(this);
 }
 
 void Moeda3::Form_Load()
@@ -202,7 +216,7 @@ void Moeda3::List1_KeyDown(int codigo)
 void Moeda3::Command1_Click()
 {
     hide();
-    moeda2().abreParaDefinir(u"moeda3"_s);
+    moeda2().abreParaDefinir(chamador::editor);
 }
 
 void Moeda3::Command2_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/janela.h"
+#include "app/retorno.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +13,7 @@ namespace valorim {
 // Editor da tabela padrão: lista as linhas do arquivo, muda o índice de um
 // mês, inclui um mês numa das pontas, apaga a primeira ou a última linha e
 // grava a lista de volta no arquivo.
-class Moeda3 : public Janela<Moeda3>
+class Moeda3 : public Janela<Moeda3>, public Retorno
 {
     Q_OBJECT
 
@@ -26,6 +27,10 @@ public:
 
     void lePadrao();
     void carregaLista();
+
+    // Os verbos de retorno do editor, sob o marcador chamador::editor.
+    void tabelaDefinida() override;
+    void fechou() override;
 
     QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
     QListWidget *List1;

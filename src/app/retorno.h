@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+// Por onde uma janela volta a quem a abriu sem conhecer a janela dele: quem
+// abre registra aqui, sob o seu marcador, os verbos de retorno; quem foi
+// aberto guarda o marcador (o escolhedor o guarda no Label5) e chama os
+// verbos por ele.
+
+namespace valorim {
+
+// Os marcadores de quem abre, escritos só aqui.
+namespace chamador {
+// A janela principal.
+inline const QString principal = QStringLiteral("moedas");
+// O editor da tabela padrão.
+inline const QString editor = QStringLiteral("moeda3");
+// O escolhedor de tabelas, para o diálogo de criação que ele abre.
+inline const QString escolhedor = QStringLiteral("moeda2");
+} // namespace chamador
+
+// Os verbos de retorno. Cada janela responde aos que lhe cabem; os outros
+// não fazem nada.
+class Retorno
+{
+public:
+    virtual ~Retorno() = default;
+
+    // A janela aberta gravou uma tabela padrão nova ("Padrão" do escolhedor).
+    virtual void tabelaDefinida() { }
+    // A janela aberta terminou pelo "Voltar" ou "Cancelar" e já foi
+    // descarregada.
+    virtual void voltou() { }
+    // A janela aberta foi descarregada, por qualquer caminho.
+    virtual void fechou() { }
+    // O escolhedor foi carregado, a pedido de qualquer janela.
+    virtual void escolhedorCarregado() { }
+};
+
+// Registra os verbos de retorno de uma janela: o acessor dela (que a carrega
+// quando não está carregada) e o teste de carregada.
+void registraRetorno(const QString &marcador, Retorno &(*janela)(), bool (*carregada)());
+
+// Os verbos registrados sob o marcador, carregando a janela se preciso; nulo
+// para um marcador que nenhuma janela registrou.
+Retorno *retornoPara(const QString &marcador);
+
+// O mesmo, mas só se a janela já está carregada: nulo se não está.
+Retorno *retornoCarregado(const QString &marcador);
+
+} // namespace valorim
