@@ -135,12 +135,46 @@ void Moeda2::Form_Unload()
         chamou->fechou();
 }
 
-void Moeda2::abreParaDefinir(const QString &marcador)
+void Moeda2::abre(Modo modo, const QString &marcador)
 {
-    mostraEFoca(this);
-    Label5->setText(marcador);
-    Command3->setEnabled(false);
-    Command4->setEnabled(false);
+    switch (modo) {
+    case Modo::definir:
+        mostraEFoca(this);
+        Label5->setText(marcador);
+        Command3->setEnabled(false);
+        Command4->setEnabled(false);
+        return;
+    case Modo::apagar:
+        Label3->hide();
+        Label4->show();
+        Label6->hide();
+        mostraEFoca(this);
+        Label5->setText(marcador);
+        Command1->setEnabled(false);
+        Command3->setEnabled(false);
+        Command4->setEnabled(true);
+        Command4->setFocus();
+        return;
+    case Modo::criar:
+        Label3->hide();
+        Label4->hide();
+        Label6->show();
+        mostraEFoca(this);
+        Label5->setText(marcador);
+        Text1->setEnabled(true);
+        File1->setEnabled(false);
+        Text1->clear();
+        Text1->setFocus();
+        Command1->setEnabled(false);
+        Command3->setEnabled(true);
+        Command4->setEnabled(false);
+        return;
+    }
+}
+
+void Moeda2::atualizaPastas()
+{
+    Dir1->atualiza();
 }
 
 void Moeda2::voltar()
@@ -277,9 +311,8 @@ void Moeda2::Text1_KeyDown(int codigo)
                           estilo::exclamacao);
             return;
         case ResultadoNome::aceito:
-            mostraEFoca(&moeda6());
+            moeda6().abre(Dir1->caminho(), Text1->text());
             desabilitaGuardandoFoco(this);
-            moeda6().Text1->setFocus();
             return;
         }
     } else if (codigo == tecla::escape) {

@@ -25,10 +25,23 @@ public:
 
     // Volta a quem abriu o escolhedor e o descarrega.
     void voltar();
-    // A abertura no modo definir ("Definir Tabela Padrão" da principal e
-    // "Trocar Tabela Padrão" do editor): mostra o escolhedor, marca quem o
-    // chamou e desabilita "Nova Pasta" e "Apaga"; o resto fica como estava.
-    void abreParaDefinir(const QString &marcador);
+    // Os três modos do escolhedor.
+    enum class Modo {
+        // "Definir Tabela Padrão" da principal e "Trocar Tabela Padrão" do
+        // editor: "Nova Pasta" e "Apaga" desabilitados; o resto fica como
+        // estava.
+        definir,
+        // "Apagar tabelas" da principal: só "Apaga", com o foco.
+        apagar,
+        // "Criar tabela" da principal: a caixa de nome vazia, com o foco, e
+        // "Nova Pasta".
+        criar,
+    };
+    // Mostra o escolhedor no modo dado e guarda no Label5 o marcador de quem
+    // o abriu, a quem ele volta.
+    void abre(Modo modo, const QString &marcador);
+    // Relê a lista de pastas (uma pasta nova foi criada na mostrada).
+    void atualizaPastas();
     // A pasta mostrada na lista de pastas.
     QString pastaMostrada() const;
 

@@ -98,7 +98,7 @@ void Moeda5::Command1_Click()
         return;
     }
     descarrega();
-    escolhedor.Dir1->atualiza();
+    escolhedor.atualizaPastas();
 }
 
 void Moeda5::Command2_Click()

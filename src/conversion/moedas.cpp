@@ -5,7 +5,6 @@
 #include "app/plataforma.h"
 #include "app/teclas.h"
 #include "app/textos.h"
-#include "chooser/listas.h"
 #include "chooser/moeda2.h"
 #include "conversion/moeda.h"
 #include "editor/moeda3.h"
@@ -231,42 +230,21 @@ void Moedas::defTabela_Click()
 {
     guardaFoco(this);
     hide();
-    moeda2().abreParaDefinir(chamador::principal);
+    moeda2().abre(Moeda2::Modo::definir, chamador::principal);
 }
 
 void Moedas::apagar_Click()
 {
     guardaFoco(this);
     setEnabled(false);
-    Moeda2 &escolhedor = moeda2();
-    escolhedor.Label3->hide();
-    escolhedor.Label4->show();
-    escolhedor.Label6->hide();
-    mostraEFoca(&escolhedor);
-    escolhedor.Label5->setText(chamador::principal);
-    escolhedor.Command1->setEnabled(false);
-    escolhedor.Command3->setEnabled(false);
-    escolhedor.Command4->setEnabled(true);
-    escolhedor.Command4->setFocus();
+    moeda2().abre(Moeda2::Modo::apagar, chamador::principal);
 }
 
 void Moedas::criar_Click()
 {
     guardaFoco(this);
     setEnabled(false);
-    Moeda2 &escolhedor = moeda2();
-    escolhedor.Label3->hide();
-    escolhedor.Label4->hide();
-    escolhedor.Label6->show();
-    mostraEFoca(&escolhedor);
-    escolhedor.Label5->setText(chamador::principal);
-    escolhedor.Text1->setEnabled(true);
-    escolhedor.File1->setEnabled(false);
-    escolhedor.Text1->clear();
-    escolhedor.Text1->setFocus();
-    escolhedor.Command1->setEnabled(false);
-    escolhedor.Command3->setEnabled(true);
-    escolhedor.Command4->setEnabled(false);
+    moeda2().abre(Moeda2::Modo::criar, chamador::principal);
 }
 
 void Moedas::editar_Click()

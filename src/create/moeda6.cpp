@@ -6,7 +6,6 @@
 #include "app/retorno.h"
 #include "app/teclas.h"
 #include "app/textos.h"
-#include "chooser/moeda2.h"
 #include "tables/erro.h"
 #include "tables/tabela.h"
 
@@ -116,6 +115,14 @@ Moeda6::Moeda6(Chave)
     aoPressionarTecla(Text6, [this](int codigo) { Text6_KeyDown(codigo); });
     connect(Command1, &QPushButton::clicked, this, &Moeda6::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Moeda6::Command2_Click);
+}
+
+void Moeda6::abre(const QString &pasta, const QString &nome)
+{
+    mostraEFoca(this);
+    m_pasta = pasta;
+    m_nome = nome;
+    Text1->setFocus();
 }
 
 void Moeda6::recusa(QLineEdit *caixa, const QString &mensagem)
@@ -232,7 +239,7 @@ void Moeda6::Command2_Click()
                                            paraOitoBits(Text3->text()));
     const QByteArray segunda = montaLinha(paraOitoBits(Text4->text()), paraOitoBits(text5->text()),
                                           paraOitoBits(Text6->text()));
-    const QString caminho = caminhoDaTabela(moeda2().pastaMostrada(), moeda2().Text1->text());
+    const QString caminho = caminhoDaTabela(m_pasta, m_nome);
 
     if (caixaMensagem(u"Confirmar criação da tabela "_s + caminho,
                       estilo::exclamacao | estilo::okCancelar)

@@ -19,6 +19,10 @@ class Moeda6 : public Janela<Moeda6>
 public:
     explicit Moeda6(Chave);
 
+    // Mostra o diálogo, com o foco na caixa do primeiro mês, para criar a
+    // tabela de nome dado (sem ".tbl") na pasta dada.
+    void abre(const QString &pasta, const QString &nome);
+
     QLineEdit *Text1, *Text2, *Text3, *Text4, *text5, *Text6;
     QPushButton *Command1, *Command2;
     QLabel *label1, *Label2, *Label3, *Label4, *Label5, *Label6;
@@ -37,6 +41,10 @@ private:
     void recusa(QLineEdit *caixa, const QString &mensagem);
     bool indiceAceito(QLineEdit *caixa, const QString &mensagem);
     void passaPara(QLineEdit *atual, QWidget *proximo);
+
+    // Onde e com que nome "Criar" grava a tabela.
+    QString m_pasta;
+    QString m_nome;
 };
 
 Moeda6 &moeda6();

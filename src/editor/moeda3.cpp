@@ -216,7 +216,7 @@ void Moeda3::List1_KeyDown(int codigo)
 void Moeda3::Command1_Click()
 {
     hide();
-    moeda2().abreParaDefinir(chamador::editor);
+    moeda2().abre(Moeda2::Modo::definir, chamador::editor);
 }
 
 void Moeda3::Command2_Click()
@@ -255,11 +255,9 @@ void Moeda3::incluiNaPonta(bool noFim)
         List1->setCurrentRow(0);
     }
     énovo->setText(sim);
+    m_incluido = novo;
+    m_incluidoNoFim = noFim;
     Command3_Click();
-    Moeda4 &dialogo = moeda4();
-    dialogo.Text1->setText(novo.mes);
-    dialogo.Text2->setText(novo.ano);
-    dialogo.Label5->setText(noFim ? u"no fim"_s : u"no começo"_s);
 }
 
 void Moeda3::Command3_Click()
@@ -268,25 +266,33 @@ void Moeda3::Command3_Click()
         return;
     const QString linha = List1->currentItem()->text();
     Moeda4 &dialogo = moeda4();
-    mostraEFoca(&dialogo);
-    desabilitaGuardandoFoco(this);
     if (énovo->text() == sim) {
-        dialogo.Text3->clear();
-        dialogo.Text3->setFocus();
-        dialogo.Label4->setText(u"novo"_s);
-        dialogo.linhaNova = true;
+        dialogo.abreLinhaNova(m_incluido.mes, m_incluido.ano, m_incluidoNoFim);
+        desabilitaGuardandoFoco(this);
         énovo->setText(nao);
         return;
     }
-    // Posições fixas da linha: mês nos caracteres 1 e 2, ano de 4 a 7, índice
-    // do 9 em diante; mais curtos, ou vazios, numa linha mais curta.
-    const QString indice = linha.mid(8);
-    dialogo.linhaNova = false;
-    dialogo.Text1->setText(linha.left(2));
-    dialogo.Text2->setText(linha.mid(3, 4));
-    dialogo.Text3->setText(indice);
-    dialogo.Text3->setFocus();
-    dialogo.Label4->setText(indice);
+    dialogo.abreLinha(linha);
+    desabilitaGuardandoFoco(this);
+}
+
+void Moeda3::trocaLinhaAtual(const QString &linha)
+{
+    if (QListWidgetItem *atual = List1->currentItem())
+        atual->setText(linha);
+}
+
+void Moeda3::reselecionaLinhaAtual()
+{
+    List1->setCurrentRow(List1->currentRow());
+}
+
+void Moeda3::tiraLinhaIncluida(bool noFim)
+{
+    const int i = List1->currentRow();
+    delete List1->takeItem(i);
+    // A seleção volta à linha que estava selecionada antes da inclusão.
+    List1->setCurrentRow(noFim ? i - 1 : 0);
 }
 
 void Moeda3::Command4_Click()

@@ -2,6 +2,7 @@
 
 #include "app/janela.h"
 #include "app/retorno.h"
+#include "editor/insercao.h"
 
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,13 @@ public:
     void tabelaDefinida() override;
     void fechou() override;
 
+    // O diálogo de valor muda a lista por aqui: troca o texto da linha
+    // selecionada, seleciona de novo a mesma linha, ou tira a linha que a
+    // inclusão pôs numa ponta, voltando a seleção à vizinha dela.
+    void trocaLinhaAtual(const QString &linha);
+    void reselecionaLinhaAtual();
+    void tiraLinhaIncluida(bool noFim);
+
     QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
     QListWidget *List1;
     QLineEdit *Text1;
@@ -57,6 +65,9 @@ private:
     // Falso enquanto a tabela de Text1 não foi lida: o caminho da
     // configuração faltou ou a tabela não se deixou ler.
     bool m_tabelaLida = false;
+    // O mês que a inclusão acabou de pôr numa ponta, para o diálogo.
+    MesIncluido m_incluido;
+    bool m_incluidoNoFim = false;
 };
 
 Moeda3 &moeda3();

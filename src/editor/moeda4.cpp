@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -53,6 +52,32 @@ Moeda4::Moeda4(Chave)
 
     vesteJanela(this, u"Moeda4"_s, u"Modificar valores"_s, Borda::redimensionavel,
                 twips(7230, 3960, 3705, 1530));
+}
+
+void Moeda4::abreLinha(const QString &linha)
+{
+    mostraEFoca(this);
+    // Posições fixas da linha: mês nos caracteres 1 e 2, ano de 4 a 7, índice
+    // do 9 em diante; mais curtos, ou vazios, numa linha mais curta.
+    const QString indice = linha.mid(8);
+    linhaNova = false;
+    Text1->setText(linha.left(2));
+    Text2->setText(linha.mid(3, 4));
+    Text3->setText(indice);
+    Text3->setFocus();
+    Label4->setText(indice);
+}
+
+void Moeda4::abreLinhaNova(const QString &mes, const QString &ano, bool noFim)
+{
+    mostraEFoca(this);
+    Text3->clear();
+    Text3->setFocus();
+    Label4->setText(u"novo"_s);
+    linhaNova = true;
+    Text1->setText(mes);
+    Text2->setText(ano);
+    Label5->setText(noFim ? u"no fim"_s : u"no começo"_s);
 }
 
 void Moeda4::Text3_KeyDown(int codigo)
@@ -105,10 +130,8 @@ void Moeda4::Command1_Click()
         Text3->setFocus();
         return;
     }
-    if (QListWidgetItem *linha = editor.List1->currentItem())
-        linha->setText(
-            deOitoBits(montaLinha(paraOitoBits(Text1->text()), paraOitoBits(Text2->text()),
-                                  paraOitoBits(Text3->text()))));
+    editor.trocaLinhaAtual(deOitoBits(montaLinha(
+        paraOitoBits(Text1->text()), paraOitoBits(Text2->text()), paraOitoBits(Text3->text()))));
     fecha(editor);
 }
 
@@ -122,7 +145,7 @@ void Moeda4::Command2_Click()
     if (linhaNova)
         tiraLinhaNova(editor);
     fecha(editor);
-    editor.List1->setCurrentRow(editor.List1->currentRow());
+    editor.reselecionaLinhaAtual();
 }
 
 void Moeda4::Form_Unload()
@@ -140,10 +163,7 @@ void Moeda4::Form_Unload()
 void Moeda4::tiraLinhaNova(Moeda3 &editor)
 {
     linhaNova = false;
-    const int i = editor.List1->currentRow();
-    delete editor.List1->takeItem(i);
-    // A seleção volta à linha que estava selecionada antes da inclusão.
-    editor.List1->setCurrentRow(Label5->text() == u"no fim" ? i - 1 : 0);
+    editor.tiraLinhaIncluida(Label5->text() == u"no fim");
 }
 
 void Moeda4::fecha(Moeda3 &editor)

@@ -19,6 +19,13 @@ class Moeda4 : public Janela<Moeda4>
 public:
     explicit Moeda4(Chave);
 
+    // Mostra o diálogo com o mês, o ano e o índice de uma linha existente,
+    // pelas posições fixas dela.
+    void abreLinha(const QString &linha);
+    // Mostra o diálogo para a linha que a inclusão acabou de pôr numa ponta:
+    // o mês e o ano calculados, o índice vazio.
+    void abreLinhaNova(const QString &mes, const QString &ano, bool noFim);
+
     QPushButton *Command1, *Command2;
     QLineEdit *Text1, *Text2, *Text3;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
