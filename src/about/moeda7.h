@@ -16,14 +16,16 @@ class Moeda7 : public Janela<Moeda7>
 public:
     explicit Moeda7(Chave);
 
+protected:
+    void Form_Unload() override;
+
+private:
+    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
+    // os tratadores dos eventos deles.
     QGroupBox *Frame1;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
     QPushButton *Command1;
-
     void Command1_Click();
-
-protected:
-    void Form_Unload() override;
 };
 
 Moeda7 &moeda7();

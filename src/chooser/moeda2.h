@@ -50,13 +50,19 @@ public:
     void voltou() override;
     void fechou() override;
 
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
+    // os tratadores dos eventos deles.
     QPushButton *Command1, *Command2, *Command3, *Command4;
     QLineEdit *Text1;
     ListaArquivos *File1;
     ListaPastas *Dir1;
     ListaUnidades *Drive1;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
-
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -68,11 +74,6 @@ public:
     void File1_KeyDown(int codigo);
     void Text1_KeyDown(int codigo);
 
-protected:
-    void Form_Load() override;
-    void Form_Unload() override;
-
-private:
     void avisaFalhaDaListagem();
 };
 

@@ -17,17 +17,19 @@ class Moeda5 : public Janela<Moeda5>
 public:
     explicit Moeda5(Chave);
 
-    QPushButton *Command1, *Command2;
-    QLineEdit *Text1;
-    QLabel *Label1, *Label2;
-
-    void Command1_Click();
-    void Command2_Click();
-    void Text1_KeyDown(int codigo);
-
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+
+private:
+    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
+    // os tratadores dos eventos deles.
+    QPushButton *Command1, *Command2;
+    QLineEdit *Text1;
+    QLabel *Label1, *Label2;
+    void Command1_Click();
+    void Command2_Click();
+    void Text1_KeyDown(int codigo);
 };
 
 Moeda5 &moeda5();

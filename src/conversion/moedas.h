@@ -40,7 +40,13 @@ public:
     // Caminho da tabela padrão, ou o texto de não definida.
     QString caminhoTabela;
 
-    // Controles, com os nomes que os testes procuram.
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
+    // os tratadores dos eventos deles.
     QGroupBox *Frame1, *Frame2, *Frame3;
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
     QComboBox *Combo1, *Combo2;
@@ -49,7 +55,6 @@ public:
     QLabel *Label10, *Label11, *Label12, *Label13, *Label14, *Label15;
     QMenu *marquivo, *meditar, *majuda;
     QAction *defTabela, *sair, *criar, *editar, *apagar, *ajuda;
-
     void Combo1_Click();
     void Combo1_KeyDown(int codigo);
     void Combo2_Click();
@@ -63,11 +68,6 @@ public:
     void apagar_Click();
     void ajuda_Click();
 
-protected:
-    void Form_Load() override;
-    void Form_Unload() override;
-
-private:
     void criaControles();
     void criaMenu();
     void recarrega(bool habilitaValor);

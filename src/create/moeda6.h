@@ -23,10 +23,15 @@ public:
     // tabela de nome dado (sem ".tbl") na pasta dada.
     void abre(const QString &pasta, const QString &nome);
 
+protected:
+    void Form_Unload() override;
+
+private:
+    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
+    // os tratadores dos eventos deles.
     QLineEdit *Text1, *Text2, *Text3, *Text4, *text5, *Text6;
     QPushButton *Command1, *Command2;
     QLabel *label1, *Label2, *Label3, *Label4, *Label5, *Label6;
-
     void Text1_KeyDown(int codigo);
     void Text2_KeyDown(int codigo);
     void Text3_KeyDown(int codigo);
@@ -34,10 +39,6 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-protected:
-    void Form_Unload() override;
-
-private:
     void recusa(QLineEdit *caixa, const QString &mensagem);
     bool indiceAceito(QLineEdit *caixa, const QString &mensagem);
     void passaPara(QLineEdit *atual, QWidget *proximo);

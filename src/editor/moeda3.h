@@ -40,11 +40,17 @@ public:
     void reselecionaLinhaAtual();
     void tiraLinhaIncluida(bool noFim);
 
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
+    // os tratadores dos eventos deles.
     QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
     QListWidget *List1;
     QLineEdit *Text1;
     QLabel *énovo, *Label1;
-
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -54,11 +60,6 @@ public:
     void List1_DblClick();
     void List1_KeyDown(int codigo);
 
-protected:
-    void Form_Load() override;
-    void Form_Unload() override;
-
-private:
     void incluiNaPonta(bool noFim);
     bool semLinha(const QString &oQue);
 

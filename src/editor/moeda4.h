@@ -26,23 +26,24 @@ public:
     // o mês e o ano calculados, o índice vazio.
     void abreLinhaNova(const QString &mes, const QString &ano, bool noFim);
 
-    QPushButton *Command1, *Command2;
-    QLineEdit *Text1, *Text2, *Text3;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
-
     // Verdadeiro enquanto o diálogo preenche a linha que a inclusão de mês
     // acabou de pôr na lista. Uma linha existente cujo índice seja o texto
     // "novo" não se confunde com ela.
     bool linhaNova = false;
 
-    void Command1_Click();
-    void Command2_Click();
-    void Text3_KeyDown(int codigo);
-
 protected:
     void Form_Unload() override;
 
 private:
+    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
+    // os tratadores dos eventos deles.
+    QPushButton *Command1, *Command2;
+    QLineEdit *Text1, *Text2, *Text3;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
+    void Command1_Click();
+    void Command2_Click();
+    void Text3_KeyDown(int codigo);
+
     void tiraLinhaNova(Moeda3 &editor);
     void fecha(Moeda3 &editor);
 };

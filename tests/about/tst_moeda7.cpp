@@ -1,3 +1,4 @@
+#include "comum/controles.h"
 #include "about/moeda7.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
@@ -30,29 +31,31 @@ void TesteMoeda7::textosELugares()
     QVERIFY(sobre.windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(sobre.size(), QSize(445, 405));
 
-    QCOMPARE(sobre.Label1->text(), u"Sobre o Valorim:"_s);
-    QCOMPARE(sobre.Command1->text(), u"OK"_s);
-    QCOMPARE(sobre.Frame1->title(), QString());
+    QCOMPARE(controles(sobre).Label1->text(), u"Sobre o Valorim:"_s);
+    QCOMPARE(controles(sobre).Command1->text(), u"OK"_s);
+    QCOMPARE(controles(sobre).Frame1->title(), QString());
     QCOMPARE(
-        sobre.Label3->text(),
+        controles(sobre).Label3->text(),
         u"Por exemplo: 1500,00 Cruzeiros Novos, em 01/1970 é o equivalente, em 04/1997, a 365 Reais. "_s);
-    QCOMPARE(sobre.Label5->text(), u"Endereço na Internet:"_s);
-    QCOMPARE(sobre.Label7->text(),
+    QCOMPARE(controles(sobre).Label5->text(), u"Endereço na Internet:"_s);
+    QCOMPARE(controles(sobre).Label7->text(),
              u"Qualquer outra dúvida, mande e-mail para quem fez este programa:"_s);
-    QVERIFY(sobre.Label2->text().startsWith(u"Este programa realiza a atualização monetária"_s));
-    QVERIFY(sobre.Label2->text().endsWith(u"seja esta o mês atual ou não."_s));
-    QVERIFY(sobre.Label4->text().endsWith(u"obtido gratuitamente, isto é:"_s));
-    QVERIFY(sobre.Label6->text().startsWith(u"URL="_s));
-    QVERIFY(sobre.Label6->text().size() > 4);
-    QVERIFY(sobre.Label8->text().contains(u'@'));
+    QVERIFY(controles(sobre).Label2->text().startsWith(
+        u"Este programa realiza a atualização monetária"_s));
+    QVERIFY(controles(sobre).Label2->text().endsWith(u"seja esta o mês atual ou não."_s));
+    QVERIFY(controles(sobre).Label4->text().endsWith(u"obtido gratuitamente, isto é:"_s));
+    QVERIFY(controles(sobre).Label6->text().startsWith(u"URL="_s));
+    QVERIFY(controles(sobre).Label6->text().size() > 4);
+    QVERIFY(controles(sobre).Label8->text().contains(u'@'));
 
-    for (QLabel *l : {sobre.Label2, sobre.Label3, sobre.Label4, sobre.Label5, sobre.Label6,
-                      sobre.Label7, sobre.Label8})
-        QCOMPARE(l->parentWidget(), sobre.Frame1);
-    QCOMPARE(sobre.Frame1->geometry(), QRect(16, 40, 409, 313));
-    QCOMPARE(sobre.Label2->geometry(), QRect(24, 40, 369, 65));
-    QVERIFY(sobre.Label2->wordWrap());
-    QCOMPARE(sobre.Command1->geometry(), QRect(184, 368, 81, 25));
+    for (QLabel *l : {controles(sobre).Label2, controles(sobre).Label3, controles(sobre).Label4,
+                      controles(sobre).Label5, controles(sobre).Label6, controles(sobre).Label7,
+                      controles(sobre).Label8})
+        QCOMPARE(l->parentWidget(), controles(sobre).Frame1);
+    QCOMPARE(controles(sobre).Frame1->geometry(), QRect(16, 40, 409, 313));
+    QCOMPARE(controles(sobre).Label2->geometry(), QRect(24, 40, 369, 65));
+    QVERIFY(controles(sobre).Label2->wordWrap());
+    QCOMPARE(controles(sobre).Command1->geometry(), QRect(184, 368, 81, 25));
 }
 
 void TesteMoeda7::redimensionarNaoMoveControles()
@@ -60,14 +63,14 @@ void TesteMoeda7::redimensionarNaoMoveControles()
     Moeda7 &sobre = moeda7();
     sobre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sobre));
-    const QRect botao = sobre.Command1->geometry();
-    const QRect moldura = sobre.Frame1->geometry();
+    const QRect botao = controles(sobre).Command1->geometry();
+    const QRect moldura = controles(sobre).Frame1->geometry();
     sobre.resize(800, 700);
     QTRY_COMPARE(sobre.size(), QSize(800, 700));
-    QCOMPARE(sobre.Command1->geometry(), botao);
-    QCOMPARE(sobre.Frame1->geometry(), moldura);
+    QCOMPARE(controles(sobre).Command1->geometry(), botao);
+    QCOMPARE(controles(sobre).Frame1->geometry(), moldura);
     sobre.showMaximized();
-    QCOMPARE(sobre.Command1->geometry(), botao);
+    QCOMPARE(controles(sobre).Command1->geometry(), botao);
 }
 
 QTEST_MAIN(TesteMoeda7)

@@ -1,3 +1,4 @@
+#include "comum/controles.h"
 #include "app/janela.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
@@ -136,28 +137,31 @@ void TesteMoeda2::aberturas()
     QVERIFY(e.isVisible());
     QCOMPARE(QApplication::activeWindow(), &e);
     QCOMPARE(e.windowTitle(), u"Valorim"_s);
-    QCOMPARE(e.Label5->text(), u"moedas"_s);
-    QVERIFY(e.Label5->isHidden());
-    for (QLabel *rotulo : {e.Label3, e.Label4, e.Label6})
+    QCOMPARE(controles(e).Label5->text(), u"moedas"_s);
+    QVERIFY(controles(e).Label5->isHidden());
+    for (QLabel *rotulo : {controles(e).Label3, controles(e).Label4, controles(e).Label6})
         QCOMPARE(rotulo->isHidden(), rotulo->objectName() != prompt);
-    const QList<QPushButton *> botoes = {e.Command1, e.Command2, e.Command3, e.Command4};
+    const QList<QPushButton *> botoes = {controles(e).Command1, controles(e).Command2,
+                                         controles(e).Command3, controles(e).Command4};
     for (int i = 0; i < botoes.size(); ++i)
         QCOMPARE(botoes[i]->isEnabled(), habilitados[i]);
     const bool criar = abridor == u"criar";
-    QCOMPARE(e.Text1->isEnabled(), criar);
-    QCOMPARE(e.File1->isEnabled(), !criar);
-    QVERIFY(e.Drive1->isEnabled() && e.Dir1->isEnabled());
+    QCOMPARE(controles(e).Text1->isEnabled(), criar);
+    QCOMPARE(controles(e).File1->isEnabled(), !criar);
+    QVERIFY(controles(e).Drive1->isEnabled() && controles(e).Dir1->isEnabled());
     QCOMPARE(QApplication::focusWidget()->objectName(), foco);
 
     QCOMPARE(m.isVisible(), principalVisivel);
     QVERIFY(!m.isEnabled());
 
     QCOMPARE(e.pastaMostrada(), cenario->dir.caminho());
-    QCOMPARE(e.Dir1->caminhoDoItem(e.Dir1->currentRow()), cenario->dir.caminho());
-    QCOMPARE(e.Dir1->caminhoDoItem(e.Dir1->count() - 1), cenario->dir.caminho(u"sub"_s));
-    QCOMPARE(itens(e.File1), (QStringList{u"a.tbl"_s, u"b.tbl"_s}));
-    QCOMPARE(e.File1->arquivoSelecionado(), QString());
-    QCOMPARE(e.Text1->text(), QString());
+    QCOMPARE(controles(e).Dir1->caminhoDoItem(controles(e).Dir1->currentRow()),
+             cenario->dir.caminho());
+    QCOMPARE(controles(e).Dir1->caminhoDoItem(controles(e).Dir1->count() - 1),
+             cenario->dir.caminho(u"sub"_s));
+    QCOMPARE(itens(controles(e).File1), (QStringList{u"a.tbl"_s, u"b.tbl"_s}));
+    QCOMPARE(controles(e).File1->arquivoSelecionado(), QString());
+    QCOMPARE(controles(e).Text1->text(), QString());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -168,29 +172,29 @@ void TesteMoeda2::aparenciaEAcessibilidade()
     QCOMPARE(e.geometry(), QRect(169, 134, 450, 340));
     QCOMPARE(e.minimumSize(), e.maximumSize());
     QVERIFY(!(e.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(e.Command1->geometry(), QRect(352, 264, 73, 25));
-    QCOMPARE(e.File1->geometry(), QRect(40, 96, 177, 74));
-    QCOMPARE(e.Text1->geometry(), QRect(88, 264, 225, 21));
-    QCOMPARE(e.Label2->geometry(), QRect(40, 264, 49, 57));
-    QCOMPARE(e.Dir1->geometry(), QRect(224, 96, 193, 107));
-    QCOMPARE(e.Drive1->geometry(), QRect(224, 64, 177, 21));
-    QCOMPARE(e.Label5->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
-    QCOMPARE(e.Command1->text(), u"Padrão"_s);
-    QCOMPARE(e.Command2->text(), u"Voltar"_s);
-    QCOMPARE(e.Command3->text(), u"Nova Pasta"_s);
-    QCOMPARE(e.Command4->text(), u"Apaga"_s);
-    QCOMPARE(e.Label1->text(), u"Unidade de Disco:"_s);
-    QCOMPARE(e.Label2->text(), u"Nome do Arquivo:"_s);
-    QCOMPARE(e.Label3->text(), u"Defina a Tabela Padrão:"_s);
-    QCOMPARE(e.Label4->text(), u"Aponte o arquivo a ser excluído:"_s);
-    QCOMPARE(e.Label6->text(), u"Digite o nome da tabela a ser criada:"_s);
+    QCOMPARE(controles(e).Command1->geometry(), QRect(352, 264, 73, 25));
+    QCOMPARE(controles(e).File1->geometry(), QRect(40, 96, 177, 74));
+    QCOMPARE(controles(e).Text1->geometry(), QRect(88, 264, 225, 21));
+    QCOMPARE(controles(e).Label2->geometry(), QRect(40, 264, 49, 57));
+    QCOMPARE(controles(e).Dir1->geometry(), QRect(224, 96, 193, 107));
+    QCOMPARE(controles(e).Drive1->geometry(), QRect(224, 64, 177, 21));
+    QCOMPARE(controles(e).Label5->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
+    QCOMPARE(controles(e).Command1->text(), u"Padrão"_s);
+    QCOMPARE(controles(e).Command2->text(), u"Voltar"_s);
+    QCOMPARE(controles(e).Command3->text(), u"Nova Pasta"_s);
+    QCOMPARE(controles(e).Command4->text(), u"Apaga"_s);
+    QCOMPARE(controles(e).Label1->text(), u"Unidade de Disco:"_s);
+    QCOMPARE(controles(e).Label2->text(), u"Nome do Arquivo:"_s);
+    QCOMPARE(controles(e).Label3->text(), u"Defina a Tabela Padrão:"_s);
+    QCOMPARE(controles(e).Label4->text(), u"Aponte o arquivo a ser excluído:"_s);
+    QCOMPARE(controles(e).Label6->text(), u"Digite o nome da tabela a ser criada:"_s);
 
-    QCOMPARE(e.Drive1->accessibleName(), u"Unidade de Disco"_s);
-    QCOMPARE(e.Dir1->accessibleName(), u"Pastas"_s);
-    QCOMPARE(e.File1->accessibleName(), u"Tabelas"_s);
-    QCOMPARE(e.Text1->accessibleName(), u"Nome do Arquivo"_s);
-    QCOMPARE(e.Label1->buddy(), e.Drive1);
-    QCOMPARE(e.Label2->buddy(), e.Text1);
+    QCOMPARE(controles(e).Drive1->accessibleName(), u"Unidade de Disco"_s);
+    QCOMPARE(controles(e).Dir1->accessibleName(), u"Pastas"_s);
+    QCOMPARE(controles(e).File1->accessibleName(), u"Tabelas"_s);
+    QCOMPARE(controles(e).Text1->accessibleName(), u"Nome do Arquivo"_s);
+    QCOMPARE(controles(e).Label1->buddy(), controles(e).Drive1);
+    QCOMPARE(controles(e).Label2->buddy(), controles(e).Text1);
 }
 
 void TesteMoeda2::ordemDeTabulacao_data()
@@ -244,9 +248,9 @@ void TesteMoeda2::semTabelaSelecionada()
     Moeda2 &e = abreEscolhedor(m, abridor);
     if (pastaVazia) {
         QVERIFY(abrePasta(e, vazia));
-        QCOMPARE(e.File1->count(), 0);
+        QCOMPARE(controles(e).File1->count(), 0);
     }
-    QPushButton *botao = abridor == u"defTabela" ? e.Command1 : e.Command4;
+    QPushButton *botao = abridor == u"defTabela" ? controles(e).Command1 : controles(e).Command4;
     QTest::mouseClick(botao, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{mensagem});
     QVERIFY(e.isVisible());
@@ -266,16 +270,16 @@ void TesteMoeda2::mudarDePastaSelecionaOPrimeiro()
     Moedas &m = abrePrincipal();
     Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, tabelas));
-    QCOMPARE(itens(e.File1), (QStringList{u"m.tbl"_s, u"Z.TBL"_s}));
-    QCOMPARE(e.File1->arquivoSelecionado(), u"m.tbl"_s);
-    QCOMPARE(e.Text1->text(), u"m.tbl"_s);
+    QCOMPARE(itens(controles(e).File1), (QStringList{u"m.tbl"_s, u"Z.TBL"_s}));
+    QCOMPARE(controles(e).File1->arquivoSelecionado(), u"m.tbl"_s);
+    QCOMPARE(controles(e).Text1->text(), u"m.tbl"_s);
 
     QVERIFY(clicaArquivo(e, u"Z.TBL"_s));
-    QCOMPARE(e.Text1->text(), u"Z.TBL"_s);
+    QCOMPARE(controles(e).Text1->text(), u"Z.TBL"_s);
 
     QVERIFY(abrePasta(e, tabelas + u"/vazia"_s));
-    QCOMPARE(e.File1->count(), 0);
-    QCOMPARE(e.Text1->text(), QString());
+    QCOMPARE(controles(e).File1->count(), 0);
+    QCOMPARE(controles(e).Text1->text(), QString());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -297,11 +301,11 @@ void TesteMoeda2::padraoGravaERecarrega()
     const QString escolhida = cenario->dir.grava(pasta + u"/segunda.tbl"_s, tabelaDoAno(1992));
 
     Moedas &m = abrePrincipal();
-    QCOMPARE(itens(m.Combo2), QStringList{u"1990"_s});
+    QCOMPARE(itens(controles(m).Combo2), QStringList{u"1990"_s});
     Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, destino));
     QVERIFY(clicaArquivo(e, u"segunda.tbl"_s));
-    QTest::mouseClick(e.Command1, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
 
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(escolhida));
     QVERIFY(Moeda2::carregado());
@@ -309,10 +313,11 @@ void TesteMoeda2::padraoGravaERecarrega()
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(m.isEnabled());
     QCOMPARE(m.caminhoTabela, escolhida);
-    QCOMPARE(m.Label9->text(), escolhida);
-    QCOMPARE(m.Label9->textFormat(), Qt::PlainText);
-    QCOMPARE(itens(m.Combo2), QStringList{u"1992"_s});
-    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && m.Text1->isEnabled());
+    QCOMPARE(controles(m).Label9->text(), escolhida);
+    QCOMPARE(controles(m).Label9->textFormat(), Qt::PlainText);
+    QCOMPARE(itens(controles(m).Combo2), QStringList{u"1992"_s});
+    QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled()
+            && controles(m).Text1->isEnabled());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -327,12 +332,13 @@ void TesteMoeda2::padraoDeTabelaQueSumiu()
     Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     QVERIFY(QFile::remove(sumiu));
-    QTest::mouseClick(e.Command1, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(sumiu));
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
     QVERIFY(!e.isVisible() && m.isVisible() && m.isEnabled());
-    QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
-    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && m.Text1->isEnabled());
+    QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
+    QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled()
+            && controles(m).Text1->isEnabled());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
@@ -359,19 +365,19 @@ void TesteMoeda2::nomesEstranhos()
     Moedas &m = abrePrincipal();
     Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, destino));
-    QCOMPARE(e.Text1->text(), arquivo);
-    QTest::keyClick(e.File1, Qt::Key_Return);
+    QCOMPARE(controles(e).Text1->text(), arquivo);
+    QTest::keyClick(controles(e).File1, Qt::Key_Return);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(escolhida));
-    QCOMPARE(m.Label9->text(), escolhida);
-    QCOMPARE(itens(m.Combo2), QStringList{u"1993"_s});
+    QCOMPARE(controles(m).Label9->text(), escolhida);
+    QCOMPARE(itens(controles(m).Combo2), QStringList{u"1993"_s});
 
     Moeda2 &deNovo = abreEscolhedor(m, u"apagar"_s);
-    QCOMPARE(deNovo.File1->arquivoSelecionado(), arquivo);
+    QCOMPARE(controles(deNovo).File1->arquivoSelecionado(), arquivo);
     cenario->roteiro.respostas = {resposta::sim};
-    QTest::mouseClick(deNovo.Command4, Qt::LeftButton);
+    QTest::mouseClick(controles(deNovo).Command4, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{caixa(292, pergunta)});
     QCOMPARE(teste::conteudoDe(destino), QStringList{u"zz.tbl"_s});
-    QCOMPARE(deNovo.Text1->text(), u"zz.tbl"_s);
+    QCOMPARE(controles(deNovo).Text1->text(), u"zz.tbl"_s);
 }
 
 // Sim apaga e seleciona a próxima; Não deixa tudo; depois da última a caixa
@@ -384,37 +390,37 @@ void TesteMoeda2::apagaTabelas()
     Moedas &m = abrePrincipal();
     Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(abrePasta(e, pasta));
-    QCOMPARE(e.Text1->text(), u"a.tbl"_s);
+    QCOMPARE(controles(e).Text1->text(), u"a.tbl"_s);
 
     cenario->roteiro.respostas = {resposta::nao};
-    QTest::mouseClick(e.Command4, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command4, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{caixa(292, pergunta)});
     QVERIFY(QFile::exists(pasta + u"/a.tbl"_s));
-    QCOMPARE(itens(e.File1).size(), 3);
-    QCOMPARE(e.Text1->text(), u"a.tbl"_s);
+    QCOMPARE(itens(controles(e).File1).size(), 3);
+    QCOMPARE(controles(e).Text1->text(), u"a.tbl"_s);
 
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     cenario->roteiro.limpa();
     cenario->roteiro.respostas = {resposta::sim};
-    QTest::mouseClick(e.Command4, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command4, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{caixa(292, pergunta)});
     QCOMPARE(teste::conteudoDe(pasta), (QStringList{u"a.tbl"_s, u"c.tbl"_s}));
-    QCOMPARE(itens(e.File1), (QStringList{u"a.tbl"_s, u"c.tbl"_s}));
-    QCOMPARE(e.File1->arquivoSelecionado(), u"a.tbl"_s);
-    QCOMPARE(e.Text1->text(), u"a.tbl"_s);
+    QCOMPARE(itens(controles(e).File1), (QStringList{u"a.tbl"_s, u"c.tbl"_s}));
+    QCOMPARE(controles(e).File1->arquivoSelecionado(), u"a.tbl"_s);
+    QCOMPARE(controles(e).Text1->text(), u"a.tbl"_s);
 
     cenario->roteiro.respostas = {resposta::sim, resposta::sim};
-    QTest::mouseClick(e.Command4, Qt::LeftButton);
-    QCOMPARE(e.Text1->text(), u"c.tbl"_s);
-    QTest::mouseClick(e.Command4, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command4, Qt::LeftButton);
+    QCOMPARE(controles(e).Text1->text(), u"c.tbl"_s);
+    QTest::mouseClick(controles(e).Command4, Qt::LeftButton);
     QCOMPARE(teste::conteudoDe(pasta), QStringList());
-    QCOMPARE(e.File1->count(), 0);
-    QCOMPARE(e.Text1->text(), QString());
+    QCOMPARE(controles(e).File1->count(), 0);
+    QCOMPARE(controles(e).Text1->text(), QString());
 
     cenario->roteiro.limpa();
-    QTest::mouseClick(e.Command4, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command4, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{caixa(48, semTabela)});
-    QVERIFY(e.isVisible() && e.Label4->isVisible());
+    QVERIFY(e.isVisible() && controles(e).Label4->isVisible());
     QVERIFY(!m.isEnabled());
 }
 
@@ -427,20 +433,20 @@ void TesteMoeda2::apagaAPadraoEVolta()
     Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     cenario->roteiro.respostas = {resposta::sim};
-    QTest::mouseClick(e.Command4, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command4, Qt::LeftButton);
     QVERIFY(!QFile::exists(padrao));
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(padrao));
 
     cenario->roteiro.limpa();
-    QTest::mouseClick(e.Command2, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command2, Qt::LeftButton);
     QVERIFY(!Moeda2::carregado());
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
     QVERIFY(m.isVisible() && m.isEnabled());
-    QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
+    QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
     // "Voltar" habilita mês e ano mesmo sem tabela; o valor fica como a carga
     // o deixou.
-    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled());
-    QVERIFY(!m.Text1->isEnabled());
+    QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled());
+    QVERIFY(!controles(m).Text1->isEnabled());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
@@ -471,17 +477,17 @@ void TesteMoeda2::teclasEDuploCliqueNaLista()
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     cenario->roteiro.respostas = {resposta::sim};
     if (acao == u"Delete")
-        QTest::keyClick(e.File1, Qt::Key_Delete);
+        QTest::keyClick(controles(e).File1, Qt::Key_Delete);
     else if (acao == u"Enter")
-        QTest::keyClick(e.File1, Qt::Key_Return);
+        QTest::keyClick(controles(e).File1, Qt::Key_Return);
     else
-        duploClique(e.File1, linhaDoArquivo(e, u"b.tbl"_s));
+        duploClique(controles(e).File1, linhaDoArquivo(e, u"b.tbl"_s));
 
     if (apaga) {
         QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{caixa(292, pergunta)});
         QVERIFY(!QFile::exists(outra));
-        QCOMPARE(itens(e.File1), QStringList{u"a.tbl"_s});
-        QCOMPARE(e.Text1->text(), u"a.tbl"_s);
+        QCOMPARE(itens(controles(e).File1), QStringList{u"a.tbl"_s});
+        QCOMPARE(controles(e).Text1->text(), u"a.tbl"_s);
         QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(antiga));
         QVERIFY(e.isVisible());
         QVERIFY(!m.isEnabled());
@@ -491,7 +497,7 @@ void TesteMoeda2::teclasEDuploCliqueNaLista()
         QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(outra));
         QVERIFY(Moeda2::carregado() && !e.isVisible());
         QVERIFY(m.isVisible() && m.isEnabled());
-        QCOMPARE(itens(m.Combo2), QStringList{u"1991"_s});
+        QCOMPARE(itens(controles(m).Combo2), QStringList{u"1991"_s});
     }
 }
 
@@ -517,16 +523,16 @@ void TesteMoeda2::caixaDeFechar()
     QVERIFY(!Moeda2::carregado());
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(m.isEnabled());
-    QCOMPARE(m.Label9->text(), antiga);
-    QCOMPARE(itens(m.Combo2), QStringList{u"1990"_s});
+    QCOMPARE(controles(m).Label9->text(), antiga);
+    QCOMPARE(itens(controles(m).Combo2), QStringList{u"1990"_s});
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 
     // A próxima abertura cria um escolhedor novo, no modo definir.
     Moeda2 &nova = abreEscolhedor(m, u"defTabela"_s);
-    QVERIFY(nova.Label3->isVisible());
-    QVERIFY(nova.Label4->isHidden() && nova.Label6->isHidden());
-    QVERIFY(nova.Command1->isEnabled());
-    QVERIFY(!nova.Text1->isEnabled());
+    QVERIFY(controles(nova).Label3->isVisible());
+    QVERIFY(controles(nova).Label4->isHidden() && controles(nova).Label6->isHidden());
+    QVERIFY(controles(nova).Command1->isEnabled());
+    QVERIFY(!controles(nova).Text1->isEnabled());
 }
 
 // Escondido por "Padrão", o escolhedor volta na próxima abertura com a
@@ -541,7 +547,7 @@ void TesteMoeda2::escondidoVoltaComoFoiDeixado()
     Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, pasta));
     QVERIFY(clicaArquivo(e, u"y.tbl"_s));
-    QTest::mouseClick(e.Command1, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
     QVERIFY(!e.isVisible());
 
     Moeda2 &deNovo = abreEscolhedor(m, u"defTabela"_s);
@@ -549,15 +555,15 @@ void TesteMoeda2::escondidoVoltaComoFoiDeixado()
     QVERIFY(deNovo.isVisible());
     QVERIFY(!m.isVisible());
     QCOMPARE(deNovo.pastaMostrada(), pasta);
-    QCOMPARE(deNovo.File1->arquivoSelecionado(), u"y.tbl"_s);
-    QCOMPARE(deNovo.Text1->text(), u"y.tbl"_s);
-    QVERIFY(deNovo.Label3->isVisible());
-    QVERIFY(deNovo.Command1->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), deNovo.Command1); // o foco de quando saiu
-    QVERIFY(!deNovo.Command3->isEnabled() && !deNovo.Command4->isEnabled());
+    QCOMPARE(controles(deNovo).File1->arquivoSelecionado(), u"y.tbl"_s);
+    QCOMPARE(controles(deNovo).Text1->text(), u"y.tbl"_s);
+    QVERIFY(controles(deNovo).Label3->isVisible());
+    QVERIFY(controles(deNovo).Command1->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), controles(deNovo).Command1); // o foco de quando saiu
+    QVERIFY(!controles(deNovo).Command3->isEnabled() && !controles(deNovo).Command4->isEnabled());
 
     // Enter torna padrão a mesma tabela de novo.
-    QTest::keyClick(deNovo.File1, Qt::Key_Return);
+    QTest::keyClick(controles(deNovo).File1, Qt::Key_Return);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(y));
     QVERIFY(m.isVisible() && m.isEnabled());
 }
@@ -572,28 +578,28 @@ void TesteMoeda2::escondidoPeloModoApagar()
     Moedas &m = abrePrincipal();
     Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
-    QTest::keyClick(e.File1, Qt::Key_Return);
+    QTest::keyClick(controles(e).File1, Qt::Key_Return);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(b));
     QVERIFY(!e.isVisible());
 
     Moeda2 &deNovo = abreEscolhedor(m, u"defTabela"_s);
     QCOMPARE(&deNovo, &e);
-    QVERIFY(deNovo.Label4->isVisible());
-    QVERIFY(deNovo.Label3->isHidden());
-    QVERIFY(!deNovo.Command1->isEnabled());
-    QVERIFY(!deNovo.Command4->isEnabled());
-    QCOMPARE(deNovo.Text1->text(), u"b.tbl"_s);
-    QCOMPARE(QApplication::focusWidget(), deNovo.File1);
+    QVERIFY(controles(deNovo).Label4->isVisible());
+    QVERIFY(controles(deNovo).Label3->isHidden());
+    QVERIFY(!controles(deNovo).Command1->isEnabled());
+    QVERIFY(!controles(deNovo).Command4->isEnabled());
+    QCOMPARE(controles(deNovo).Text1->text(), u"b.tbl"_s);
+    QCOMPARE(QApplication::focusWidget(), controles(deNovo).File1);
 
     cenario->roteiro.respostas = {resposta::nao};
-    duploClique(deNovo.File1, linhaDoArquivo(deNovo, u"a.tbl"_s));
+    duploClique(controles(deNovo).File1, linhaDoArquivo(deNovo, u"a.tbl"_s));
     QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{caixa(292, pergunta)});
     QVERIFY(deNovo.isVisible());
 
-    QTest::keyClick(deNovo.File1, Qt::Key_Return);
+    QTest::keyClick(controles(deNovo).File1, Qt::Key_Return);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(cenario->dir.caminho(u"a.tbl"_s)));
     QVERIFY(!deNovo.isVisible());
-    QCOMPARE(itens(m.Combo2), QStringList{u"1990"_s});
+    QCOMPARE(itens(controles(m).Combo2), QStringList{u"1990"_s});
 }
 
 void TesteMoeda2::nomeDaTabelaNova_data()
@@ -619,15 +625,16 @@ void TesteMoeda2::nomeDaTabelaNova()
     QFETCH(QString, mensagem);
     Moedas &m = abrePrincipal();
     Moeda2 &e = abreEscolhedor(m, u"criar"_s);
-    digita(e.Text1, nome);
-    QTest::keyClick(e.Text1, Qt::Key_Return);
+    digita(controles(e).Text1, nome);
+    QTest::keyClick(controles(e).Text1, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
-    QCOMPARE(e.Text1->text(), nome);
+    QCOMPARE(controles(e).Text1->text(), nome);
     QVERIFY(e.isVisible());
     QCOMPARE(Moeda6::carregado(), mensagem.isEmpty());
     QCOMPARE(e.isEnabled(), !mensagem.isEmpty());
-    QCOMPARE(QApplication::focusWidget(), mensagem.isEmpty() ? moeda6().Text1 : e.Text1);
+    QCOMPARE(QApplication::focusWidget(),
+             mensagem.isEmpty() ? controles(moeda6()).Text1 : controles(e).Text1);
     QVERIFY(!m.isEnabled());
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), QStringList());
 }
@@ -640,15 +647,15 @@ void TesteMoeda2::escapeNoNomeVolta()
     const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
     Moeda2 &e = abreEscolhedor(m, u"criar"_s);
-    digita(e.Text1, u"nova"_s);
+    digita(controles(e).Text1, u"nova"_s);
     cenario->dir.grava(u"padrao.tab"_s, linhaPadrao(b));
-    QTest::keyClick(e.Text1, Qt::Key_Escape);
+    QTest::keyClick(controles(e).Text1, Qt::Key_Escape);
     QVERIFY(!Moeda2::carregado());
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(m.isEnabled());
-    QCOMPARE(m.Label9->text(), b);
-    QCOMPARE(itens(m.Combo2), QStringList{u"1991"_s});
-    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled());
+    QCOMPARE(controles(m).Label9->text(), b);
+    QCOMPARE(itens(controles(m).Combo2), QStringList{u"1991"_s});
+    QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -661,16 +668,16 @@ void TesteMoeda2::nomeDigitadoSomeAoMudarDePasta()
     const QString sem = cenario->dir.criaPasta(u"sem"_s);
     Moedas &m = abrePrincipal();
     Moeda2 &e = abreEscolhedor(m, u"criar"_s);
-    digita(e.Text1, u"nova"_s);
+    digita(controles(e).Text1, u"nova"_s);
     QVERIFY(abrePasta(e, com));
-    QCOMPARE(e.Text1->text(), u"existente.tbl"_s);
-    QVERIFY(!e.File1->isEnabled());
+    QCOMPARE(controles(e).Text1->text(), u"existente.tbl"_s);
+    QVERIFY(!controles(e).File1->isEnabled());
 
-    e.Text1->setFocus();
-    digita(e.Text1, u"nova"_s);
+    controles(e).Text1->setFocus();
+    digita(controles(e).Text1, u"nova"_s);
     QVERIFY(abrePasta(e, cenario->dir.caminho()));
     QVERIFY(abrePasta(e, sem));
-    QCOMPARE(e.Text1->text(), QString());
+    QCOMPARE(controles(e).Text1->text(), QString());
 }
 
 void TesteMoeda2::editorComoChamador_data()
@@ -696,32 +703,32 @@ void TesteMoeda2::editorComoChamador()
     editor.hide();
     Moeda2 &e = moeda2();
     mostraEFoca(&e);
-    e.Label5->setText(u"moeda3"_s);
-    e.Command3->setEnabled(false);
-    e.Command4->setEnabled(false);
+    controles(e).Label5->setText(u"moeda3"_s);
+    controles(e).Command3->setEnabled(false);
+    controles(e).Command4->setEnabled(false);
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QVERIFY(!m.isEnabled());
 
     if (saida == u"Padrão") {
         QVERIFY(clicaArquivo(e, u"b.tbl"_s));
-        QTest::mouseClick(e.Command1, Qt::LeftButton);
+        QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
         QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(b));
         QVERIFY(Moeda2::carregado() && !e.isVisible());
     } else {
         if (saida == u"Voltar")
-            QTest::mouseClick(e.Command2, Qt::LeftButton);
+            QTest::mouseClick(controles(e).Command2, Qt::LeftButton);
         else
             e.close();
         QVERIFY(!Moeda2::carregado());
     }
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     QVERIFY(!m.isVisible());
-    QCOMPARE(m.Label9->text(), cenario->dir.caminho(u"a.tbl"_s));
+    QCOMPARE(controles(m).Label9->text(), cenario->dir.caminho(u"a.tbl"_s));
     // Só "Padrão" faz o editor ler de novo o caminho e os meses.
     const bool trocou = saida == u"Padrão";
-    QCOMPARE(editor.Text1->text(), trocou ? b : cenario->dir.caminho(u"a.tbl"_s));
-    QVERIFY(editor.List1->count() > 0);
-    QVERIFY(editor.List1->item(0)->text().contains(trocou ? u"/1991/"_s : u"/1990/"_s));
+    QCOMPARE(controles(editor).Text1->text(), trocou ? b : cenario->dir.caminho(u"a.tbl"_s));
+    QVERIFY(controles(editor).List1->count() > 0);
+    QVERIFY(controles(editor).List1->item(0)->text().contains(trocou ? u"/1991/"_s : u"/1990/"_s));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -734,13 +741,13 @@ void TesteMoeda2::unidadeQueSumiu()
     Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     const QString sumiu = cenario->dir.caminho(u"desmontada"_s);
-    e.Drive1->addItem(sumiu, sumiu);
-    teste::escolheItem(e.Drive1, sumiu);
+    controles(e).Drive1->addItem(sumiu, sumiu);
+    teste::escolheItem(controles(e).Drive1, sumiu);
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{caixa(48, u"Unidade inválida! Selecione outra."_s)});
     QCOMPARE(e.pastaMostrada(), cenario->dir.caminho());
-    QCOMPARE(e.Text1->text(), u"a.tbl"_s);
-    QCOMPARE(e.Drive1->currentText(), sumiu);
+    QCOMPARE(controles(e).Text1->text(), u"a.tbl"_s);
+    QCOMPARE(controles(e).Drive1->currentText(), sumiu);
 }
 
 // Escolher de novo a unidade mostrada não muda nada, nem o nome digitado;
@@ -752,29 +759,30 @@ void TesteMoeda2::escolherUnidade()
     cenario->dir.grava(u"outra/z.tbl"_s, tabelaDoAno(1991));
     Moedas &m = abrePrincipal();
     Moeda2 &e = abreEscolhedor(m, u"criar"_s);
-    digita(e.Text1, u"nova"_s);
-    e.Drive1->addItem(outra, outra);
-    const QString atual = e.Drive1->currentText();
+    digita(controles(e).Text1, u"nova"_s);
+    controles(e).Drive1->addItem(outra, outra);
+    const QString atual = controles(e).Drive1->currentText();
 
-    teste::escolheItem(e.Drive1, atual);
+    teste::escolheItem(controles(e).Drive1, atual);
     QCOMPARE(e.pastaMostrada(), cenario->dir.caminho());
-    QCOMPARE(e.Text1->text(), u"nova"_s);
+    QCOMPARE(controles(e).Text1->text(), u"nova"_s);
 
-    teste::escolheItem(e.Drive1, outra);
+    teste::escolheItem(controles(e).Drive1, outra);
     QCOMPARE(e.pastaMostrada(), outra);
-    QCOMPARE(e.Text1->text(), u"z.tbl"_s);
+    QCOMPARE(controles(e).Text1->text(), u"z.tbl"_s);
 
     // Subindo pelos ancestrais sai-se da unidade, e a lista de unidades
     // acompanha: escolher a outra de novo volta a ela.
     QVERIFY(abrePasta(e, cenario->dir.caminho()));
-    QCOMPARE(e.Drive1->currentText(), atual);
-    teste::escolheItem(e.Drive1, outra);
+    QCOMPARE(controles(e).Drive1->currentText(), atual);
+    teste::escolheItem(controles(e).Drive1, outra);
     QCOMPARE(e.pastaMostrada(), outra);
 
-    teste::escolheItem(e.Drive1, u"/"_s);
+    teste::escolheItem(controles(e).Drive1, u"/"_s);
     QCOMPARE(e.pastaMostrada(), u"/"_s);
-    QVERIFY(e.Dir1->count() > 1);
-    QCOMPARE(e.Text1->text(), e.File1->count() ? e.File1->item(0)->text() : QString());
+    QVERIFY(controles(e).Dir1->count() > 1);
+    QCOMPARE(controles(e).Text1->text(),
+             controles(e).File1->count() ? controles(e).File1->item(0)->text() : QString());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -793,7 +801,7 @@ void TesteMoeda2::gravacaoRecusada()
     const teste::PastaSomenteLeitura protecao(cenario->dir.caminho());
 
     const int resultado = teste::comoUsuarioComum([&] {
-        QTest::mouseClick(e.Command1, Qt::LeftButton);
+        QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
         const QString falha = u"Não foi possível gravar a tabela padrão: permissão negada."_s;
         if (cenario->roteiro.textosComEstilo() != QStringList{caixa(48, falha)})
             return 1;
@@ -818,12 +826,13 @@ void TesteMoeda2::apagarRecusado()
 
     const int resultado = teste::comoUsuarioComum([&] {
         cenario->roteiro.respostas = {resposta::sim};
-        QTest::mouseClick(e.Command4, Qt::LeftButton);
+        QTest::mouseClick(controles(e).Command4, Qt::LeftButton);
         if (cenario->roteiro.textosComEstilo()
             != QStringList{caixa(292, pergunta),
                            caixa(48, u"Não foi possível apagar a tabela: permissão negada."_s)})
             return 1;
-        if (itens(e.File1) != QStringList{u"a.tbl"_s} || e.Text1->text() != u"a.tbl")
+        if (itens(controles(e).File1) != QStringList{u"a.tbl"_s}
+            || controles(e).Text1->text() != u"a.tbl")
             return 2;
         return e.isVisible() ? 0 : 3;
     });
@@ -841,7 +850,7 @@ void TesteMoeda2::tabelaJaRemovida()
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     QVERIFY(QFile::remove(a));
     cenario->roteiro.respostas = {resposta::sim};
-    QTest::mouseClick(e.Command4, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command4, Qt::LeftButton);
     const QString falha = u"Não foi possível apagar a tabela: o arquivo ou a pasta não existe."_s;
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              (QStringList{caixa(292, pergunta), caixa(48, falha)}));
@@ -867,12 +876,12 @@ void TesteMoeda2::pastaQueNaoPodeSerListada()
         if (cenario->roteiro.textosComEstilo()
             != QStringList{caixa(48, u"Não foi possível listar a pasta: permissão negada."_s)})
             return 2;
-        if (e.File1->count() != 0 || !e.Text1->text().isEmpty()
-            || e.Dir1->caminhoDoItem(e.Dir1->count() - 1) != fechada)
+        if (controles(e).File1->count() != 0 || !controles(e).Text1->text().isEmpty()
+            || controles(e).Dir1->caminhoDoItem(controles(e).Dir1->count() - 1) != fechada)
             return 3;
         if (!abrePasta(e, cenario->dir.caminho()) || cenario->roteiro.mensagens.size() != 1)
             return 4;
-        return e.Dir1->caminhoDoItem(e.Dir1->count() - 1) == fechada ? 0 : 5;
+        return controles(e).Dir1->caminhoDoItem(controles(e).Dir1->count() - 1) == fechada ? 0 : 5;
     });
     QFile::setPermissions(fechada, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(resultado, 0);

@@ -1,3 +1,4 @@
+#include "comum/controles.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
 #include "chooser/moeda2.h"
@@ -25,8 +26,8 @@ namespace {
 
 bool listaAPasta(const Moeda2 &e, const QString &pasta)
 {
-    for (int i = 0; i < e.Dir1->count(); ++i)
-        if (e.Dir1->caminhoDoItem(i) == pasta)
+    for (int i = 0; i < controles(e).Dir1->count(); ++i)
+        if (controles(e).Dir1->caminhoDoItem(i) == pasta)
             return true;
     return false;
 }
@@ -80,8 +81,8 @@ Moeda5 &TesteMoeda5::abreDialogo(const QString &pasta, const QString &nomeTabela
     Moeda2 &e = teste::abreEscolhedor(m, u"criar"_s);
     if (pasta != e.pastaMostrada() && !abrePasta(e, pasta))
         qWarning("a pasta %s não abriu", qPrintable(pasta));
-    digita(e.Text1, nomeTabela);
-    QTest::mouseClick(e.Command3, Qt::LeftButton);
+    digita(controles(e).Text1, nomeTabela);
+    QTest::mouseClick(controles(e).Command3, Qt::LeftButton);
     Moeda5 &dialogo = moeda5();
     (void)QTest::qWaitForWindowActive(&dialogo);
     return dialogo;
@@ -94,25 +95,26 @@ void TesteMoeda5::abreSobreOEscolhedor()
     QCOMPARE(QApplication::activeWindow(), &d);
     QCOMPARE(d.windowTitle(), u"Valorim"_s);
     QCOMPARE(d.geometry(), QRect(196, 234, 391, 76));
-    QCOMPARE(d.Command1->geometry(), QRect(320, 8, 57, 25));
-    QCOMPARE(d.Command2->geometry(), QRect(320, 40, 57, 25));
-    QCOMPARE(d.Text1->geometry(), QRect(80, 40, 217, 21));
-    QCOMPARE(d.Label2->geometry(), QRect(24, 8, 209, 17));
-    QCOMPARE(d.Label1->geometry(), QRect(24, 40, 57, 25));
+    QCOMPARE(controles(d).Command1->geometry(), QRect(320, 8, 57, 25));
+    QCOMPARE(controles(d).Command2->geometry(), QRect(320, 40, 57, 25));
+    QCOMPARE(controles(d).Text1->geometry(), QRect(80, 40, 217, 21));
+    QCOMPARE(controles(d).Label2->geometry(), QRect(24, 8, 209, 17));
+    QCOMPARE(controles(d).Label1->geometry(), QRect(24, 40, 57, 25));
     QVERIFY(d.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(!moeda2().isEnabled());
     QVERIFY(!moedas().isEnabled());
-    QCOMPARE(d.Text1->text(), QString());
-    QCOMPARE(d.Label2->text(), u"Digite o nome da pasta a ser criada:"_s);
-    QCOMPARE(d.Label1->text(), u"Nome da Pasta:"_s);
-    QCOMPARE(d.Command1->text(), u"OK"_s);
-    QCOMPARE(d.Command2->text(), u"Cancelar"_s);
-    QCOMPARE(d.Text1->accessibleName(), u"Nome da Pasta"_s);
-    QCOMPARE(d.Label1->buddy(), d.Text1);
+    QCOMPARE(controles(d).Text1->text(), QString());
+    QCOMPARE(controles(d).Label2->text(), u"Digite o nome da pasta a ser criada:"_s);
+    QCOMPARE(controles(d).Label1->text(), u"Nome da Pasta:"_s);
+    QCOMPARE(controles(d).Command1->text(), u"OK"_s);
+    QCOMPARE(controles(d).Command2->text(), u"Cancelar"_s);
+    QCOMPARE(controles(d).Text1->accessibleName(), u"Nome da Pasta"_s);
+    QCOMPARE(controles(d).Label1->buddy(), controles(d).Text1);
 
-    QCOMPARE(QApplication::focusWidget(), d.Text1);
-    for (QWidget *proximo : {static_cast<QWidget *>(d.Command1), static_cast<QWidget *>(d.Command2),
-                             static_cast<QWidget *>(d.Text1)}) {
+    QCOMPARE(QApplication::focusWidget(), controles(d).Text1);
+    for (QWidget *proximo : {static_cast<QWidget *>(controles(d).Command1),
+                             static_cast<QWidget *>(controles(d).Command2),
+                             static_cast<QWidget *>(controles(d).Text1)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), proximo);
     }
@@ -147,18 +149,18 @@ void TesteMoeda5::nomeRecusado()
     QFETCH(QString, mensagem);
     const QStringList antes = teste::conteudoDe(cenario->dir.caminho());
     Moeda5 &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
-    digita(d.Text1, nome);
+    digita(controles(d).Text1, nome);
     if (pelaTecla)
-        QTest::keyClick(d.Text1, Qt::Key_Return);
+        QTest::keyClick(controles(d).Text1, Qt::Key_Return);
     else
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{mensagem});
     QVERIFY(Moeda5::carregado() && d.isVisible());
-    QCOMPARE(d.Text1->text(), nome);
+    QCOMPARE(controles(d).Text1->text(), nome);
     if (!pelaTecla && nome.isEmpty())
-        QCOMPARE(QApplication::focusWidget(), d.Text1); // o foco volta à caixa
+        QCOMPARE(QApplication::focusWidget(), controles(d).Text1); // o foco volta à caixa
     if (!pelaTecla && !nome.isEmpty())
-        QCOMPARE(QApplication::focusWidget(), d.Command1); // o foco não sai dali
+        QCOMPARE(QApplication::focusWidget(), controles(d).Command1); // o foco não sai dali
     QVERIFY(!moeda2().isEnabled());
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), antes);
 }
@@ -181,12 +183,12 @@ void TesteMoeda5::criaNaPastaMostrada()
     const QString tabelas = cenario->dir.criaPasta(u"tabelas"_s);
     Moeda5 &d = abreDialogo(tabelas, u"minha tabela"_s);
     Moeda2 &e = moeda2();
-    digitaTexto(d.Text1, nome);
-    QCOMPARE(d.Text1->text(), nome);
+    digitaTexto(controles(d).Text1, nome);
+    QCOMPARE(controles(d).Text1->text(), nome);
     if (pelaTecla)
-        QTest::keyClick(d.Text1, Qt::Key_Return);
+        QTest::keyClick(controles(d).Text1, Qt::Key_Return);
     else
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
 
     const QString nova = tabelas + u'/' + nome;
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
@@ -196,21 +198,21 @@ void TesteMoeda5::criaNaPastaMostrada()
     QVERIFY(!Moeda5::carregado());
     QVERIFY(e.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&e));
-    QCOMPARE(QApplication::focusWidget(), e.Command3); // o botão que abriu o diálogo
+    QCOMPARE(QApplication::focusWidget(), controles(e).Command3); // o botão que abriu o diálogo
     QCOMPARE(e.pastaMostrada(), tabelas);
     QVERIFY(listaAPasta(e, nova));
-    QCOMPARE(e.Text1->text(), u"minha tabela"_s);
+    QCOMPARE(controles(e).Text1->text(), u"minha tabela"_s);
     QVERIFY(!moedas().isEnabled());
 
     // Abrir a pasta nova, vazia, esvazia a caixa de nome.
     QVERIFY(abrePasta(e, nova));
-    QCOMPARE(e.Text1->text(), QString());
+    QCOMPARE(controles(e).Text1->text(), QString());
 
     // De volta à principal, a tabela padrão é achada pelo diretório atual.
-    e.Text1->setFocus();
-    QTest::keyClick(e.Text1, Qt::Key_Escape);
+    controles(e).Text1->setFocus();
+    QTest::keyClick(controles(e).Text1, Qt::Key_Escape);
     QVERIFY(!Moeda2::carregado());
-    QCOMPARE(moedas().Label9->text(), cenario->dir.caminho(u"padrao.tbl"_s));
+    QCOMPARE(controles(moedas()).Label9->text(), cenario->dir.caminho(u"padrao.tbl"_s));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -228,11 +230,11 @@ void TesteMoeda5::fechaSemCriar()
     const QStringList antes = teste::conteudoDe(cenario->dir.caminho());
     Moeda5 &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
     Moeda2 &e = moeda2();
-    digita(d.Text1, u"nova"_s);
+    digita(controles(d).Text1, u"nova"_s);
     if (como == u"Cancelar")
-        QTest::mouseClick(d.Command2, Qt::LeftButton);
+        QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
     else if (como == u"Escape")
-        QTest::keyClick(d.Text1, Qt::Key_Escape);
+        QTest::keyClick(controles(d).Text1, Qt::Key_Escape);
     else
         d.close();
     QVERIFY(!Moeda5::carregado());
@@ -240,15 +242,15 @@ void TesteMoeda5::fechaSemCriar()
     // Também pela caixa de fechar o escolhedor volta ativo, com o foco onde
     // estava.
     QVERIFY(QTest::qWaitForWindowActive(&e));
-    QCOMPARE(QApplication::focusWidget(), e.Command3);
-    QCOMPARE(e.Text1->text(), u"tabela"_s);
+    QCOMPARE(QApplication::focusWidget(), controles(e).Command3);
+    QCOMPARE(controles(e).Text1->text(), u"tabela"_s);
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), antes);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 
     // A próxima abertura começa com a caixa vazia.
-    QTest::mouseClick(e.Command3, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command3, Qt::LeftButton);
     QVERIFY(Moeda5::carregado());
-    QCOMPARE(moeda5().Text1->text(), QString());
+    QCOMPARE(controles(moeda5()).Text1->text(), QString());
 }
 
 void TesteMoeda5::pastaNaoCriada_data()
@@ -272,12 +274,12 @@ void TesteMoeda5::pastaNaoCriada()
     cenario->dir.grava(u"arquivo"_s, "x");
     const QStringList antes = teste::conteudoDe(cenario->dir.caminho());
     Moeda5 &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
-    digita(d.Text1, nome);
-    QTest::mouseClick(d.Command1, Qt::LeftButton);
+    digita(controles(d).Text1, nome);
+    QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{u"48: Não foi possível criar a pasta: "_s + motivo + u"."_s});
     QVERIFY(Moeda5::carregado() && d.isVisible());
-    QCOMPARE(d.Text1->text(), nome);
+    QCOMPARE(controles(d).Text1->text(), nome);
     QVERIFY(!moeda2().isEnabled());
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), antes);
     QCOMPARE(cenario->dir.le(u"arquivo"_s), "x"_ba);
@@ -287,12 +289,12 @@ void TesteMoeda5::pastaSemEscrita()
 {
     const QString protegida = cenario->dir.criaPasta(u"protegida"_s);
     Moeda5 &d = abreDialogo(protegida, u"tabela"_s);
-    digita(d.Text1, u"nova"_s);
+    digita(controles(d).Text1, u"nova"_s);
     teste::liberaParaTodos(protegida);
     const teste::PastaSomenteLeitura protecao(protegida);
 
     const int resultado = teste::comoUsuarioComum([&] {
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
         if (cenario->roteiro.textosComEstilo()
             != QStringList{u"48: Não foi possível criar a pasta: permissão negada."_s})
             return 1;

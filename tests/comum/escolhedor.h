@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comum/controles.h"
 #include "chooser/listas.h"
 #include "chooser/moeda2.h"
 #include "comum/janelas.h"
@@ -24,10 +25,10 @@ inline QByteArray tabelaDoAno(int ano)
 // Abre a pasta na lista de pastas com um duplo clique, como o usuário.
 inline bool abrePasta(Moeda2 &e, const QString &pasta)
 {
-    for (int i = 0; i < e.Dir1->count(); ++i) {
-        if (e.Dir1->caminhoDoItem(i) == pasta) {
-            e.Dir1->scrollToItem(e.Dir1->item(i));
-            duploClique(e.Dir1, i);
+    for (int i = 0; i < controles(e).Dir1->count(); ++i) {
+        if (controles(e).Dir1->caminhoDoItem(i) == pasta) {
+            controles(e).Dir1->scrollToItem(controles(e).Dir1->item(i));
+            duploClique(controles(e).Dir1, i);
             return e.pastaMostrada() == pasta;
         }
     }
@@ -39,11 +40,11 @@ inline bool abrePasta(Moeda2 &e, const QString &pasta)
 inline Moeda2 &abreEscolhedor(Moedas &m, const QString &abridor)
 {
     if (abridor == u"defTabela")
-        escolheMenu(m, m.marquivo, m.defTabela);
+        escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
     else if (abridor == u"apagar")
-        escolheMenu(m, m.meditar, m.apagar);
+        escolheMenu(m, controles(m).meditar, controles(m).apagar);
     else
-        escolheMenu(m, m.meditar, m.criar);
+        escolheMenu(m, controles(m).meditar, controles(m).criar);
     Moeda2 &e = moeda2();
     (void)QTest::qWaitForWindowActive(&e);
     return e;
@@ -52,7 +53,7 @@ inline Moeda2 &abreEscolhedor(Moedas &m, const QString &abridor)
 // A linha do arquivo na lista de arquivos; -1 quando ele não está lá.
 inline int linhaDoArquivo(const Moeda2 &e, const QString &nome)
 {
-    return int(itens(e.File1).indexOf(nome));
+    return int(itens(controles(e).File1).indexOf(nome));
 }
 
 // Seleciona o arquivo com um clique; falso se ele não está na lista ou não
@@ -62,9 +63,9 @@ inline bool clicaArquivo(Moeda2 &e, const QString &nome)
     const int linha = linhaDoArquivo(e, nome);
     if (linha < 0)
         return false;
-    QTest::mouseClick(e.File1->viewport(), Qt::LeftButton, {},
-                      e.File1->visualItemRect(e.File1->item(linha)).center());
-    return e.File1->arquivoSelecionado() == nome;
+    QTest::mouseClick(controles(e).File1->viewport(), Qt::LeftButton, {},
+                      controles(e).File1->visualItemRect(controles(e).File1->item(linha)).center());
+    return controles(e).File1->arquivoSelecionado() == nome;
 }
 
 } // namespace valorim::teste

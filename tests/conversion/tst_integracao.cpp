@@ -2,6 +2,7 @@
 // cada janela aberta dali, o que ela faz com a principal e como a devolve, e o
 // caminho dos dados entre o editor, o escolhedor e a conversão.
 
+#include "comum/controles.h"
 #include "about/moeda7.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
@@ -115,18 +116,19 @@ void TesteIntegracao::confereAPrincipalDeVolta(Moedas &m, QWidget *focoAntes, bo
     QVERIFY(foco);
     QCOMPARE(foco->window(), &m);
     QCOMPARE(cargas(), recarregada ? 1 : 0);
-    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && m.Text1->isEnabled());
+    QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled()
+            && controles(m).Text1->isEnabled());
     if (recarregada) {
-        QCOMPARE(m.Combo2->currentText(), u"1989"_s);
-        QCOMPARE(m.Combo1->currentText(), u"12"_s);
+        QCOMPARE(controles(m).Combo2->currentText(), u"1989"_s);
+        QCOMPARE(controles(m).Combo1->currentText(), u"12"_s);
     } else {
-        QCOMPARE(m.Combo2->currentText(), u"1990"_s);
-        QCOMPARE(m.Combo1->currentText(), u"01"_s);
-        QCOMPARE(m.Text5->text(), u"3"_s);
+        QCOMPARE(controles(m).Combo2->currentText(), u"1990"_s);
+        QCOMPARE(controles(m).Combo1->currentText(), u"01"_s);
+        QCOMPARE(controles(m).Text5->text(), u"3"_s);
         QCOMPARE(foco, focoAntes);
     }
-    QCOMPARE(m.Text1->text(), u"1500"_s);
-    QCOMPARE(m.Label9->text(), caminhoPadrao);
+    QCOMPARE(controles(m).Text1->text(), u"1500"_s);
+    QCOMPARE(controles(m).Label9->text(), caminhoPadrao);
 }
 
 void TesteIntegracao::aberturasDoMenu_data()
@@ -193,11 +195,11 @@ void TesteIntegracao::voltasAPrincipal()
     const QString caso = QString::fromUtf8(QTest::currentDataTag());
     Moedas &m = abrePrincipal();
     // O usuário escolheu 01/1990, digitou o valor e deixou o foco nele.
-    teste::escolheItem(m.Combo2, u"1990"_s);
-    QCOMPARE(m.Text5->text(), u"3"_s);
-    digita(m.Text1, u"1500"_s);
+    teste::escolheItem(controles(m).Combo2, u"1990"_s);
+    QCOMPARE(controles(m).Text5->text(), u"3"_s);
+    digita(controles(m).Text1, u"1500"_s);
     QWidget *focoAntes = QApplication::focusWidget();
-    QCOMPARE(focoAntes, m.Text1);
+    QCOMPARE(focoAntes, controles(m).Text1);
 
     auto escolhedor = [] {
         Moeda2 &e = moeda2();
@@ -211,42 +213,42 @@ void TesteIntegracao::voltasAPrincipal()
     };
 
     if (caso.startsWith(u"Definir"_s)) {
-        escolheMenu(m, m.marquivo, m.defTabela);
+        escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
         Moeda2 *e = escolhedor();
         if (caso.endsWith(u"Padrão"_s)) {
             QVERIFY(clicaArquivo(*e, u"indice.tbl"_s));
-            QTest::mouseClick(e->Command1, Qt::LeftButton);
+            QTest::mouseClick(controles(*e).Command1, Qt::LeftButton);
         } else if (caso.endsWith(u"Voltar"_s)) {
-            QTest::mouseClick(e->Command2, Qt::LeftButton);
+            QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
         } else {
             e->close();
         }
     } else if (caso.startsWith(u"Apagar"_s)) {
-        escolheMenu(m, m.meditar, m.apagar);
+        escolheMenu(m, controles(m).meditar, controles(m).apagar);
         Moeda2 *e = escolhedor();
         if (caso.endsWith(u"Voltar"_s)) {
-            QTest::mouseClick(e->Command2, Qt::LeftButton);
+            QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
         } else if (caso.endsWith(u"Enter na lista"_s)) {
             QVERIFY(clicaArquivo(*e, u"indice.tbl"_s));
-            QTest::keyClick(e->File1, Qt::Key_Return);
+            QTest::keyClick(controles(*e).File1, Qt::Key_Return);
         } else {
             e->close();
         }
     } else if (caso.startsWith(u"Criar"_s)) {
-        escolheMenu(m, m.meditar, m.criar);
+        escolheMenu(m, controles(m).meditar, controles(m).criar);
         Moeda2 *e = escolhedor();
         if (caso.endsWith(u"Escape no nome"_s)) {
-            QTest::keyClick(e->Text1, Qt::Key_Escape);
+            QTest::keyClick(controles(*e).Text1, Qt::Key_Escape);
         } else if (caso.endsWith(u"caixa de fechar"_s)) {
             e->close();
         } else {
-            QTest::keyClicks(e->Text1, u"nova"_s);
-            QTest::keyClick(e->Text1, Qt::Key_Return);
+            QTest::keyClicks(controles(*e).Text1, u"nova"_s);
+            QTest::keyClick(controles(*e).Text1, Qt::Key_Return);
             Moeda6 &d = moeda6();
             QVERIFY(QTest::qWaitForWindowActive(&d));
             QVERIFY(!e->isEnabled() && !m.isEnabled());
             if (caso.endsWith(u"Cancelar do diálogo"_s)) {
-                QTest::mouseClick(d.Command1, Qt::LeftButton);
+                QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
             } else {
                 d.close();
                 // O escolhedor fica aberto no modo criar, e a principal
@@ -258,30 +260,30 @@ void TesteIntegracao::voltasAPrincipal()
         }
         QVERIFY(!QFile::exists(cenario->dir.caminho(u"nova.tbl"_s)));
     } else if (caso.startsWith(u"Editar"_s)) {
-        escolheMenu(m, m.meditar, m.editar);
+        escolheMenu(m, controles(m).meditar, controles(m).editar);
         Moeda3 *ed = editor();
         if (caso.endsWith(u"Gravar e Sair"_s) && !caso.contains(u"Trocar"_s)) {
-            QTest::mouseClick(ed->Command6, Qt::LeftButton);
+            QTest::mouseClick(controles(*ed).Command6, Qt::LeftButton);
         } else if (caso.endsWith(u"Cancelar"_s)) {
-            QTest::mouseClick(ed->Command5, Qt::LeftButton);
+            QTest::mouseClick(controles(*ed).Command5, Qt::LeftButton);
         } else if (caso.endsWith(u"Escape na lista"_s)) {
-            QTest::keyClick(ed->List1, Qt::Key_Escape);
+            QTest::keyClick(controles(*ed).List1, Qt::Key_Escape);
         } else if (caso.contains(u"Trocar"_s)) {
-            QTest::mouseClick(ed->Command1, Qt::LeftButton);
+            QTest::mouseClick(controles(*ed).Command1, Qt::LeftButton);
             Moeda2 *e = escolhedor();
             // A principal continua outraJanela enquanto o editor usa o
             // escolhedor.
             QVERIFY(!m.isVisible());
             if (caso.contains(u"Padrão"_s)) {
                 QVERIFY(clicaArquivo(*e, u"indice.tbl"_s));
-                QTest::mouseClick(e->Command1, Qt::LeftButton);
+                QTest::mouseClick(controles(*e).Command1, Qt::LeftButton);
             } else {
-                QTest::mouseClick(e->Command2, Qt::LeftButton);
+                QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
             }
             QVERIFY(QTest::qWaitForWindowActive(ed));
             QVERIFY(!m.isVisible());
             if (caso.endsWith(u"Gravar e Sair"_s))
-                QTest::mouseClick(ed->Command6, Qt::LeftButton);
+                QTest::mouseClick(controles(*ed).Command6, Qt::LeftButton);
             else
                 ed->close();
         } else {
@@ -289,11 +291,11 @@ void TesteIntegracao::voltasAPrincipal()
         }
         QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tabelaInicial);
     } else if (caso.startsWith(u"Ajuda"_s)) {
-        escolheMenu(m, m.majuda, m.ajuda);
+        escolheMenu(m, controles(m).majuda, controles(m).ajuda);
         Moeda7 &s = moeda7();
         QVERIFY(QTest::qWaitForWindowActive(&s));
         if (caso.endsWith(u"OK"_s))
-            QTest::keyClick(s.Command1, Qt::Key_Return);
+            QTest::keyClick(controles(s).Command1, Qt::Key_Return);
         else
             s.close();
         QVERIFY(!Moeda7::carregado());
@@ -315,24 +317,25 @@ void TesteIntegracao::criaTornaPadraoEditaEConverte()
     Moedas &m = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
-    QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
-    QVERIFY(!m.Combo1->isEnabled() && !m.Combo2->isEnabled() && !m.Text1->isEnabled());
+    QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
+    QVERIFY(!controles(m).Combo1->isEnabled() && !controles(m).Combo2->isEnabled()
+            && !controles(m).Text1->isEnabled());
 
     // Editar > Criar tabela: o nome, os dois meses e "Criar".
-    escolheMenu(m, m.meditar, m.criar);
+    escolheMenu(m, controles(m).meditar, controles(m).criar);
     Moeda2 &e = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&e));
-    QCOMPARE(QApplication::focusWidget(), e.Text1);
-    QTest::keyClicks(e.Text1, u"nova"_s);
-    QTest::keyClick(e.Text1, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), controles(e).Text1);
+    QTest::keyClicks(controles(e).Text1, u"nova"_s);
+    QTest::keyClick(controles(e).Text1, Qt::Key_Return);
     Moeda6 &d = moeda6();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     for (const QString &entrada : {u"3"_s, u"1990"_s, u"2"_s, u"6,5"_s}) {
         QTest::keyClicks(QApplication::focusWidget(), entrada);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    QCOMPARE(QApplication::focusWidget(), d.Command2);
-    QTest::keyClick(d.Command2, Qt::Key_Return); // a confirmação: OK
+    QCOMPARE(QApplication::focusWidget(), controles(d).Command2);
+    QTest::keyClick(controles(d).Command2, Qt::Key_Return); // a confirmação: OK
     const QString nova = cenario->dir.caminho(u"nova.tbl"_s);
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Confirmar criação da tabela "_s + nova});
     QCOMPARE(cenario->dir.le(u"nova.tbl"_s), QByteArray("03/1990/2\r\n04/1990/6.5\r\n"));
@@ -342,56 +345,58 @@ void TesteIntegracao::criaTornaPadraoEditaEConverte()
     QVERIFY(!Moeda6::carregado() && !Moeda2::carregado());
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(soEstaAVista(&m) && m.isEnabled());
-    QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
-    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && !m.Text1->isEnabled());
+    QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
+    QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled()
+            && !controles(m).Text1->isEnabled());
     cenario->roteiro.limpa();
 
     // Arquivo > Definir Tabela Padrão: a nova tabela.
-    escolheMenu(m, m.marquivo, m.defTabela);
+    escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
     Moeda2 &def = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&def));
     QVERIFY(!m.isVisible());
     QVERIFY(clicaArquivo(def, u"nova.tbl"_s));
-    QTest::mouseClick(def.Command1, Qt::LeftButton);
+    QTest::mouseClick(controles(def).Command1, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), QFile::encodeName(nova) + "\r\n");
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(soEstaAVista(&m) && m.isEnabled());
     QVERIFY(cenario->roteiro.mensagens.isEmpty()); // 04/1990 não está atrasada
-    QCOMPARE(m.Label9->text(), nova);
-    QCOMPARE(itens(m.Combo2), QStringList{u"1990"_s});
-    QCOMPARE(m.Combo1->currentText(), u"03"_s);
-    QCOMPARE(m.Text5->text(), u"2"_s);
-    QCOMPARE(m.Text2->text() + u"/"_s + m.Text3->text(), u"04/1990"_s);
-    QCOMPARE(m.Text6->text(), u"6.5"_s);
-    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && m.Text1->isEnabled());
+    QCOMPARE(controles(m).Label9->text(), nova);
+    QCOMPARE(itens(controles(m).Combo2), QStringList{u"1990"_s});
+    QCOMPARE(controles(m).Combo1->currentText(), u"03"_s);
+    QCOMPARE(controles(m).Text5->text(), u"2"_s);
+    QCOMPARE(controles(m).Text2->text() + u"/"_s + controles(m).Text3->text(), u"04/1990"_s);
+    QCOMPARE(controles(m).Text6->text(), u"6.5"_s);
+    QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled()
+            && controles(m).Text1->isEnabled());
 
     // Editar > Editar tabela padrão: o índice de 04/1990 passa a 9.
-    escolheMenu(m, m.meditar, m.editar);
+    escolheMenu(m, controles(m).meditar, controles(m).editar);
     Moeda3 &ed = moeda3();
     QVERIFY(QTest::qWaitForWindowActive(&ed));
     QVERIFY(!m.isVisible());
-    QCOMPARE(ed.Text1->text(), nova);
-    QCOMPARE(ed.List1->count(), 2);
-    ed.List1->setCurrentRow(1);
-    QTest::mouseClick(ed.Command3, Qt::LeftButton);
+    QCOMPARE(controles(ed).Text1->text(), nova);
+    QCOMPARE(controles(ed).List1->count(), 2);
+    controles(ed).List1->setCurrentRow(1);
+    QTest::mouseClick(controles(ed).Command3, Qt::LeftButton);
     Moeda4 &v = moeda4();
     QVERIFY(QTest::qWaitForWindowActive(&v));
-    digita(v.Text3, u"9"_s);
-    QTest::mouseClick(v.Command1, Qt::LeftButton);
+    digita(controles(v).Text3, u"9"_s);
+    QTest::mouseClick(controles(v).Command1, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(&ed));
-    QTest::mouseClick(ed.Command6, Qt::LeftButton);
+    QTest::mouseClick(controles(ed).Command6, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"nova.tbl"_s), QByteArray("03/1990/2\r\n04/1990/9\r\n"));
 
     // A principal volta sem recarregar: o fator de destino mostrado é o
     // antigo, mas a conversão já lê o novo.
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(soEstaAVista(&m) && m.isEnabled());
-    QCOMPARE(m.Text6->text(), u"6.5"_s);
-    digita(m.Text1, u"1500"_s);
-    QTest::keyClick(m.Text1, Qt::Key_Return);
-    QCOMPARE(m.Text4->text(), u" 6750"_s);
-    QCOMPARE(QApplication::focusWidget(), m.Command1);
-    QCOMPARE(m.Text6->text(), u"6.5"_s);
+    QCOMPARE(controles(m).Text6->text(), u"6.5"_s);
+    digita(controles(m).Text1, u"1500"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
+    QCOMPARE(controles(m).Text4->text(), u" 6750"_s);
+    QCOMPARE(QApplication::focusWidget(), controles(m).Command1);
+    QCOMPARE(controles(m).Text6->text(), u"6.5"_s);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
@@ -424,49 +429,49 @@ void TesteIntegracao::mesesDoEditorSoDepoisDaCarga()
     QFETCH(QString, destinoDepois);
     QFETCH(QString, resultadoDepois);
     Moedas &m = abrePrincipal();
-    escolheMenu(m, m.meditar, m.editar);
+    escolheMenu(m, controles(m).meditar, controles(m).editar);
     Moeda3 &ed = moeda3();
     QVERIFY(QTest::qWaitForWindowActive(&ed));
-    ed.List1->setCurrentRow(2);
+    controles(ed).List1->setCurrentRow(2);
     if (acrescenta) {
-        QTest::mouseClick(ed.Command2, Qt::LeftButton);
+        QTest::mouseClick(controles(ed).Command2, Qt::LeftButton);
         Moeda4 &v = moeda4();
         QVERIFY(QTest::qWaitForWindowActive(&v));
-        QCOMPARE(v.Text1->text() + u"/"_s + v.Text2->text(), u"03/1990"_s);
-        QTest::keyClicks(v.Text3, u"8"_s);
-        QTest::mouseClick(v.Command1, Qt::LeftButton);
+        QCOMPARE(controles(v).Text1->text() + u"/"_s + controles(v).Text2->text(), u"03/1990"_s);
+        QTest::keyClicks(controles(v).Text3, u"8"_s);
+        QTest::mouseClick(controles(v).Command1, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(&ed));
     } else {
         cenario->roteiro.respostas = {resposta::sim};
-        QTest::keyClick(ed.List1, Qt::Key_Delete);
+        QTest::keyClick(controles(ed).List1, Qt::Key_Delete);
     }
-    QTest::mouseClick(ed.Command6, Qt::LeftButton);
+    QTest::mouseClick(controles(ed).Command6, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), gravada);
     QVERIFY(QTest::qWaitForWindowActive(&m));
     cenario->roteiro.limpa();
 
     // Sem carga: as listas e o destino são os de antes.
-    QCOMPARE(m.Text2->text() + u"/"_s + m.Text3->text(), u"02/1990"_s);
-    QCOMPARE(itens(m.Combo2), (QStringList{u"1989"_s, u"1990"_s}));
-    teste::escolheItem(m.Combo2, u"1990"_s);
-    QCOMPARE(itens(m.Combo1), (QStringList{u"01"_s, u"02"_s}));
-    teste::escolheItem(m.Combo2, u"1989"_s);
-    digita(m.Text1, u"100"_s);
-    QTest::keyClick(m.Text1, Qt::Key_Return);
+    QCOMPARE(controles(m).Text2->text() + u"/"_s + controles(m).Text3->text(), u"02/1990"_s);
+    QCOMPARE(itens(controles(m).Combo2), (QStringList{u"1989"_s, u"1990"_s}));
+    teste::escolheItem(controles(m).Combo2, u"1990"_s);
+    QCOMPARE(itens(controles(m).Combo1), (QStringList{u"01"_s, u"02"_s}));
+    teste::escolheItem(controles(m).Combo2, u"1989"_s);
+    digita(controles(m).Text1, u"100"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(), mensagens);
-    QCOMPARE(m.Text4->text(), resultado);
+    QCOMPARE(controles(m).Text4->text(), resultado);
     cenario->roteiro.limpa();
 
     // Definir Tabela Padrão > Voltar carrega a tabela.
-    escolheMenu(m, m.marquivo, m.defTabela);
+    escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
     Moeda2 &e = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&e));
-    QTest::mouseClick(e.Command2, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command2, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(&m));
-    QCOMPARE(m.Text2->text() + u"/"_s + m.Text3->text(), destinoDepois);
-    digita(m.Text1, u"100"_s);
-    QTest::keyClick(m.Text1, Qt::Key_Return);
-    QCOMPARE(m.Text4->text(), resultadoDepois);
+    QCOMPARE(controles(m).Text2->text() + u"/"_s + controles(m).Text3->text(), destinoDepois);
+    digita(controles(m).Text1, u"100"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
+    QCOMPARE(controles(m).Text4->text(), resultadoDepois);
 }
 
 // A tabela trocada pelo editor é a do editor; a principal segue com a sua até
@@ -476,68 +481,69 @@ void TesteIntegracao::trocaPeloEditorNaoRecarregaAPrincipal()
 {
     const QString outra = cenario->dir.grava(u"outra.tbl"_s, "05/1995/10\r\n06/1995/20\r\n");
     Moedas &m = abrePrincipal();
-    escolheMenu(m, m.meditar, m.editar);
+    escolheMenu(m, controles(m).meditar, controles(m).editar);
     Moeda3 &ed = moeda3();
     QVERIFY(QTest::qWaitForWindowActive(&ed));
-    QTest::mouseClick(ed.Command1, Qt::LeftButton);
+    QTest::mouseClick(controles(ed).Command1, Qt::LeftButton);
     Moeda2 &e = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&e));
-    QVERIFY(!e.Command3->isEnabled() && !e.Command4->isEnabled());
+    QVERIFY(!controles(e).Command3->isEnabled() && !controles(e).Command4->isEnabled());
     QVERIFY(clicaArquivo(e, u"outra.tbl"_s));
-    QTest::mouseClick(e.Command1, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(&ed));
-    QCOMPARE(ed.Text1->text(), outra);
-    QCOMPARE(ed.List1->count(), 2);
-    QTest::mouseClick(ed.Command6, Qt::LeftButton);
+    QCOMPARE(controles(ed).Text1->text(), outra);
+    QCOMPARE(controles(ed).List1->count(), 2);
+    QTest::mouseClick(controles(ed).Command6, Qt::LeftButton);
 
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(soEstaAVista(&m) && m.isEnabled());
-    QCOMPARE(m.Label9->text(), caminhoPadrao);
+    QCOMPARE(controles(m).Label9->text(), caminhoPadrao);
     QCOMPARE(m.caminhoTabela, caminhoPadrao);
-    QCOMPARE(itens(m.Combo2), (QStringList{u"1989"_s, u"1990"_s}));
-    digita(m.Text1, u"100"_s);
-    QTest::keyClick(m.Text1, Qt::Key_Return);
-    QCOMPARE(m.Text4->text(), u" 200"_s);
+    QCOMPARE(itens(controles(m).Combo2), (QStringList{u"1989"_s, u"1990"_s}));
+    digita(controles(m).Text1, u"100"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
+    QCOMPARE(controles(m).Text4->text(), u" 200"_s);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 
     // Uma carga pelo escolhedor traz a outra tabela.
-    escolheMenu(m, m.marquivo, m.defTabela);
+    escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
     Moeda2 &e2 = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&e2));
-    QTest::mouseClick(e2.Command2, Qt::LeftButton);
+    QTest::mouseClick(controles(e2).Command2, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(&m));
-    QCOMPARE(m.Label9->text(), outra);
-    QCOMPARE(itens(m.Combo2), QStringList{u"1995"_s});
+    QCOMPARE(controles(m).Label9->text(), outra);
+    QCOMPARE(itens(controles(m).Combo2), QStringList{u"1995"_s});
 }
 
 void TesteIntegracao::apagaAPadraoEVolta()
 {
     Moedas &m = abrePrincipal();
-    escolheMenu(m, m.meditar, m.apagar);
+    escolheMenu(m, controles(m).meditar, controles(m).apagar);
     Moeda2 &e = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QVERIFY(m.isVisible() && !m.isEnabled());
-    QCOMPARE(QApplication::focusWidget(), e.Command4);
+    QCOMPARE(QApplication::focusWidget(), controles(e).Command4);
     QVERIFY(clicaArquivo(e, u"indice.tbl"_s));
     cenario->roteiro.respostas = {resposta::sim};
-    QTest::mouseClick(e.Command4, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command4, Qt::LeftButton);
     QVERIFY(!QFile::exists(caminhoPadrao));
     QVERIFY(e.isVisible() && !m.isEnabled());
-    QTest::mouseClick(e.Command2, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command2, Qt::LeftButton);
 
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(soEstaAVista(&m) && m.isEnabled());
     QCOMPARE(cenario->roteiro.textos(),
              (QStringList{u"Você deseja realmente apagar esta tabela?"_s, semArquivo}));
-    QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
+    QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
     QCOMPARE(m.caminhoTabela, Moedas::naoDefinida());
-    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && !m.Text1->isEnabled());
+    QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled()
+            && !controles(m).Text1->isEnabled());
     cenario->roteiro.limpa();
 
     // Uma tecla no ano busca de novo e desabilita as caixas outra vez.
-    QTest::keyClick(m.Combo2, Qt::Key_Down);
+    QTest::keyClick(controles(m).Combo2, Qt::Key_Down);
     QCOMPARE(cenario->roteiro.textos(), QStringList{semArquivo});
-    QVERIFY(!m.Combo1->isEnabled() && !m.Combo2->isEnabled());
+    QVERIFY(!controles(m).Combo1->isEnabled() && !controles(m).Combo2->isEnabled());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
@@ -563,33 +569,33 @@ void TesteIntegracao::fecharAPrincipalTerminaNaHora()
     if (outraJanela == u"Moeda3"_s) {
         // O editor gravou uma vez e ficou escondido; depois o usuário
         // apagaria uma linha se voltasse, mas fecha a principal antes.
-        escolheMenu(m, m.meditar, m.editar);
+        escolheMenu(m, controles(m).meditar, controles(m).editar);
         QVERIFY(QTest::qWaitForWindowActive(&moeda3()));
-        QTest::mouseClick(moeda3().Command6, Qt::LeftButton);
+        QTest::mouseClick(controles(moeda3()).Command6, Qt::LeftButton);
         QVERIFY(Moeda3::carregado() && !moeda3().isVisible());
-        delete moeda3().List1->takeItem(0);
+        delete controles(moeda3()).List1->takeItem(0);
     } else if (outraJanela == u"Moeda7"_s) {
         // Com o Sobre aberto a principal está desabilitada, como sob um
         // diálogo: a caixa de fechar dela não termina o programa.
-        escolheMenu(m, m.majuda, m.ajuda);
+        escolheMenu(m, controles(m).majuda, controles(m).ajuda);
         QVERIFY(QTest::qWaitForWindowActive(&moeda7()));
         QVERIFY(!m.close());
         QCOMPARE(cenario->roteiro.encerramentos, 0);
         QVERIFY(m.isVisible());
-        QTest::keyClick(moeda7().Command1, Qt::Key_Return);
+        QTest::keyClick(controles(moeda7()).Command1, Qt::Key_Return);
     } else {
-        escolheMenu(m, m.marquivo, m.defTabela);
+        escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
         Moeda2 &e = moeda2();
         QVERIFY(QTest::qWaitForWindowActive(&e));
         QVERIFY(clicaArquivo(e, u"indice.tbl"_s));
-        QTest::mouseClick(e.Command1, Qt::LeftButton);
+        QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
         QVERIFY(Moeda2::carregado() && !e.isVisible());
     }
     QVERIFY(QTest::qWaitForWindowActive(&m));
     cenario->roteiro.limpa();
 
     if (peloMenu)
-        escolheMenu(m, m.marquivo, m.sair);
+        escolheMenu(m, controles(m).marquivo, controles(m).sair);
     else
         QVERIFY(m.close());
     QCOMPARE(cenario->roteiro.encerramentos, 1);
@@ -603,7 +609,7 @@ void TesteIntegracao::fecharAPrincipalTerminaNaHora()
                                                 : static_cast<QWidget *>(&moeda2());
     QVERIFY(!outra->isVisible());
     if (outraJanela == u"Moeda3"_s)
-        QCOMPARE(moeda3().List1->count(), 2);
+        QCOMPARE(controles(moeda3()).List1->count(), 2);
 }
 
 QTEST_MAIN(TesteIntegracao)

@@ -1,3 +1,4 @@
+#include "comum/controles.h"
 #include "about/moeda7.h"
 #include "app/aparencia.h"
 #include "chooser/moeda2.h"
@@ -88,34 +89,34 @@ void TesteLegendas::todasAsJanelas()
     QVERIFY(QTest::qWaitForWindowExposed(&principal));
     QCOMPARE(cortadas(&principal), QStringList());
 
-    principal.defTabela->trigger();
+    controles(principal).defTabela->trigger();
     QCOMPARE(cortadas(&moeda2()), QStringList());
-    moeda2().Command2->click();
+    controles(moeda2()).Command2->click();
 
-    principal.criar->trigger();
+    controles(principal).criar->trigger();
     QCOMPARE(cortadas(&moeda2()), QStringList());
-    moeda2().Command3->click();
+    controles(moeda2()).Command3->click();
     QVERIFY(Moeda5::carregado());
     QCOMPARE(cortadas(&moeda5()), QStringList());
     Moeda5::descarrega();
-    teste::digita(moeda2().Text1, u"nova"_s);
-    QTest::keyClick(moeda2().Text1, Qt::Key_Return);
+    teste::digita(controles(moeda2()).Text1, u"nova"_s);
+    QTest::keyClick(controles(moeda2()).Text1, Qt::Key_Return);
     QVERIFY(Moeda6::carregado());
     QCOMPARE(cortadas(&moeda6()), QStringList());
     Moeda6::descarrega();
     Moeda2::descarrega();
 
-    principal.editar->trigger();
+    controles(principal).editar->trigger();
     QVERIFY(Moeda3::carregado());
     QCOMPARE(cortadas(&moeda3()), QStringList());
-    moeda3().List1->setCurrentRow(3);
-    QTest::keyClick(moeda3().List1, Qt::Key_Return);
+    controles(moeda3()).List1->setCurrentRow(3);
+    QTest::keyClick(controles(moeda3()).List1, Qt::Key_Return);
     QVERIFY(Moeda4::carregado());
     QCOMPARE(cortadas(&moeda4()), QStringList());
     Moeda4::descarrega();
     Moeda3::descarrega();
 
-    principal.ajuda->trigger();
+    controles(principal).ajuda->trigger();
     QVERIFY(Moeda7::carregado());
     QCOMPARE(cortadas(&moeda7()), QStringList());
     QCOMPARE(cenario.roteiro.textos(), QStringList());

@@ -1,3 +1,4 @@
+#include "comum/controles.h"
 #include "about/moeda7.h"
 #include "app/plataforma.h"
 #include "comum/janelas.h"
@@ -128,33 +129,34 @@ void TesteMoedas::semPadraoTab()
     QVERIFY(m.isVisible());
     QCOMPARE(m.windowTitle(), u"Valorim"_s);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
-    QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
-    QCOMPARE(m.Label9->text().size(), 85);
-    QVERIFY(m.Label9->fontMetrics().horizontalAdvance(m.Label9->text()) <= m.Label9->width());
-    QVERIFY(m.Label9->geometry().right() < m.Frame1->width());
+    QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
+    QCOMPARE(controles(m).Label9->text().size(), 85);
+    QVERIFY(controles(m).Label9->fontMetrics().horizontalAdvance(controles(m).Label9->text())
+            <= controles(m).Label9->width());
+    QVERIFY(controles(m).Label9->geometry().right() < controles(m).Frame1->width());
     QCOMPARE(m.caminhoTabela, Moedas::naoDefinida());
-    QVERIFY(!m.Combo1->isEnabled());
-    QVERIFY(!m.Combo2->isEnabled());
-    QVERIFY(!m.Text1->isEnabled());
-    QCOMPARE(m.Combo1->count(), 0);
-    QCOMPARE(m.Combo2->count(), 0);
-    QCOMPARE(m.Label10->text(), u"1ºano"_s);
-    QCOMPARE(m.Label11->text(), u"ulti.ano"_s);
-    QCOMPARE(m.Label12->text(), u"1ºmes"_s);
-    QCOMPARE(m.Label13->text(), u"ulti.mes"_s);
+    QVERIFY(!controles(m).Combo1->isEnabled());
+    QVERIFY(!controles(m).Combo2->isEnabled());
+    QVERIFY(!controles(m).Text1->isEnabled());
+    QCOMPARE(controles(m).Combo1->count(), 0);
+    QCOMPARE(controles(m).Combo2->count(), 0);
+    QCOMPARE(controles(m).Label10->text(), u"1ºano"_s);
+    QCOMPARE(controles(m).Label11->text(), u"ulti.ano"_s);
+    QCOMPARE(controles(m).Label12->text(), u"1ºmes"_s);
+    QCOMPARE(controles(m).Label13->text(), u"ulti.mes"_s);
     QCOMPARE(cenario->roteiro.encerramentos, 0);
-    QCOMPARE(QApplication::focusWidget(), m.Command1); // o primeiro controle habilitado
+    QCOMPARE(QApplication::focusWidget(), controles(m).Command1); // o primeiro controle habilitado
 
     // "Limpa" sem caixa de valor habilitada esvazia e não quebra nada.
-    m.Text4->setText(u"x"_s);
-    QTest::mouseClick(m.Command1, Qt::LeftButton);
-    QCOMPARE(m.Text4->text(), QString());
+    controles(m).Text4->setText(u"x"_s);
+    QTest::mouseClick(controles(m).Command1, Qt::LeftButton);
+    QCOMPARE(controles(m).Text4->text(), QString());
 }
 
 void TesteMoedas::aparenciaEAcessibilidade()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
-    QCOMPARE(QFontInfo(m.Label3->font()).family(), u"Liberation Sans"_s);
+    QCOMPARE(QFontInfo(controles(m).Label3->font()).family(), u"Liberation Sans"_s);
     // O ícone vem desenhado em cada tamanho, não em branco.
     const QIcon icone = m.windowIcon();
     QCOMPARE(icone.availableSizes().size(), 7);
@@ -169,34 +171,40 @@ void TesteMoedas::aparenciaEAcessibilidade()
     QCOMPARE(m.minimumSize(), m.maximumSize());
 
     // Lugares em pixels (15 twips cada); o do rótulo é relativo à moldura.
-    QCOMPARE(m.Command1->geometry(), QRect(352, 104, 57, 25));
-    QCOMPARE(m.Combo1->geometry(), QRect(88, 40, 41, 22));
-    QCOMPARE(m.Text4->geometry(), QRect(200, 208, 105, 21));
-    QCOMPARE(m.Label9->parentWidget(), m.Frame1);
-    QCOMPARE(m.Label9->geometry(), QRect(24, 16, 417, 17));
-    QCOMPARE(m.Frame1->title(), u"Tabela padrão: "_s);
-    for (QLabel *estado : {m.Label10, m.Label11, m.Label12, m.Label13})
+    QCOMPARE(controles(m).Command1->geometry(), QRect(352, 104, 57, 25));
+    QCOMPARE(controles(m).Combo1->geometry(), QRect(88, 40, 41, 22));
+    QCOMPARE(controles(m).Text4->geometry(), QRect(200, 208, 105, 21));
+    QCOMPARE(controles(m).Label9->parentWidget(), controles(m).Frame1);
+    QCOMPARE(controles(m).Label9->geometry(), QRect(24, 16, 417, 17));
+    QCOMPARE(controles(m).Frame1->title(), u"Tabela padrão: "_s);
+    for (QLabel *estado :
+         {controles(m).Label10, controles(m).Label11, controles(m).Label12, controles(m).Label13})
         QVERIFY(estado->isHidden());
-    for (QLineEdit *saida : {m.Text2, m.Text3, m.Text4, m.Text5, m.Text6})
+    for (QLineEdit *saida : {controles(m).Text2, controles(m).Text3, controles(m).Text4,
+                             controles(m).Text5, controles(m).Text6})
         QVERIFY(!saida->isEnabled());
 
     // Os títulos que se repetem ficam distintos para o leitor de tela.
     const QList<std::pair<QWidget *, QString>> nomes = {
-        {m.Combo1, u"Mês inicial"_s},          {m.Combo2, u"Ano inicial"_s},
-        {m.Text1, u"Valor a ser corrigido"_s}, {m.Text5, u"Fator do mês inicial"_s},
-        {m.Text2, u"Mês destino"_s},           {m.Text3, u"Ano destino"_s},
-        {m.Text6, u"Fator do mês destino"_s},  {m.Text4, u"Valor atualizado"_s},
+        {controles(m).Combo1, u"Mês inicial"_s},
+        {controles(m).Combo2, u"Ano inicial"_s},
+        {controles(m).Text1, u"Valor a ser corrigido"_s},
+        {controles(m).Text5, u"Fator do mês inicial"_s},
+        {controles(m).Text2, u"Mês destino"_s},
+        {controles(m).Text3, u"Ano destino"_s},
+        {controles(m).Text6, u"Fator do mês destino"_s},
+        {controles(m).Text4, u"Valor atualizado"_s},
     };
     for (const auto &[controle, nome] : nomes)
         QCOMPARE(controle->accessibleName(), nome);
-    QCOMPARE(m.Label1->buddy(), m.Combo1);
-    QCOMPARE(m.Label2->buddy(), m.Combo2);
-    QCOMPARE(m.Label3->buddy(), m.Text1);
-    QCOMPARE(m.Label14->buddy(), m.Text5);
-    QCOMPARE(m.Label4->buddy(), m.Text2);
-    QCOMPARE(m.Label5->buddy(), m.Text3);
-    QCOMPARE(m.Label15->buddy(), m.Text6);
-    QCOMPARE(m.Label6->buddy(), m.Text4);
+    QCOMPARE(controles(m).Label1->buddy(), controles(m).Combo1);
+    QCOMPARE(controles(m).Label2->buddy(), controles(m).Combo2);
+    QCOMPARE(controles(m).Label3->buddy(), controles(m).Text1);
+    QCOMPARE(controles(m).Label14->buddy(), controles(m).Text5);
+    QCOMPARE(controles(m).Label4->buddy(), controles(m).Text2);
+    QCOMPARE(controles(m).Label5->buddy(), controles(m).Text3);
+    QCOMPARE(controles(m).Label15->buddy(), controles(m).Text6);
+    QCOMPARE(controles(m).Label6->buddy(), controles(m).Text4);
 
     // Todo controle tem seu nome de controle.
     for (const char16_t *nome :
@@ -212,12 +220,12 @@ void TesteMoedas::aparenciaEAcessibilidade()
     for (QAction *acao : m.menuBar()->actions())
         vistos.append(acao->text());
     QCOMPARE(vistos, titulos);
-    QCOMPARE(m.defTabela->text(), u"Definir Tabela Padrão"_s);
-    QCOMPARE(m.sair->text(), u"Sair"_s);
-    QCOMPARE(m.criar->text(), u"Criar tabela"_s);
-    QCOMPARE(m.editar->text(), u"Editar tabela padrão"_s);
-    QCOMPARE(m.apagar->text(), u"Apagar tabelas"_s);
-    QCOMPARE(m.ajuda->text(), u"Ajuda"_s);
+    QCOMPARE(controles(m).defTabela->text(), u"Definir Tabela Padrão"_s);
+    QCOMPARE(controles(m).sair->text(), u"Sair"_s);
+    QCOMPARE(controles(m).criar->text(), u"Criar tabela"_s);
+    QCOMPARE(controles(m).editar->text(), u"Editar tabela padrão"_s);
+    QCOMPARE(controles(m).apagar->text(), u"Apagar tabelas"_s);
+    QCOMPARE(controles(m).ajuda->text(), u"Ajuda"_s);
 }
 
 void TesteMoedas::carregaTabelaCompleta()
@@ -227,30 +235,31 @@ void TesteMoedas::carregaTabelaCompleta()
     QStringList anos;
     for (int a = 1986; a <= 1997; ++a)
         anos.append(QString::number(a));
-    QCOMPARE(itens(m.Combo2), anos);
-    QCOMPARE(m.Combo2->currentText(), u"1986"_s);
-    QCOMPARE(itens(m.Combo1), meses(3, 12));
-    QCOMPARE(m.Combo1->currentText(), u"03"_s);
-    QCOMPARE(m.Text2->text(), u"05"_s);
-    QCOMPARE(m.Text3->text(), u"1997"_s);
-    QCOMPARE(m.Text5->text(), u"198603"_s);
-    QCOMPARE(m.Text6->text(), u"199705"_s);
-    QCOMPARE(m.Label8->text(), u"CRUZADOS"_s);
-    QCOMPARE(m.Label10->text(), u" 1986"_s);
-    QCOMPARE(m.Label11->text(), u" 1997"_s);
-    QCOMPARE(m.Label12->text(), u" 3"_s);
-    QCOMPARE(m.Label13->text(), u" 5"_s);
-    QCOMPARE(m.Label9->text(), cenario->dir.caminho(u"indice.tbl"_s));
-    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled() && m.Text1->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), m.Combo1);
+    QCOMPARE(itens(controles(m).Combo2), anos);
+    QCOMPARE(controles(m).Combo2->currentText(), u"1986"_s);
+    QCOMPARE(itens(controles(m).Combo1), meses(3, 12));
+    QCOMPARE(controles(m).Combo1->currentText(), u"03"_s);
+    QCOMPARE(controles(m).Text2->text(), u"05"_s);
+    QCOMPARE(controles(m).Text3->text(), u"1997"_s);
+    QCOMPARE(controles(m).Text5->text(), u"198603"_s);
+    QCOMPARE(controles(m).Text6->text(), u"199705"_s);
+    QCOMPARE(controles(m).Label8->text(), u"CRUZADOS"_s);
+    QCOMPARE(controles(m).Label10->text(), u" 1986"_s);
+    QCOMPARE(controles(m).Label11->text(), u" 1997"_s);
+    QCOMPARE(controles(m).Label12->text(), u" 3"_s);
+    QCOMPARE(controles(m).Label13->text(), u" 5"_s);
+    QCOMPARE(controles(m).Label9->text(), cenario->dir.caminho(u"indice.tbl"_s));
+    QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled()
+            && controles(m).Text1->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), controles(m).Combo1);
 }
 
 void TesteMoedas::tabelaQueComecaEmOutubro()
 {
     Moedas &m = abre(tabela(10, 1995, 5, 1997));
-    QCOMPARE(itens(m.Combo1), meses(10, 12));
-    QCOMPARE(m.Combo1->currentText(), u"10"_s);
-    QCOMPARE(m.Text5->text(), u"199510"_s);
+    QCOMPARE(itens(controles(m).Combo1), meses(10, 12));
+    QCOMPARE(controles(m).Combo1->currentText(), u"10"_s);
+    QCOMPARE(controles(m).Text5->text(), u"199510"_s);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -267,8 +276,8 @@ void TesteMoedas::fimDeLinhaDaTabela()
 {
     QFETCH(QByteArray, conteudo);
     Moedas &m = abre(conteudo);
-    QCOMPARE(m.Text5->text(), u"1.5"_s);
-    QCOMPARE(m.Text6->text(), u"2.5"_s);
+    QCOMPARE(controles(m).Text5->text(), u"1.5"_s);
+    QCOMPARE(controles(m).Text6->text(), u"2.5"_s);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
@@ -312,11 +321,12 @@ void TesteMoedas::falhasNaCarga()
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
     QCOMPARE(cenario->roteiro.encerramentos, encerra ? 1 : 0);
     if (!encerra) {
-        QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
+        QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
         QCOMPARE(m.caminhoTabela, Moedas::naoDefinida());
-        QVERIFY(!m.Combo1->isEnabled() && !m.Combo2->isEnabled() && !m.Text1->isEnabled());
-        QCOMPARE(m.Combo2->count(), 0);
-        QCOMPARE(m.Label10->text(), u"1ºano"_s);
+        QVERIFY(!controles(m).Combo1->isEnabled() && !controles(m).Combo2->isEnabled()
+                && !controles(m).Text1->isEnabled());
+        QCOMPARE(controles(m).Combo2->count(), 0);
+        QCOMPARE(controles(m).Label10->text(), u"1ºano"_s);
     }
 }
 
@@ -365,32 +375,32 @@ void TesteMoedas::caminhoLongo()
     const QString caminho = cenario->dir.caminho(nome);
     QCOMPARE(caminho.size(), tamanho);
     QCOMPARE(m.caminhoTabela, caminho);
-    QCOMPARE(m.Label9->text(), tamanho <= 67 ? caminho : caminho.left(67) + u"..."_s);
-    QCOMPARE(m.Text5->text(), u"199603"_s);
+    QCOMPARE(controles(m).Label9->text(), tamanho <= 67 ? caminho : caminho.left(67) + u"..."_s);
+    QCOMPARE(controles(m).Text5->text(), u"199603"_s);
 }
 
 void TesteMoedas::escolhaDoAno()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
-    teste::escolheItem(m.Combo2, u"1990"_s);
-    QCOMPARE(itens(m.Combo1), meses(1, 12));
-    QCOMPARE(m.Combo1->currentText(), u"01"_s);
-    QCOMPARE(m.Text5->text(), u"199001"_s);
-    QCOMPARE(m.Label8->text(), u"CRUZADOS NOVOS"_s);
+    teste::escolheItem(controles(m).Combo2, u"1990"_s);
+    QCOMPARE(itens(controles(m).Combo1), meses(1, 12));
+    QCOMPARE(controles(m).Combo1->currentText(), u"01"_s);
+    QCOMPARE(controles(m).Text5->text(), u"199001"_s);
+    QCOMPARE(controles(m).Label8->text(), u"CRUZADOS NOVOS"_s);
 
-    teste::escolheItem(m.Combo2, u"1997"_s);
-    QCOMPARE(itens(m.Combo1), meses(1, 5));
-    QCOMPARE(m.Combo1->currentText(), u"01"_s);
-    QCOMPARE(m.Text5->text(), u"199701"_s);
+    teste::escolheItem(controles(m).Combo2, u"1997"_s);
+    QCOMPARE(itens(controles(m).Combo1), meses(1, 5));
+    QCOMPARE(controles(m).Combo1->currentText(), u"01"_s);
+    QCOMPARE(controles(m).Text5->text(), u"199701"_s);
 
-    teste::escolheItem(m.Combo2, u"1986"_s);
-    QCOMPARE(itens(m.Combo1), meses(3, 12));
-    QCOMPARE(m.Combo1->currentText(), u"03"_s);
-    QCOMPARE(m.Text5->text(), u"198603"_s);
+    teste::escolheItem(controles(m).Combo2, u"1986"_s);
+    QCOMPARE(itens(controles(m).Combo1), meses(3, 12));
+    QCOMPARE(controles(m).Combo1->currentText(), u"03"_s);
+    QCOMPARE(controles(m).Text5->text(), u"198603"_s);
 
-    teste::escolheItem(m.Combo1, u"07"_s);
-    QCOMPARE(m.Text5->text(), u"198607"_s);
-    QCOMPARE(m.Label8->text(), u"CRUZADOS"_s);
+    teste::escolheItem(controles(m).Combo1, u"07"_s);
+    QCOMPARE(controles(m).Text5->text(), u"198607"_s);
+    QCOMPARE(controles(m).Label8->text(), u"CRUZADOS"_s);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -398,23 +408,23 @@ void TesteMoedas::tabelaDeUmAno()
 {
     defineHoje(QDate(1996, 8, 1));
     Moedas &m = abre(tabela(3, 1996, 8, 1996));
-    QCOMPARE(itens(m.Combo1), meses(3, 12));
-    teste::escolheItem(m.Combo2, u"1996"_s);
+    QCOMPARE(itens(controles(m).Combo1), meses(3, 12));
+    teste::escolheItem(controles(m).Combo2, u"1996"_s);
     // O teste do primeiro ano e o do último valem os dois, nessa ordem.
-    QCOMPARE(itens(m.Combo1), meses(1, 8));
-    QCOMPARE(m.Combo1->currentText(), u"01"_s);
+    QCOMPARE(itens(controles(m).Combo1), meses(1, 8));
+    QCOMPARE(controles(m).Combo1->currentText(), u"01"_s);
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Não há este mês/ano inicial na tabela!"_s});
-    QCOMPARE(m.Text5->text(), u"199603"_s);
+    QCOMPARE(controles(m).Text5->text(), u"199603"_s);
 }
 
 void TesteMoedas::anoDoMeioVoltaAoMes01()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
-    teste::escolheItem(m.Combo1, u"09"_s);
-    teste::escolheItem(m.Combo2, u"1994"_s);
-    QCOMPARE(m.Combo1->currentText(), u"01"_s);
-    QCOMPARE(m.Label8->text(), u"CRUZEIROS REAIS"_s);
-    QCOMPARE(m.Text5->text(), u"199401"_s);
+    teste::escolheItem(controles(m).Combo1, u"09"_s);
+    teste::escolheItem(controles(m).Combo2, u"1994"_s);
+    QCOMPARE(controles(m).Combo1->currentText(), u"01"_s);
+    QCOMPARE(controles(m).Label8->text(), u"CRUZEIROS REAIS"_s);
+    QCOMPARE(controles(m).Text5->text(), u"199401"_s);
 }
 
 void TesteMoedas::enterNoMes_data()
@@ -437,15 +447,16 @@ void TesteMoedas::enterNoMes()
     QFETCH(QString, fica);
     QFETCH(QString, mensagem);
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
-    digita(m.Combo1, digitado);
-    QTest::keyClick(m.Combo1, Qt::Key_Return);
-    QCOMPARE(m.Combo1->currentText(), fica);
+    digita(controles(m).Combo1, digitado);
+    QTest::keyClick(controles(m).Combo1, Qt::Key_Return);
+    QCOMPARE(controles(m).Combo1->currentText(), fica);
     QCOMPARE(cenario->roteiro.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     // O mês aceito passa o foco ao ano; índice e moeda só mudam depois.
-    QCOMPARE(QApplication::focusWidget(), mensagem.isEmpty() ? m.Combo2 : m.Combo1);
-    QCOMPARE(m.Text5->text(), u"198603"_s);
-    QCOMPARE(m.Label8->text(), u"CRUZADOS"_s);
-    QCOMPARE(m.Combo1->count(), 10); // o Enter não entra na lista
+    QCOMPARE(QApplication::focusWidget(),
+             mensagem.isEmpty() ? controles(m).Combo2 : controles(m).Combo1);
+    QCOMPARE(controles(m).Text5->text(), u"198603"_s);
+    QCOMPARE(controles(m).Label8->text(), u"CRUZADOS"_s);
+    QCOMPARE(controles(m).Combo1->count(), 10); // o Enter não entra na lista
 }
 
 void TesteMoedas::enterNoAno_data()
@@ -470,17 +481,18 @@ void TesteMoedas::enterNoAno()
     QFETCH(QString, mensagem);
     QFETCH(QString, indice);
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
-    digita(m.Combo2, digitado);
+    digita(controles(m).Combo2, digitado);
     cenario->roteiro.limpa(); // as buscas durante a digitação não interessam aqui
-    QTest::keyClick(m.Combo2, Qt::Key_Return);
-    QCOMPARE(m.Combo2->currentText(), fica);
+    QTest::keyClick(controles(m).Combo2, Qt::Key_Return);
+    QCOMPARE(controles(m).Combo2->currentText(), fica);
     QCOMPARE(cenario->roteiro.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
-    QCOMPARE(m.Text5->text(), indice);
+    QCOMPARE(controles(m).Text5->text(), indice);
     const bool aceito = mensagem.isEmpty() || mensagem.startsWith(u"Não há");
-    QCOMPARE(QApplication::focusWidget(), aceito ? static_cast<QWidget *>(m.Text1) : m.Combo2);
-    QCOMPARE(m.Combo2->count(), 12);
+    QCOMPARE(QApplication::focusWidget(),
+             aceito ? static_cast<QWidget *>(controles(m).Text1) : controles(m).Combo2);
+    QCOMPARE(controles(m).Combo2->count(), 12);
     if (digitado == u"1990")
-        QCOMPARE(m.Label8->text(), u"CRUZADOS NOVOS"_s);
+        QCOMPARE(controles(m).Label8->text(), u"CRUZADOS NOVOS"_s);
 }
 
 // A busca roda antes de a tecla mudar o texto: o índice segue a digitação
@@ -488,13 +500,13 @@ void TesteMoedas::enterNoAno()
 void TesteMoedas::digitarNoAnoBuscaUmaTeclaAtras()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
-    digita(m.Combo2, u"1991"_s);
+    digita(controles(m).Combo2, u"1991"_s);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
-    QCOMPARE(m.Text5->text(), u"199003"_s); // a última busca foi por "03/199"
-    QCOMPARE(m.Label8->text(), u"CRUZEIROS"_s); // ano 199
-    QTest::keyClick(m.Combo2, Qt::Key_Return);
-    QCOMPARE(m.Text5->text(), u"199103"_s);
-    QCOMPARE(m.Label8->text(), u"CRUZEIROS"_s);
+    QCOMPARE(controles(m).Text5->text(), u"199003"_s); // a última busca foi por "03/199"
+    QCOMPARE(controles(m).Label8->text(), u"CRUZEIROS"_s); // ano 199
+    QTest::keyClick(controles(m).Combo2, Qt::Key_Return);
+    QCOMPARE(controles(m).Text5->text(), u"199103"_s);
+    QCOMPARE(controles(m).Label8->text(), u"CRUZEIROS"_s);
 }
 
 // Enter no mês leva o foco ao ano com o texto dele selecionado: o ano
@@ -502,25 +514,25 @@ void TesteMoedas::digitarNoAnoBuscaUmaTeclaAtras()
 void TesteMoedas::anoDigitadoDepoisDoEnterNoMesSubstitui()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
-    digita(m.Combo1, u"05"_s);
-    QTest::keyClick(m.Combo1, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), m.Combo2);
+    digita(controles(m).Combo1, u"05"_s);
+    QTest::keyClick(controles(m).Combo1, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), controles(m).Combo2);
     QTest::keyClicks(QApplication::focusWidget(), u"1990"_s);
-    QCOMPARE(m.Combo2->currentText(), u"1990"_s);
-    QTest::keyClick(m.Combo2, Qt::Key_Return);
+    QCOMPARE(controles(m).Combo2->currentText(), u"1990"_s);
+    QTest::keyClick(controles(m).Combo2, Qt::Key_Return);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
-    QCOMPARE(m.Text5->text(), u"199005"_s);
-    QCOMPARE(QApplication::focusWidget(), m.Text1);
+    QCOMPARE(controles(m).Text5->text(), u"199005"_s);
+    QCOMPARE(QApplication::focusWidget(), controles(m).Text1);
 }
 
 void TesteMoedas::setasNoAnoEscolhem()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
-    m.Combo2->setFocus();
-    QTest::keyClick(m.Combo2, Qt::Key_Down);
-    QCOMPARE(m.Combo2->currentText(), u"1987"_s);
-    QCOMPARE(itens(m.Combo1), meses(1, 12));
-    QCOMPARE(m.Text5->text(), u"198701"_s);
+    controles(m).Combo2->setFocus();
+    QTest::keyClick(controles(m).Combo2, Qt::Key_Down);
+    QCOMPARE(controles(m).Combo2->currentText(), u"1987"_s);
+    QCOMPARE(itens(controles(m).Combo1), meses(1, 12));
+    QCOMPARE(controles(m).Text5->text(), u"198701"_s);
 }
 
 void TesteMoedas::conversao_data()
@@ -544,41 +556,42 @@ void TesteMoedas::conversao()
     QFETCH(QString, mes);
     QFETCH(QString, resultado);
     Moedas &m = abre("01/1990/2\r\n02/1990/9\r\n03/1990/3\r\n");
-    m.Combo1->setEditText(mes);
-    m.Text4->setText(u"antes"_s);
-    digita(m.Text1, valor);
-    QTest::keyClick(m.Text1, Qt::Key_Return);
+    controles(m).Combo1->setEditText(mes);
+    controles(m).Text4->setText(u"antes"_s);
+    digita(controles(m).Text1, valor);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
-    QCOMPARE(m.Text4->text(), resultado.isEmpty() ? u"antes"_s : resultado);
-    QCOMPARE(QApplication::focusWidget(),
-             resultado.isEmpty() ? static_cast<QWidget *>(m.Text1) : m.Command1);
-    QCOMPARE(m.Text5->text(), u"2"_s);
-    QCOMPARE(m.Text6->text(), u"3"_s);
+    QCOMPARE(controles(m).Text4->text(), resultado.isEmpty() ? u"antes"_s : resultado);
+    QCOMPARE(QApplication::focusWidget(), resultado.isEmpty()
+                                              ? static_cast<QWidget *>(controles(m).Text1)
+                                              : controles(m).Command1);
+    QCOMPARE(controles(m).Text5->text(), u"2"_s);
+    QCOMPARE(controles(m).Text6->text(), u"3"_s);
 }
 
 void TesteMoedas::mesAusenteNaConversao()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
-    digita(m.Combo2, u"1999"_s);
-    QTest::keyClick(m.Combo2, Qt::Key_Return);
+    digita(controles(m).Combo2, u"1999"_s);
+    QTest::keyClick(controles(m).Combo2, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos().last(), u"Não há este mês/ano inicial na tabela!"_s);
-    QCOMPARE(m.Text5->text(), u"199003"_s);
+    QCOMPARE(controles(m).Text5->text(), u"199003"_s);
     cenario->roteiro.limpa();
-    m.Text4->setText(u"antes"_s);
-    digita(m.Text1, u"100"_s);
-    QTest::keyClick(m.Text1, Qt::Key_Return);
+    controles(m).Text4->setText(u"antes"_s);
+    digita(controles(m).Text1, u"100"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Não há este mês/ano inicial na tabela!"_s});
-    QCOMPARE(m.Text4->text(), u"antes"_s);
+    QCOMPARE(controles(m).Text4->text(), u"antes"_s);
 
     // O mês destino é o da última carga; some se a tabela perde o último mês.
     cenario->dir.grava(u"indice.tbl"_s, tabela(3, 1986, 4, 1997));
     cenario->roteiro.limpa();
-    digita(m.Combo2, u"1990"_s);
-    QTest::keyClick(m.Combo2, Qt::Key_Return);
-    digita(m.Text1, u"100"_s);
-    QTest::keyClick(m.Text1, Qt::Key_Return);
+    digita(controles(m).Combo2, u"1990"_s);
+    QTest::keyClick(controles(m).Combo2, Qt::Key_Return);
+    digita(controles(m).Text1, u"100"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Não há este mês/ano destino na tabela!"_s});
-    QCOMPARE(m.Text4->text(), u"antes"_s);
+    QCOMPARE(controles(m).Text4->text(), u"antes"_s);
 }
 
 // Um mês deixado como "1" acharia "1/1990" dentro de "01/1990/50.25" e leria
@@ -586,21 +599,21 @@ void TesteMoedas::mesAusenteNaConversao()
 void TesteMoedas::mesIncompletoNaoAchaOutraLinha()
 {
     Moedas &m = abre("01/1990/50.25\r\n02/1990/100\r\n");
-    m.Combo1->setEditText(u"1"_s);
-    m.Text4->setText(u"antes"_s);
-    digita(m.Text1, u"100"_s);
-    QTest::keyClick(m.Text1, Qt::Key_Return);
+    controles(m).Combo1->setEditText(u"1"_s);
+    controles(m).Text4->setText(u"antes"_s);
+    digita(controles(m).Text1, u"100"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Não há este mês/ano inicial na tabela!"_s});
-    QCOMPARE(m.Text4->text(), u"antes"_s);
+    QCOMPARE(controles(m).Text4->text(), u"antes"_s);
 }
 
 void TesteMoedas::valorVazioEncerra()
 {
     Moedas &m = abre("01/1990/\r\n02/1990/3\r\n");
-    QCOMPARE(m.Text5->text(), QString()); // valor vazio é um valor achado
+    QCOMPARE(controles(m).Text5->text(), QString()); // valor vazio é um valor achado
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
-    digita(m.Text1, u"1500"_s);
-    QTest::keyClick(m.Text1, Qt::Key_Return);
+    digita(controles(m).Text1, u"1500"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Erro não previsto:11. Terminando..."_s});
     QCOMPARE(cenario->roteiro.encerramentos, 1);
 }
@@ -609,50 +622,52 @@ void TesteMoedas::indicesLidosDeNovoDoArquivo()
 {
     Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
     cenario->dir.grava(u"indice.tbl"_s, "01/1990/4\r\n02/1990/3\r\n");
-    digita(m.Text1, u"1000"_s);
-    QTest::keyClick(m.Text1, Qt::Key_Return);
-    QCOMPARE(m.Text4->text(), u" 750"_s);
-    QCOMPARE(m.Text5->text(), u"2"_s); // só a próxima busca atualiza
+    digita(controles(m).Text1, u"1000"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
+    QCOMPARE(controles(m).Text4->text(), u" 750"_s);
+    QCOMPARE(controles(m).Text5->text(), u"2"_s); // só a próxima busca atualiza
 }
 
 void TesteMoedas::tabelaApagadaDepoisDeCarregar()
 {
     Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
     QVERIFY(QFile::remove(cenario->dir.caminho(u"indice.tbl"_s)));
-    digita(m.Text1, u"1000"_s);
-    QTest::keyClick(m.Text1, Qt::Key_Return);
+    digita(controles(m).Text1, u"1000"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
-    QCOMPARE(m.Label9->text(), Moedas::naoDefinida());
+    QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
     QCOMPARE(m.caminhoTabela, Moedas::naoDefinida());
-    QVERIFY(!m.Combo1->isEnabled() && !m.Combo2->isEnabled() && !m.Text1->isEnabled());
-    QCOMPARE(m.Text5->text(), u"2"_s);
-    QCOMPARE(m.Combo2->count(), 1);
+    QVERIFY(!controles(m).Combo1->isEnabled() && !controles(m).Combo2->isEnabled()
+            && !controles(m).Text1->isEnabled());
+    QCOMPARE(controles(m).Text5->text(), u"2"_s);
+    QCOMPARE(controles(m).Combo2->count(), 1);
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
 void TesteMoedas::limpa()
 {
     Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
-    digita(m.Text1, u"1500"_s);
-    QTest::keyClick(m.Text1, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), m.Command1);
+    digita(controles(m).Text1, u"1500"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), controles(m).Command1);
     // Enter no botão com foco aperta o botão.
-    QTest::keyClick(m.Command1, Qt::Key_Return);
-    QCOMPARE(m.Text1->text(), QString());
-    QCOMPARE(m.Text4->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), m.Text1);
-    QCOMPARE(m.Combo1->currentText(), u"01"_s);
-    QCOMPARE(m.Combo2->currentText(), u"1990"_s);
-    QCOMPARE(m.Text5->text(), u"2"_s);
-    QCOMPARE(m.Text6->text(), u"3"_s);
-    QCOMPARE(m.Text2->text(), u"02"_s);
+    QTest::keyClick(controles(m).Command1, Qt::Key_Return);
+    QCOMPARE(controles(m).Text1->text(), QString());
+    QCOMPARE(controles(m).Text4->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), controles(m).Text1);
+    QCOMPARE(controles(m).Combo1->currentText(), u"01"_s);
+    QCOMPARE(controles(m).Combo2->currentText(), u"1990"_s);
+    QCOMPARE(controles(m).Text5->text(), u"2"_s);
+    QCOMPARE(controles(m).Text6->text(), u"3"_s);
+    QCOMPARE(controles(m).Text2->text(), u"02"_s);
 }
 
 void TesteMoedas::ordemDeTabulacao()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
-    QCOMPARE(QApplication::focusWidget(), m.Combo1);
-    const QList<QWidget *> ordem = {m.Combo2, m.Text1, m.Command1, m.Combo1};
+    QCOMPARE(QApplication::focusWidget(), controles(m).Combo1);
+    const QList<QWidget *> ordem = {controles(m).Combo2, controles(m).Text1, controles(m).Command1,
+                                    controles(m).Combo1};
     for (QWidget *proximo : ordem) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), proximo);
@@ -671,7 +686,7 @@ void TesteMoedas::sairEFechar()
     QFETCH(bool, peloMenu);
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
     if (peloMenu)
-        teste::escolheMenu(m, m.marquivo, m.sair);
+        teste::escolheMenu(m, controles(m).marquivo, controles(m).sair);
     else
         m.close();
     QCOMPARE(cenario->roteiro.encerramentos, 1);
@@ -689,23 +704,23 @@ void TesteMoedas::sobreDesabilitaEReabilita()
 {
     QFETCH(bool, peloOk);
     Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
-    digita(m.Text1, u"1500"_s);
-    QTest::keyClick(m.Text1, Qt::Key_Return);
+    digita(controles(m).Text1, u"1500"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
     QVERIFY(!Moeda7::carregado());
 
-    teste::escolheMenu(m, m.majuda, m.ajuda);
+    teste::escolheMenu(m, controles(m).majuda, controles(m).ajuda);
     QVERIFY(Moeda7::carregado());
     Moeda7 &sobre = moeda7();
     QVERIFY(QTest::qWaitForWindowActive(&sobre));
     QVERIFY(!m.isEnabled());
 
     if (peloOk)
-        QTest::keyClick(sobre.Command1, Qt::Key_Return);
+        QTest::keyClick(controles(sobre).Command1, Qt::Key_Return);
     else
         sobre.close();
     QVERIFY(m.isEnabled());
     QVERIFY(!Moeda7::carregado());
-    QCOMPARE(m.Text4->text(), u" 2250"_s);
+    QCOMPARE(controles(m).Text4->text(), u" 2250"_s);
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 

@@ -2,6 +2,7 @@
 // arquivo comum: mostra a mensagem do número do erro e segue a sua tabela de
 // falhas, sem travar e sem crescer.
 
+#include "comum/controles.h"
 #include "app/plataforma.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
@@ -138,11 +139,11 @@ void TesteMoedasArquivos::tabelaQueViraFifoDepoisDeCarregar()
 
     QVERIFY(QFile::remove(tabela));
     QVERIFY(cria(Coisa::fifo, tabela));
-    digita(m.Text1, u"1000"_s);
-    QTest::keyClick(m.Text1, Qt::Key_Return);
+    digita(controles(m).Text1, u"1000"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Erro não previsto:75. Terminando..."_s});
     QCOMPARE(cenario->roteiro.encerramentos, 1);
-    QCOMPARE(m.Text4->text(), QString());
+    QCOMPARE(controles(m).Text4->text(), QString());
 }
 
 QTEST_MAIN(TesteMoedasArquivos)

@@ -2,6 +2,7 @@
 // vai ao controle que tem o foco, e um passo em que nenhum controle o tem é um
 // beco sem saída.
 
+#include "comum/controles.h"
 #include "chooser/moeda2.h"
 #include "chooser/moeda5.h"
 #include "comum/escolhedor.h"
@@ -75,19 +76,19 @@ void TesteTeclado::menusPeloAlt()
 {
     Moedas &m = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&m));
-    QCOMPARE(QApplication::focusWidget(), m.Combo1);
+    QCOMPARE(QApplication::focusWidget(), controles(m).Combo1);
     QVERIFY(tecla(Qt::Key_Alt));
     QTRY_VERIFY(m.menuBar()->hasFocus());
-    QCOMPARE(m.menuBar()->activeAction(), m.marquivo->menuAction());
+    QCOMPARE(m.menuBar()->activeAction(), controles(m).marquivo->menuAction());
     QVERIFY(tecla(Qt::Key_Right));
     QVERIFY(tecla(Qt::Key_Down));
-    QTRY_VERIFY(m.meditar->isVisible());
-    QCOMPARE(m.meditar->activeAction(), m.criar);
+    QTRY_VERIFY(controles(m).meditar->isVisible());
+    QCOMPARE(controles(m).meditar->activeAction(), controles(m).criar);
     QVERIFY(tecla(Qt::Key_Return));
     QTRY_VERIFY(Moeda2::carregado());
     Moeda2 &e = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&e));
-    QCOMPARE(QApplication::focusWidget(), e.Text1);
+    QCOMPARE(QApplication::focusWidget(), controles(e).Text1);
     QVERIFY(!m.isEnabled());
 }
 
@@ -102,7 +103,7 @@ void TesteTeclado::pastaNovaFechadaPelaCaixaDevolveOTeclado()
     // Do nome, Tab passa por "Voltar" e chega a "Nova Pasta".
     QVERIFY(tecla(Qt::Key_Tab));
     QVERIFY(tecla(Qt::Key_Tab));
-    QCOMPARE(QApplication::focusWidget(), e.Command3);
+    QCOMPARE(QApplication::focusWidget(), controles(e).Command3);
     QVERIFY(tecla(Qt::Key_Return));
     QVERIFY(Moeda5::carregado());
     QVERIFY(QTest::qWaitForWindowActive(&moeda5()));
@@ -113,11 +114,11 @@ void TesteTeclado::pastaNovaFechadaPelaCaixaDevolveOTeclado()
 
     QVERIFY(e.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&e));
-    QCOMPARE(QApplication::focusWidget(), e.Command3);
+    QCOMPARE(QApplication::focusWidget(), controles(e).Command3);
     QVERIFY(tecla(Qt::Key_Return));
     QVERIFY(Moeda5::carregado());
-    QCOMPARE(QApplication::focusWidget(), moeda5().Text1);
-    QCOMPARE(e.Text1->text(), u"tabela"_s);
+    QCOMPARE(QApplication::focusWidget(), controles(moeda5()).Text1);
+    QCOMPARE(controles(e).Text1->text(), u"tabela"_s);
 }
 
 QTEST_MAIN(TesteTeclado)

@@ -1,3 +1,4 @@
+#include "comum/controles.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
 #include "chooser/moeda2.h"
@@ -111,14 +112,14 @@ Moeda6 &TesteMoeda6::abreDialogo(const QString &nome, const QString &pasta)
 {
     Moedas &principal = moedas();
     (void)QTest::qWaitForWindowActive(&principal);
-    teste::escolheMenu(principal, principal.meditar, principal.criar);
+    teste::escolheMenu(principal, controles(principal).meditar, controles(principal).criar);
     Moeda2 &escolhedor = moeda2();
     (void)QTest::qWaitForWindowActive(&escolhedor);
     if (!pasta.isEmpty())
-        escolhedor.Dir1->defineCaminho(pasta);
-    digita(escolhedor.Text1, QString());
-    escreve(escolhedor.Text1, nome);
-    QTest::keyClick(escolhedor.Text1, Qt::Key_Return);
+        controles(escolhedor).Dir1->defineCaminho(pasta);
+    digita(controles(escolhedor).Text1, QString());
+    escreve(controles(escolhedor).Text1, nome);
+    QTest::keyClick(controles(escolhedor).Text1, Qt::Key_Return);
     Moeda6 &dialogo = moeda6();
     (void)QTest::qWaitForWindowActive(&dialogo);
     cenario->roteiro.limpa();
@@ -129,8 +130,10 @@ Moeda6 &TesteMoeda6::abreDialogo(const QString &nome, const QString &pasta)
 void TesteMoeda6::preenche(Moeda6 &d, const QString &mes, const QString &ano,
                            const QString &indice1, const QString &indice2)
 {
-    const QList<std::pair<QLineEdit *, QString>> entradas = {
-        {d.Text1, mes}, {d.Text2, ano}, {d.Text3, indice1}, {d.Text6, indice2}};
+    const QList<std::pair<QLineEdit *, QString>> entradas = {{controles(d).Text1, mes},
+                                                             {controles(d).Text2, ano},
+                                                             {controles(d).Text3, indice1},
+                                                             {controles(d).Text6, indice2}};
     for (const auto &[caixa, texto] : entradas) {
         if (texto.isEmpty())
             return;
@@ -157,13 +160,15 @@ void TesteMoeda6::chegaAoEstagio(Moeda6 &d, const QString &estagio)
 // sempre habilitado.
 void TesteMoeda6::confereEstagio(Moeda6 &d, const QString &estagio)
 {
-    const QList<std::pair<QWidget *, QString>> controles = {
-        {d.Text1, estagio1},    {d.Text2, estagio2},  {d.Text3, estagio3}, {d.Text6, estagio4},
-        {d.Command2, estagio5}, {d.Text4, QString()}, {d.text5, QString()}};
-    for (const auto &[controle, seu] : controles)
+    const QList<std::pair<QWidget *, QString>> caixas = {
+        {controles(d).Text1, estagio1},    {controles(d).Text2, estagio2},
+        {controles(d).Text3, estagio3},    {controles(d).Text6, estagio4},
+        {controles(d).Command2, estagio5}, {controles(d).Text4, QString()},
+        {controles(d).text5, QString()}};
+    for (const auto &[controle, seu] : caixas)
         QCOMPARE(controle->isEnabled(), seu == estagio);
-    QVERIFY(d.Command1->isEnabled());
-    for (const auto &[controle, seu] : controles)
+    QVERIFY(controles(d).Command1->isEnabled());
+    for (const auto &[controle, seu] : caixas)
         if (seu == estagio)
             QTRY_COMPARE(QApplication::focusWidget(), controle);
 }
@@ -178,15 +183,15 @@ void TesteMoeda6::confereVoltaAPrincipal()
     QTRY_COMPARE(QApplication::activeWindow(), &principal);
     QVERIFY(principal.isVisible());
     QVERIFY(principal.isEnabled());
-    QVERIFY(principal.Combo1->isEnabled());
-    QVERIFY(principal.Combo2->isEnabled());
+    QVERIFY(controles(principal).Combo1->isEnabled());
+    QVERIFY(controles(principal).Combo2->isEnabled());
     QCOMPARE(principal.caminhoTabela, caminhoPadrao);
-    QCOMPARE(principal.Label9->text(), caminhoPadrao);
-    QCOMPARE(principal.Combo2->currentText(), u"1989"_s);
-    QCOMPARE(principal.Combo1->currentText(), u"11"_s);
-    QCOMPARE(principal.Text2->text(), u"01"_s);
-    QCOMPARE(principal.Text3->text(), u"1990"_s);
-    QCOMPARE(principal.Text6->text(), u"4"_s);
+    QCOMPARE(controles(principal).Label9->text(), caminhoPadrao);
+    QCOMPARE(controles(principal).Combo2->currentText(), u"1989"_s);
+    QCOMPARE(controles(principal).Combo1->currentText(), u"11"_s);
+    QCOMPARE(controles(principal).Text2->text(), u"01"_s);
+    QCOMPARE(controles(principal).Text3->text(), u"1990"_s);
+    QCOMPARE(controles(principal).Text6->text(), u"4"_s);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), QFile::encodeName(caminhoPadrao) + "\r\n");
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tabelaPadrao);
     QCOMPARE(cenario->roteiro.encerramentos, 0);
@@ -201,48 +206,60 @@ void TesteMoeda6::abreNoPrimeiroEstagio()
     QVERIFY(d.minimumSize() != d.maximumSize());
     QVERIFY(!d.windowIcon().isNull());
     confereEstagio(d, estagio1);
-    for (QLineEdit *caixa : {d.Text1, d.Text2, d.Text3, d.Text4, d.text5, d.Text6}) {
+    for (QLineEdit *caixa : {controles(d).Text1, controles(d).Text2, controles(d).Text3,
+                             controles(d).Text4, controles(d).text5, controles(d).Text6}) {
         QCOMPARE(caixa->text(), QString());
         QCOMPARE(caixa->maxLength(), 32767);
     }
-    QCOMPARE(d.Command2->text(), u"Criar"_s);
-    QCOMPARE(d.Command1->text(), u"Cancelar"_s);
-    QCOMPARE(d.label1->text(), u" Digite o índice do primeiro e segundo mês da nova tabela"_s);
-    QCOMPARE(d.Label2->text(), u"1º:"_s);
-    QCOMPARE(d.Label3->text(), u"2º:"_s);
-    QCOMPARE(d.Label4->text(), u"Índice"_s);
-    QCOMPARE(d.Label5->text(), u"Ano"_s);
-    QCOMPARE(d.Label6->text(), u"Mês"_s);
+    QCOMPARE(controles(d).Command2->text(), u"Criar"_s);
+    QCOMPARE(controles(d).Command1->text(), u"Cancelar"_s);
+    QCOMPARE(controles(d).label1->text(),
+             u" Digite o índice do primeiro e segundo mês da nova tabela"_s);
+    QCOMPARE(controles(d).Label2->text(), u"1º:"_s);
+    QCOMPARE(controles(d).Label3->text(), u"2º:"_s);
+    QCOMPARE(controles(d).Label4->text(), u"Índice"_s);
+    QCOMPARE(controles(d).Label5->text(), u"Ano"_s);
+    QCOMPARE(controles(d).Label6->text(), u"Mês"_s);
     const QList<std::pair<QWidget *, QRect>> lugares = {
-        {d.Text6, twips(2880, 1200, 1455, 315)},   {d.text5, twips(2115, 1200, 480, 315)},
-        {d.Text4, twips(1680, 1200, 330, 315)},    {d.Text3, twips(2880, 720, 1455, 315)},
-        {d.Text2, twips(2130, 720, 465, 315)},     {d.Text1, twips(1680, 720, 345, 315)},
-        {d.Command2, twips(5040, 720, 1095, 375)}, {d.Command1, twips(5040, 1200, 1095, 375)},
-        {d.Label6, twips(1680, 480, 375, 255)},    {d.Label5, twips(2160, 480, 375, 255)},
-        {d.Label4, twips(3360, 480, 495, 255)},    {d.Label3, twips(1440, 1200, 255, 255)},
-        {d.Label2, twips(1440, 720, 255, 255)},    {d.label1, twips(600, 120, 4935, 375)}};
+        {controles(d).Text6, twips(2880, 1200, 1455, 315)},
+        {controles(d).text5, twips(2115, 1200, 480, 315)},
+        {controles(d).Text4, twips(1680, 1200, 330, 315)},
+        {controles(d).Text3, twips(2880, 720, 1455, 315)},
+        {controles(d).Text2, twips(2130, 720, 465, 315)},
+        {controles(d).Text1, twips(1680, 720, 345, 315)},
+        {controles(d).Command2, twips(5040, 720, 1095, 375)},
+        {controles(d).Command1, twips(5040, 1200, 1095, 375)},
+        {controles(d).Label6, twips(1680, 480, 375, 255)},
+        {controles(d).Label5, twips(2160, 480, 375, 255)},
+        {controles(d).Label4, twips(3360, 480, 495, 255)},
+        {controles(d).Label3, twips(1440, 1200, 255, 255)},
+        {controles(d).Label2, twips(1440, 720, 255, 255)},
+        {controles(d).label1, twips(600, 120, 4935, 375)}};
     for (const auto &[controle, lugar] : lugares)
         QCOMPARE(controle->geometry(), lugar);
     QCOMPARE(d.geometry(), twips(2790, 3030, 6240, 1935));
 
     const QList<std::pair<QLineEdit *, QString>> nomes = {
-        {d.Text1, u"Mês do primeiro mês"_s},    {d.Text2, u"Ano do primeiro mês"_s},
-        {d.Text3, u"Índice do primeiro mês"_s}, {d.Text4, u"Mês do segundo mês"_s},
-        {d.text5, u"Ano do segundo mês"_s},     {d.Text6, u"Índice do segundo mês"_s}};
+        {controles(d).Text1, u"Mês do primeiro mês"_s},
+        {controles(d).Text2, u"Ano do primeiro mês"_s},
+        {controles(d).Text3, u"Índice do primeiro mês"_s},
+        {controles(d).Text4, u"Mês do segundo mês"_s},
+        {controles(d).text5, u"Ano do segundo mês"_s},
+        {controles(d).Text6, u"Índice do segundo mês"_s}};
     for (const auto &[caixa, nome] : nomes)
         QCOMPARE(caixa->accessibleName(), nome);
-    QCOMPARE(d.text5->objectName(), u"text5"_s);
+    QCOMPARE(controles(d).text5->objectName(), u"text5"_s);
     // Os valores aceitos ficam em caixas desabilitadas: o texto delas precisa
     // de contraste com o fundo.
-    const QPalette cores = d.Text2->palette();
+    const QPalette cores = controles(d).Text2->palette();
     QVERIFY(qAbs(qGray(cores.color(QPalette::Disabled, QPalette::Text).rgb())
                  - qGray(cores.color(QPalette::Disabled, QPalette::Base).rgb()))
             > 100);
-    QCOMPARE(d.label1->objectName(), u"label1"_s);
+    QCOMPARE(controles(d).label1->objectName(), u"label1"_s);
 
     // O escolhedor espera desabilitado, com o nome; a principal também espera.
     QVERIFY(!moeda2().isEnabled());
-    QCOMPARE(moeda2().Text1->text(), u"nova"_s);
+    QCOMPARE(controles(moeda2()).Text1->text(), u"nova"_s);
     QVERIFY(!moedas().isEnabled());
 }
 
@@ -276,8 +293,8 @@ void TesteMoeda6::recusasDoMes()
     preenche(d, digitado, {}, {}, {});
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
-    QCOMPARE(d.Text1->text(), QString());
-    QCOMPARE(d.Text4->text(), QString());
+    QCOMPARE(controles(d).Text1->text(), QString());
+    QCOMPARE(controles(d).Text4->text(), QString());
     confereEstagio(d, estagio1);
 
     // Corrigido, segue.
@@ -328,15 +345,15 @@ void TesteMoeda6::segundoMesEAno()
     QFETCH(QString, segundoAno);
     Moeda6 &d = abreDialogo();
     preenche(d, mes, {}, {}, {});
-    QCOMPARE(d.Text1->text(), primeiroMes);
-    QCOMPARE(d.Text4->text(), segundoMes);
-    QCOMPARE(d.text5->text(), QString());
+    QCOMPARE(controles(d).Text1->text(), primeiroMes);
+    QCOMPARE(controles(d).Text4->text(), segundoMes);
+    QCOMPARE(controles(d).text5->text(), QString());
     confereEstagio(d, estagio2);
-    QTest::keyClicks(d.Text2, ano);
-    QTest::keyClick(d.Text2, Qt::Key_Return);
+    QTest::keyClicks(controles(d).Text2, ano);
+    QTest::keyClick(controles(d).Text2, Qt::Key_Return);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
-    QCOMPARE(d.Text2->text(), ano);
-    QCOMPARE(d.text5->text(), segundoAno);
+    QCOMPARE(controles(d).Text2->text(), ano);
+    QCOMPARE(controles(d).text5->text(), segundoAno);
     confereEstagio(d, estagio3);
 }
 
@@ -378,9 +395,9 @@ void TesteMoeda6::recusasDoAno()
     preenche(d, mes, ano, {}, {});
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
-    QCOMPARE(d.Text2->text(), QString());
-    QCOMPARE(d.text5->text(), QString());
-    QCOMPARE(d.Text1->text(), mes);
+    QCOMPARE(controles(d).Text2->text(), QString());
+    QCOMPARE(controles(d).text5->text(), QString());
+    QCOMPARE(controles(d).Text1->text(), mes);
     confereEstagio(d, estagio2);
 }
 
@@ -423,7 +440,7 @@ void TesteMoeda6::indices()
     QFETCH(QString, naCaixa);
     QFETCH(bool, aceito);
     Moeda6 &d = abreDialogo();
-    QLineEdit *caixa = primeiro ? d.Text3 : d.Text6;
+    QLineEdit *caixa = primeiro ? controles(d).Text3 : controles(d).Text6;
     chegaAoEstagio(d, primeiro ? estagio3 : estagio4);
     escreve(caixa, digitado);
     QTest::keyClick(caixa, Qt::Key_Return);
@@ -482,11 +499,11 @@ void TesteMoeda6::tabSoPassaPeloHabilitado()
     chegaAoEstagio(d, estagio);
     QWidget *entrada = QApplication::focusWidget();
     QTest::keyClick(entrada, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), d.Command1);
-    QTest::keyClick(d.Command1, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), controles(d).Command1);
+    QTest::keyClick(controles(d).Command1, Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), entrada);
     QTest::keyClick(entrada, Qt::Key_Backtab, Qt::ShiftModifier);
-    QTRY_COMPARE(QApplication::focusWidget(), d.Command1);
+    QTRY_COMPARE(QApplication::focusWidget(), controles(d).Command1);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -495,10 +512,10 @@ void TesteMoeda6::criarGravaDuasLinhas()
     Moeda6 &d = abreDialogo(u"nova tabela"_s);
     preenche(d, u"1"_s, u"1986"_s, u"100"_s, u"101,5"_s);
     confereEstagio(d, estagio5);
-    QCOMPARE(d.Text6->text(), u"101.5"_s);
+    QCOMPARE(controles(d).Text6->text(), u"101.5"_s);
 
     // O Enter seguinte aperta "Criar".
-    QTest::keyClick(d.Command2, Qt::Key_Return);
+    QTest::keyClick(controles(d).Command2, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Confirmar criação da tabela "_s
                                                     + cenario->dir.caminho(u"nova tabela.tbl"_s)});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, 49);
@@ -513,7 +530,7 @@ void TesteMoeda6::confirmacaoCancelada()
     Moeda6 &d = abreDialogo();
     preenche(d, u"12"_s, u"1999"_s, u"1"_s, u"2"_s);
     cenario->roteiro.respostas = {resposta::cancelar};
-    QTest::mouseClick(d.Command2, Qt::LeftButton);
+    QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textos(),
              QStringList{u"Confirmar criação da tabela "_s + cenario->dir.caminho(u"nova.tbl"_s)});
     QVERIFY(!QFile::exists(cenario->dir.caminho(u"nova.tbl"_s)));
@@ -539,7 +556,7 @@ void TesteMoeda6::tabelaDeMesmoNome()
     Moeda6 &d = abreDialogo(u"antiga"_s);
     preenche(d, u"12"_s, u"1999"_s, u"1,5"_s, u"2"_s);
     cenario->roteiro.respostas = {resposta::ok, resposta};
-    QTest::keyClick(d.Command2, Qt::Key_Return);
+    QTest::keyClick(controles(d).Command2, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(),
              (QStringList{u"Confirmar criação da tabela "_s + caminho,
                           u"A tabela "_s + caminho
@@ -557,7 +574,7 @@ void TesteMoeda6::pastaRaiz()
     QCOMPARE(moeda2().pastaMostrada(), QDir::rootPath());
     preenche(d, u"3"_s, u"2001"_s, u"1"_s, u"2"_s);
     cenario->roteiro.respostas = {resposta::cancelar};
-    QTest::keyClick(d.Command2, Qt::Key_Return);
+    QTest::keyClick(controles(d).Command2, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(),
              QStringList{u"Confirmar criação da tabela "_s + QDir::rootPath() + u"nova.tbl"_s});
     confereVoltaAPrincipal();
@@ -568,7 +585,7 @@ void TesteMoeda6::subpasta()
     const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
     Moeda6 &d = abreDialogo(u"ipc"_s, pasta);
     preenche(d, u"10"_s, u"2020"_s, u"5"_s, u"6"_s);
-    QTest::keyClick(d.Command2, Qt::Key_Return);
+    QTest::keyClick(controles(d).Command2, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(),
              QStringList{u"Confirmar criação da tabela "_s + pasta + u"/ipc.tbl"_s});
     QCOMPARE(cenario->dir.le(u"tabelas/ipc.tbl"_s), "10/2020/5\r\n11/2020/6\r\n");
@@ -612,7 +629,7 @@ void TesteMoeda6::tabelaQueNaoPodeSerGravada()
     std::optional<teste::DiscoCheio> cheio;
     if (discoCheio)
         cheio.emplace(10);
-    QTest::keyClick(d.Command2, Qt::Key_Return);
+    QTest::keyClick(controles(d).Command2, Qt::Key_Return);
     cheio.reset();
     const QString caminho = pasta + u'/' + nome + u".tbl"_s;
     QCOMPARE(cenario->roteiro.textos(), (QStringList{u"Confirmar criação da tabela "_s + caminho,
@@ -634,7 +651,7 @@ void TesteMoeda6::discoCheioNaoEstragaATabelaAntiga()
     cenario->roteiro.respostas = {resposta::ok, resposta::sim};
     {
         const teste::DiscoCheio cheio(10);
-        QTest::keyClick(d.Command2, Qt::Key_Return);
+        QTest::keyClick(controles(d).Command2, Qt::Key_Return);
     }
     QCOMPARE(cenario->roteiro.textos().size(), 3);
     QVERIFY(cenario->roteiro.textos().at(2).startsWith(u"Não foi possível criar a tabela "_s
@@ -659,7 +676,7 @@ void TesteMoeda6::pastaSomenteLeitura()
     // Sem privilégios, noutro processo: devolve 0 quando a mensagem foi a
     // esperada e a pasta ficou vazia.
     const int resultado = teste::comoUsuarioComum([&] {
-        QTest::keyClick(d.Command2, Qt::Key_Return);
+        QTest::keyClick(controles(d).Command2, Qt::Key_Return);
         const QStringList textos = cenario->roteiro.textos();
         if (textos.size() != 2 || textos.at(1) != esperada)
             return 1;
@@ -685,10 +702,10 @@ void TesteMoeda6::cancelarEmCadaEstagio()
     Moeda6 &d = abreDialogo();
     chegaAoEstagio(d, estagio);
     if (peloTeclado) {
-        d.Command1->setFocus();
-        QTest::keyClick(d.Command1, Qt::Key_Space);
+        controles(d).Command1->setFocus();
+        QTest::keyClick(controles(d).Command1, Qt::Key_Space);
     } else {
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
     }
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()),
@@ -698,7 +715,7 @@ void TesteMoeda6::cancelarEmCadaEstagio()
     // O menu abre tudo de novo, do começo.
     Moeda6 &outro = abreDialogo();
     confereEstagio(outro, estagio1);
-    QCOMPARE(moeda2().Text1->text(), u"nova"_s);
+    QCOMPARE(controles(moeda2()).Text1->text(), u"nova"_s);
 }
 
 void TesteMoeda6::caixaDeFechar()
@@ -715,20 +732,21 @@ void TesteMoeda6::caixaDeFechar()
     Moeda2 &escolhedor = moeda2();
     QVERIFY(escolhedor.isEnabled());
     QTRY_COMPARE(QApplication::activeWindow(), &escolhedor);
-    QCOMPARE(QApplication::focusWidget(), escolhedor.Text1);
-    QCOMPARE(escolhedor.Text1->text(), u"fechada"_s);
-    QVERIFY(escolhedor.Label6->isVisibleTo(&escolhedor));
+    QCOMPARE(QApplication::focusWidget(), controles(escolhedor).Text1);
+    QCOMPARE(controles(escolhedor).Text1->text(), u"fechada"_s);
+    QVERIFY(controles(escolhedor).Label6->isVisibleTo(&escolhedor));
     QVERIFY(!moedas().isEnabled());
 
     // Enter no nome abre um diálogo novo, vazio.
-    QTest::keyClick(escolhedor.Text1, Qt::Key_Return);
+    QTest::keyClick(controles(escolhedor).Text1, Qt::Key_Return);
     Moeda6 &novo = moeda6();
     QVERIFY(QTest::qWaitForWindowActive(&novo));
     confereEstagio(novo, estagio1);
-    for (QLineEdit *caixa : {novo.Text1, novo.Text2, novo.Text3, novo.Text4, novo.text5})
+    for (QLineEdit *caixa : {controles(novo).Text1, controles(novo).Text2, controles(novo).Text3,
+                             controles(novo).Text4, controles(novo).text5})
         QCOMPARE(caixa->text(), QString());
     preenche(novo, u"4"_s, u"1995"_s, u"8"_s, u"9"_s);
-    QTest::keyClick(novo.Command2, Qt::Key_Return);
+    QTest::keyClick(controles(novo).Command2, Qt::Key_Return);
     QCOMPARE(cenario->dir.le(u"fechada.tbl"_s), "04/1995/8\r\n05/1995/9\r\n");
     confereVoltaAPrincipal();
 }
@@ -746,7 +764,7 @@ void TesteMoeda6::janelasDesabilitadasNaoFecham()
     QVERIFY(moedas().isVisible());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
     preenche(d, u"6"_s, u"2001"_s, u"1"_s, u"2"_s);
-    QTest::keyClick(d.Command2, Qt::Key_Return);
+    QTest::keyClick(controles(d).Command2, Qt::Key_Return);
     QCOMPARE(cenario->dir.le(u"tabelas/esperada.tbl"_s), "06/2001/1\r\n07/2001/2\r\n");
     confereVoltaAPrincipal();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comum/controles.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
 #include "conversion/moedas.h"
@@ -24,7 +25,7 @@ inline Moeda3 *abreEditor(Cenario &cenario, const QByteArray &tabela,
     if (!QTest::qWaitForWindowActive(&principal))
         return nullptr;
     cenario.dir.gravaPadrao(nome, tabela);
-    escolheMenu(principal, principal.meditar, principal.editar);
+    escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
     if (!Moeda3::carregado() || !moeda3().isVisible())
         return nullptr;
     Moeda3 &editor = moeda3();

@@ -1,3 +1,4 @@
+#include "comum/controles.h"
 #include "app/plataforma.h"
 #include "app/textos.h"
 #include "chooser/listas.h"
@@ -62,46 +63,53 @@ void TesteMoeda3::aparenciaEAcessibilidade()
     QCOMPARE(e->windowTitle(), u"Editar Tabela Padrão"_s);
     QVERIFY(e->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(e->geometry(), twips(2505, 2640, 7065, 4020));
-    QCOMPARE(e->List1->geometry(), QRect(16, 64, 169, 186));
-    QCOMPARE(e->Command6->geometry(), QRect(328, 224, 89, 25));
+    QCOMPARE(controles(*e).List1->geometry(), QRect(16, 64, 169, 186));
+    QCOMPARE(controles(*e).Command6->geometry(), QRect(328, 224, 89, 25));
     const QList<std::pair<QWidget *, QRect>> lugares = {
-        {e->Command6, twips(4920, 3360, 1335, 375)}, {e->Command5, twips(3240, 3360, 1215, 375)},
-        {e->Command4, twips(3240, 1920, 1215, 375)}, {e->Command3, twips(3240, 1440, 1215, 375)},
-        {e->Command2, twips(3240, 960, 1215, 375)},  {e->List1, twips(240, 960, 2535, 2790)},
-        {e->Command1, twips(4800, 240, 2175, 300)},  {e->Text1, twips(840, 240, 3855, 315)},
-        {e->énovo, twips(5520, 1440, 735, 255)},     {e->Label1, twips(240, 240, 615, 255)},
+        {controles(*e).Command6, twips(4920, 3360, 1335, 375)},
+        {controles(*e).Command5, twips(3240, 3360, 1215, 375)},
+        {controles(*e).Command4, twips(3240, 1920, 1215, 375)},
+        {controles(*e).Command3, twips(3240, 1440, 1215, 375)},
+        {controles(*e).Command2, twips(3240, 960, 1215, 375)},
+        {controles(*e).List1, twips(240, 960, 2535, 2790)},
+        {controles(*e).Command1, twips(4800, 240, 2175, 300)},
+        {controles(*e).Text1, twips(840, 240, 3855, 315)},
+        {controles(*e).énovo, twips(5520, 1440, 735, 255)},
+        {controles(*e).Label1, twips(240, 240, 615, 255)},
     };
     for (const auto &[controle, lugar] : lugares)
         QCOMPARE(controle->geometry(), lugar);
-    QCOMPARE(e->Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
-    QVERIFY(!e->Text1->isEnabled());
-    QVERIFY(e->énovo->isHidden());
-    QCOMPARE(e->énovo->text(), u"nao"_s);
-    QCOMPARE(e->List1->accessibleName(), u"Linhas da tabela"_s);
-    QCOMPARE(e->Text1->accessibleName(), u"Tabela"_s);
-    QCOMPARE(e->Label1->buddy(), e->Text1);
+    QCOMPARE(controles(*e).Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
+    QVERIFY(!controles(*e).Text1->isEnabled());
+    QVERIFY(controles(*e).énovo->isHidden());
+    QCOMPARE(controles(*e).énovo->text(), u"nao"_s);
+    QCOMPARE(controles(*e).List1->accessibleName(), u"Linhas da tabela"_s);
+    QCOMPARE(controles(*e).Text1->accessibleName(), u"Tabela"_s);
+    QCOMPARE(controles(*e).Label1->buddy(), controles(*e).Text1);
     const QList<std::pair<QPushButton *, QString>> botoes = {
-        {e->Command1, u"Trocar Tabela Padrão"_s},
-        {e->Command2, u"Adicionar"_s},
-        {e->Command3, u"Modificar"_s},
-        {e->Command4, u"Apagar"_s},
-        {e->Command5, u"Cancelar"_s},
-        {e->Command6, u"Gravar e Sair"_s},
+        {controles(*e).Command1, u"Trocar Tabela Padrão"_s},
+        {controles(*e).Command2, u"Adicionar"_s},
+        {controles(*e).Command3, u"Modificar"_s},
+        {controles(*e).Command4, u"Apagar"_s},
+        {controles(*e).Command5, u"Cancelar"_s},
+        {controles(*e).Command6, u"Gravar e Sair"_s},
     };
     for (const auto &[botao, legenda] : botoes)
         QCOMPARE(botao->text(), legenda);
 
     // A lista tem o foco ao abrir, com a linha 0 selecionada; o Tab passa
     // pelos botões na ordem da janela e volta à lista.
-    QCOMPARE(QApplication::focusWidget(), e->List1);
-    QCOMPARE(e->List1->currentRow(), 0);
+    QCOMPARE(QApplication::focusWidget(), controles(*e).List1);
+    QCOMPARE(controles(*e).List1->currentRow(), 0);
     QList<QWidget *> ordem;
     for (int i = 0; i < 7; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ordem.append(QApplication::focusWidget());
     }
-    QCOMPARE(ordem, (QList<QWidget *>{e->Command1, e->Command2, e->Command3, e->Command4,
-                                      e->Command5, e->Command6, e->List1}));
+    QCOMPARE(ordem, (QList<QWidget *>{controles(*e).Command1, controles(*e).Command2,
+                                      controles(*e).Command3, controles(*e).Command4,
+                                      controles(*e).Command5, controles(*e).Command6,
+                                      controles(*e).List1}));
     QVERIFY(!Moeda4::carregado());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
@@ -134,14 +142,14 @@ void TesteMoeda3::listaTodasAsLinhas()
     QFETCH(QStringList, esperadas);
     Moeda3 *e = abreEditor(*cenario, conteudo);
     QVERIFY(e);
-    QCOMPARE(itens(e->List1), esperadas);
-    QCOMPARE(e->List1->currentRow(), esperadas.isEmpty() ? -1 : 0);
+    QCOMPARE(itens(controles(*e).List1), esperadas);
+    QCOMPARE(controles(*e).List1->currentRow(), esperadas.isEmpty() ? -1 : 0);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 
     // Gravar devolve cada linha com CR LF, a última também.
     if (esperadas.isEmpty())
         return;
-    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), paraOitoBits(esperadas.join(u"\r\n"_s) + u"\r\n"_s));
 }
 
@@ -180,7 +188,7 @@ void TesteMoeda3::semTabelaNaoAbre()
     else if (situacao == u"tabela é uma pasta")
         apontaPara(cenario->dir.criaPasta(u"p.tbl"_s));
 
-    teste::escolheMenu(principal, principal.meditar, principal.editar);
+    teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
     QVERIFY(!Moeda3::carregado());
@@ -234,7 +242,7 @@ void TesteMoeda3::teclasDaLista()
     // da lista por teclado escolheria.
     Moeda3 *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
-    e->List1->setCurrentRow(1);
+    controles(*e).List1->setCurrentRow(1);
 
     QString texto;
     if (tecla == Qt::Key_Exclam)
@@ -243,37 +251,37 @@ void TesteMoeda3::teclasDaLista()
         texto = QString(QChar(tecla)).toLower();
     QKeyEvent evento(QEvent::KeyPress, tecla, Qt::KeyboardModifiers(modificadores), fisica, 0, 0,
                      texto);
-    QApplication::sendEvent(e->List1, &evento);
+    QApplication::sendEvent(controles(*e).List1, &evento);
 
     if (efeito == u"1 ou 0") {
         QCOMPARE(cenario->roteiro.textos(), QStringList{u"1 ou 0"_s});
         QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::ok);
         QVERIFY(!dialogoAberto());
-        QCOMPARE(e->List1->currentRow(), 1);
-        QCOMPARE(itens(e->List1), tresLinhasLista);
+        QCOMPARE(controles(*e).List1->currentRow(), 1);
+        QCOMPARE(itens(controles(*e).List1), tresLinhasLista);
     } else if (efeito == u"diálogo") {
         // O diálogo mostra a linha selecionada antes da tecla, e a seleção
         // não anda.
         QVERIFY(dialogoAberto());
-        QCOMPARE(e->List1->currentRow(), 1);
-        QCOMPARE(moeda4().Text3->text(), u"101.5"_s);
+        QCOMPARE(controles(*e).List1->currentRow(), 1);
+        QCOMPARE(controles(moeda4()).Text3->text(), u"101.5"_s);
         QVERIFY(cenario->roteiro.mensagens.isEmpty());
     } else if (efeito == u"apagar") {
         QCOMPARE(
             cenario->roteiro.textos(),
             QStringList{u"Não é possível apagar outros campos que não o primeiro ou o último!"_s});
-        QCOMPARE(itens(e->List1), tresLinhasLista);
+        QCOMPARE(itens(controles(*e).List1), tresLinhasLista);
     } else if (efeito == u"cancelar") {
         QVERIFY(!Moeda3::carregado());
         QVERIFY(moedas().isVisible());
         QVERIFY(moedas().isEnabled());
     } else if (efeito == u"foco adiante") {
         QVERIFY(!dialogoAberto());
-        QCOMPARE(QApplication::focusWidget(), e->Command1);
+        QCOMPARE(QApplication::focusWidget(), controles(*e).Command1);
     } else {
         QVERIFY(!dialogoAberto());
         QVERIFY(cenario->roteiro.mensagens.isEmpty());
-        QCOMPARE(e->List1->currentRow(), 1);
+        QCOMPARE(controles(*e).List1->currentRow(), 1);
     }
 }
 
@@ -281,14 +289,14 @@ void TesteMoeda3::cliqueDuploAbreALinhaClicada()
 {
     Moeda3 *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
-    const QRect lugar = e->List1->visualItemRect(e->List1->item(2));
-    QTest::mouseClick(e->List1->viewport(), Qt::LeftButton, {}, lugar.center());
-    QTest::mouseDClick(e->List1->viewport(), Qt::LeftButton, {}, lugar.center());
+    const QRect lugar = controles(*e).List1->visualItemRect(controles(*e).List1->item(2));
+    QTest::mouseClick(controles(*e).List1->viewport(), Qt::LeftButton, {}, lugar.center());
+    QTest::mouseDClick(controles(*e).List1->viewport(), Qt::LeftButton, {}, lugar.center());
     QVERIFY(dialogoAberto());
     Moeda4 &d = moeda4();
-    QCOMPARE(d.Text1->text(), u"11"_s);
-    QCOMPARE(d.Text2->text(), u"1996"_s);
-    QCOMPARE(d.Text3->text(), u"103"_s);
+    QCOMPARE(controles(d).Text1->text(), u"11"_s);
+    QCOMPARE(controles(d).Text2->text(), u"1996"_s);
+    QCOMPARE(controles(d).Text3->text(), u"103"_s);
 }
 
 void TesteMoeda3::apagar_data()
@@ -323,15 +331,15 @@ void TesteMoeda3::apagar()
     QFETCH(int, selecionada);
     Moeda3 *e = abreEditor(*cenario, conteudo);
     QVERIFY(e);
-    e->List1->setCurrentRow(linha);
+    controles(*e).List1->setCurrentRow(linha);
     cenario->roteiro.respostas = {resposta};
-    QTest::mouseClick(e->Command4, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command4, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textos(), mensagens);
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, mensagens.first().startsWith(u"Você")
                                                             ? estilo::simNao | estilo::pergunta
                                                             : estilo::exclamacao);
-    QCOMPARE(itens(e->List1), depois);
-    QCOMPARE(e->List1->currentRow(), selecionada);
+    QCOMPARE(itens(controles(*e).List1), depois);
+    QCOMPARE(controles(*e).List1->currentRow(), selecionada);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), conteudo); // nada chega ao disco
 }
 
@@ -340,15 +348,15 @@ void TesteMoeda3::modificarEApagarSemLinhas()
     Moeda3 *e = abreEditor(*cenario, "05/1997/7\r\n");
     QVERIFY(e);
     cenario->roteiro.respostas = {resposta::sim};
-    QTest::keyClick(e->List1, Qt::Key_Delete);
-    QCOMPARE(e->List1->count(), 0);
+    QTest::keyClick(controles(*e).List1, Qt::Key_Delete);
+    QCOMPARE(controles(*e).List1->count(), 0);
     cenario->roteiro.limpa();
 
-    QTest::mouseClick(e->Command4, Qt::LeftButton);
-    QTest::mouseClick(e->Command3, Qt::LeftButton);
-    e->List1->setFocus();
-    QTest::keyClick(e->List1, Qt::Key_Return);
-    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command4, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command3, Qt::LeftButton);
+    controles(*e).List1->setFocus();
+    QTest::keyClick(controles(*e).List1, Qt::Key_Return);
+    QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textos(),
              (QStringList{u"A tabela não tem nenhuma linha para apagar!"_s,
                           u"A tabela não tem nenhuma linha para modificar!"_s,
@@ -356,7 +364,7 @@ void TesteMoeda3::modificarEApagarSemLinhas()
                           u"A tabela não tem nenhum mês ao lado do qual incluir outro!"_s}));
     for (const auto &m : cenario->roteiro.mensagens)
         QCOMPARE(m.estilo, estilo::exclamacao);
-    QCOMPARE(e->List1->count(), 0);
+    QCOMPARE(controles(*e).List1->count(), 0);
     QVERIFY(!Moeda4::carregado());
     QVERIFY(e->isEnabled());
 }
@@ -366,17 +374,17 @@ void TesteMoeda3::gravarESairByteAByte()
     Moeda3 *e = abreEditor(*cenario, tresLinhas.chopped(2));
     QVERIFY(e);
     // Muda o índice do meio pelo diálogo e apaga a primeira linha.
-    e->List1->setCurrentRow(1);
-    QTest::keyClick(e->List1, Qt::Key_Return);
+    controles(*e).List1->setCurrentRow(1);
+    QTest::keyClick(controles(*e).List1, Qt::Key_Return);
     QVERIFY(dialogoAberto());
-    teste::digita(moeda4().Text3, u"102,25"_s);
-    QTest::keyClick(moeda4().Text3, Qt::Key_Return);
+    teste::digita(controles(moeda4()).Text3, u"102,25"_s);
+    QTest::keyClick(controles(moeda4()).Text3, Qt::Key_Return);
     QVERIFY(!dialogoAberto());
-    e->List1->setCurrentRow(0);
+    controles(*e).List1->setCurrentRow(0);
     cenario->roteiro.respostas = {resposta::sim};
-    QTest::mouseClick(e->Command4, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command4, Qt::LeftButton);
 
-    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), QByteArray("10/1996/102.25\r\n11/1996/103\r\n"));
     QVERIFY(Moeda3::carregado());
     QVERIFY(!e->isVisible());
@@ -390,20 +398,20 @@ void TesteMoeda3::reabreComoFicouSemLerOArquivo()
 {
     Moeda3 *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
-    e->List1->setCurrentRow(2);
-    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    controles(*e).List1->setCurrentRow(2);
+    QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
     QVERIFY(!e->isVisible());
 
     // O arquivo e a configuração mudam por fora: o editor escondido não os lê.
     cenario->dir.gravaPadrao(u"outra.tbl"_s, "01/2000/1\r\n");
     cenario->dir.grava(u"indice.tbl"_s, "01/1990/5\r\n");
-    teste::escolheMenu(moedas(), moedas().meditar, moedas().editar);
+    teste::escolheMenu(moedas(), controles(moedas()).meditar, controles(moedas()).editar);
     QCOMPARE(&moeda3(), e);
     QVERIFY(e->isVisible());
     QVERIFY(!moedas().isVisible());
-    QCOMPARE(itens(e->List1), tresLinhasLista);
-    QCOMPARE(e->List1->currentRow(), 2);
-    QCOMPARE(e->Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
+    QCOMPARE(itens(controles(*e).List1), tresLinhasLista);
+    QCOMPARE(controles(*e).List1->currentRow(), 2);
+    QCOMPARE(controles(*e).Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -412,9 +420,9 @@ void TesteMoeda3::gravarListaVazia()
     Moeda3 *e = abreEditor(*cenario, "05/1997/7\r\n");
     QVERIFY(e);
     cenario->roteiro.respostas = {resposta::sim};
-    QTest::mouseClick(e->Command4, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command4, Qt::LeftButton);
     cenario->roteiro.limpa();
-    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textos(),
              QStringList{u"A tabela precisa ter pelo menos um mês! Nada foi gravado."_s});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
@@ -430,11 +438,11 @@ void TesteMoeda3::caminhoForaDoLatin1()
     const QString nome = u"índices € 日本.tbl"_s;
     Moeda3 *e = abreEditor(*cenario, tresLinhas, nome);
     QVERIFY(e);
-    QCOMPARE(e->Text1->text(), cenario->dir.caminho(nome));
-    QCOMPARE(itens(e->List1), tresLinhasLista);
+    QCOMPARE(controles(*e).Text1->text(), cenario->dir.caminho(nome));
+    QCOMPARE(itens(controles(*e).List1), tresLinhasLista);
     cenario->roteiro.respostas = {resposta::sim};
-    QTest::mouseClick(e->Command4, Qt::LeftButton);
-    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command4, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(nome), tresLinhas.mid(tresLinhas.indexOf('\n') + 1));
     QVERIFY(moedas().isVisible());
 }
@@ -446,17 +454,17 @@ void TesteMoeda3::gravarFalhaMantemOEditor()
     const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
     cenario->dir.grava(u"tabelas/indice.tbl"_s, tresLinhas);
     cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(pasta + u"/indice.tbl"_s) + "\r\n");
-    teste::escolheMenu(principal, principal.meditar, principal.editar);
+    teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
     QVERIFY(Moeda3::carregado());
     Moeda3 &e = moeda3();
     QVERIFY(QDir(pasta).removeRecursively());
 
-    QTest::mouseClick(e.Command6, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command6, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textos(),
              QStringList{u"Não foi possível gravar a tabela: caminho não encontrado."_s});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
     QVERIFY(e.isVisible());
-    QCOMPARE(itens(e.List1), tresLinhasLista);
+    QCOMPARE(itens(controles(e).List1), tresLinhasLista);
     QVERIFY(!principal.isVisible());
 }
 
@@ -473,12 +481,12 @@ void TesteMoeda3::cancelarNaoGrava()
     Moeda3 *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
     cenario->roteiro.respostas = {resposta::sim};
-    QTest::mouseClick(e->Command4, Qt::LeftButton);
-    QCOMPARE(e->List1->count(), 2);
+    QTest::mouseClick(controles(*e).Command4, Qt::LeftButton);
+    QCOMPARE(controles(*e).List1->count(), 2);
     if (caixaDeFechar)
         e->close();
     else
-        QTest::mouseClick(e->Command5, Qt::LeftButton);
+        QTest::mouseClick(controles(*e).Command5, Qt::LeftButton);
     QVERIFY(!Moeda3::carregado());
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tresLinhas);
     QVERIFY(moedas().isVisible());
@@ -486,16 +494,16 @@ void TesteMoeda3::cancelarNaoGrava()
     QVERIFY(QTest::qWaitForWindowActive(&moedas()));
 
     // A próxima abertura lê o arquivo de novo.
-    teste::escolheMenu(moedas(), moedas().meditar, moedas().editar);
+    teste::escolheMenu(moedas(), controles(moedas()).meditar, controles(moedas()).editar);
     QVERIFY(Moeda3::carregado());
-    QCOMPARE(itens(moeda3().List1), tresLinhasLista);
+    QCOMPARE(itens(controles(moeda3()).List1), tresLinhasLista);
 }
 
 void TesteMoeda3::naoFechaComODialogoAberto()
 {
     Moeda3 *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
-    QTest::mouseClick(e->Command3, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command3, Qt::LeftButton);
     QVERIFY(dialogoAberto());
     QVERIFY(!e->close());
     QVERIFY(Moeda3::carregado());
@@ -520,26 +528,26 @@ void TesteMoeda3::trocarTabelaPadrao()
     cenario->dir.grava(u"outras/nova.tbl"_s, "01/2000/1\n02/2000/2");
     // Uma mudança ainda não gravada.
     cenario->roteiro.respostas = {resposta::sim};
-    QTest::mouseClick(e->Command4, Qt::LeftButton);
-    e->List1->setCurrentRow(1);
+    QTest::mouseClick(controles(*e).Command4, Qt::LeftButton);
+    controles(*e).List1->setCurrentRow(1);
     cenario->roteiro.limpa();
 
-    QTest::mouseClick(e->Command1, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command1, Qt::LeftButton);
     QVERIFY(!e->isVisible());
     QVERIFY(Moeda2::carregado());
     Moeda2 &escolhedor = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&escolhedor));
-    QCOMPARE(escolhedor.Label5->text(), u"moeda3"_s);
-    QVERIFY(!escolhedor.Command3->isEnabled());
-    QVERIFY(!escolhedor.Command4->isEnabled());
+    QCOMPARE(controles(escolhedor).Label5->text(), u"moeda3"_s);
+    QVERIFY(!controles(escolhedor).Command3->isEnabled());
+    QVERIFY(!controles(escolhedor).Command4->isEnabled());
     QVERIFY(!moedas().isVisible());
 
-    escolhedor.Dir1->defineCaminho(outras);
-    QCOMPARE(escolhedor.Text1->text(), u"nova.tbl"_s);
+    controles(escolhedor).Dir1->defineCaminho(outras);
+    QCOMPARE(controles(escolhedor).Text1->text(), u"nova.tbl"_s);
     if (saida == u"Padrão")
-        QTest::mouseClick(escolhedor.Command1, Qt::LeftButton);
+        QTest::mouseClick(controles(escolhedor).Command1, Qt::LeftButton);
     else if (saida == u"Voltar")
-        QTest::mouseClick(escolhedor.Command2, Qt::LeftButton);
+        QTest::mouseClick(controles(escolhedor).Command2, Qt::LeftButton);
     else
         escolhedor.close();
 
@@ -548,14 +556,14 @@ void TesteMoeda3::trocarTabelaPadrao()
     QVERIFY(!moedas().isVisible());
     if (saida == u"Padrão") {
         QVERIFY(Moeda2::carregado() && !moeda2().isVisible());
-        QCOMPARE(e->Text1->text(), QDir(outras).filePath(u"nova.tbl"_s));
-        QCOMPARE(itens(e->List1), (QStringList{u"01/2000/1"_s, u"02/2000/2"_s}));
-        QCOMPARE(e->List1->currentRow(), 0);
+        QCOMPARE(controles(*e).Text1->text(), QDir(outras).filePath(u"nova.tbl"_s));
+        QCOMPARE(itens(controles(*e).List1), (QStringList{u"01/2000/1"_s, u"02/2000/2"_s}));
+        QCOMPARE(controles(*e).List1->currentRow(), 0);
     } else {
         QVERIFY(!Moeda2::carregado());
-        QCOMPARE(e->Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
-        QCOMPARE(itens(e->List1), tresLinhasLista.mid(1));
-        QCOMPARE(e->List1->currentRow(), 1);
+        QCOMPARE(controles(*e).Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
+        QCOMPARE(itens(controles(*e).List1), tresLinhasLista.mid(1));
+        QCOMPARE(controles(*e).List1->currentRow(), 1);
     }
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 
@@ -574,18 +582,18 @@ void TesteMoeda3::principalUsaOValorGravado()
     Moedas &principal = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     cenario->roteiro.limpa(); // o aviso de tabela desatualizada
-    teste::escolheMenu(principal, principal.meditar, principal.editar);
+    teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
     Moeda3 &e = moeda3();
-    e.List1->setCurrentRow(2);
-    QTest::mouseClick(e.Command3, Qt::LeftButton);
-    teste::digita(moeda4().Text3, u"206"_s);
-    QTest::mouseClick(moeda4().Command1, Qt::LeftButton);
-    QTest::mouseClick(e.Command6, Qt::LeftButton);
+    controles(e).List1->setCurrentRow(2);
+    QTest::mouseClick(controles(e).Command3, Qt::LeftButton);
+    teste::digita(controles(moeda4()).Text3, u"206"_s);
+    QTest::mouseClick(controles(moeda4()).Command1, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command6, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(&principal));
 
-    teste::digita(principal.Text1, u"1000"_s);
-    QTest::keyClick(principal.Text1, Qt::Key_Return);
-    QCOMPARE(principal.Text4->text(), u" 2060"_s); // 1000 / 100 × 206
+    teste::digita(controles(principal).Text1, u"1000"_s);
+    QTest::keyClick(controles(principal).Text1, Qt::Key_Return);
+    QCOMPARE(controles(principal).Text4->text(), u" 2060"_s); // 1000 / 100 × 206
 }
 
 QTEST_MAIN(TesteMoeda3)

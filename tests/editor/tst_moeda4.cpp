@@ -1,3 +1,4 @@
+#include "comum/controles.h"
 #include "app/plataforma.h"
 #include "app/textos.h"
 #include "editor.h"
@@ -55,9 +56,9 @@ private:
 Moeda4 &TesteMoeda4::abreDialogo(Moeda3 &editor, int linha)
 {
     // Enter na lista: o foco volta a ela quando o diálogo fecha.
-    editor.List1->setCurrentRow(linha);
-    editor.List1->setFocus();
-    QTest::keyClick(editor.List1, Qt::Key_Return);
+    controles(editor).List1->setCurrentRow(linha);
+    controles(editor).List1->setFocus();
+    QTest::keyClick(controles(editor).List1, Qt::Key_Return);
     Moeda4 &dialogo = moeda4();
     (void)QTest::qWaitForWindowActive(&dialogo);
     return dialogo;
@@ -72,41 +73,46 @@ void TesteMoeda4::aparenciaEAcessibilidade()
     QCOMPARE(d.windowTitle(), u"Modificar valores"_s);
     QVERIFY(d.windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(d.geometry(), twips(7230, 3960, 3705, 1530));
-    QCOMPARE(d.Text3->geometry(), QRect(80, 32, 145, 21));
+    QCOMPARE(controles(d).Text3->geometry(), QRect(80, 32, 145, 21));
     const QList<std::pair<QWidget *, QRect>> lugares = {
-        {d.Command2, twips(1320, 1080, 975, 375)}, {d.Command1, twips(2400, 1080, 975, 375)},
-        {d.Text3, twips(1200, 480, 2175, 315)},    {d.Text2, twips(615, 480, 480, 315)},
-        {d.Text1, twips(120, 480, 300, 315)},      {d.Label5, twips(120, 1080, 975, 255)},
-        {d.Label4, twips(2640, 240, 975, 255)},    {d.Label3, twips(1320, 240, 1335, 255)},
-        {d.Label2, twips(720, 240, 375, 255)},     {d.Label1, twips(120, 240, 375, 255)},
+        {controles(d).Command2, twips(1320, 1080, 975, 375)},
+        {controles(d).Command1, twips(2400, 1080, 975, 375)},
+        {controles(d).Text3, twips(1200, 480, 2175, 315)},
+        {controles(d).Text2, twips(615, 480, 480, 315)},
+        {controles(d).Text1, twips(120, 480, 300, 315)},
+        {controles(d).Label5, twips(120, 1080, 975, 255)},
+        {controles(d).Label4, twips(2640, 240, 975, 255)},
+        {controles(d).Label3, twips(1320, 240, 1335, 255)},
+        {controles(d).Label2, twips(720, 240, 375, 255)},
+        {controles(d).Label1, twips(120, 240, 375, 255)},
     };
     for (const auto &[controle, lugar] : lugares)
         QCOMPARE(controle->geometry(), lugar);
-    QCOMPARE(d.Label3->text(), u"Valor  do Índice"_s);
-    QCOMPARE(d.Label2->text(), u"Ano"_s);
-    QCOMPARE(d.Label1->text(), u"Mês"_s);
-    QCOMPARE(d.Command1->text(), u"Ok"_s);
-    QCOMPARE(d.Command2->text(), u"Cancelar"_s);
-    QVERIFY(d.Label4->isHidden());
-    QVERIFY(d.Label5->isHidden());
-    QCOMPARE(d.Label5->text(), u"aonde inclui"_s);
-    QCOMPARE(d.Text1->accessibleName(), u"Mês"_s);
-    QCOMPARE(d.Text2->accessibleName(), u"Ano"_s);
-    QCOMPARE(d.Text3->accessibleName(), u"Valor do Índice"_s);
-    QCOMPARE(d.Label3->buddy(), d.Text3);
-    QCOMPARE(d.Text1->maxLength(), 2);
-    QVERIFY(!d.Text1->isEnabled());
-    QVERIFY(!d.Text2->isEnabled());
+    QCOMPARE(controles(d).Label3->text(), u"Valor  do Índice"_s);
+    QCOMPARE(controles(d).Label2->text(), u"Ano"_s);
+    QCOMPARE(controles(d).Label1->text(), u"Mês"_s);
+    QCOMPARE(controles(d).Command1->text(), u"Ok"_s);
+    QCOMPARE(controles(d).Command2->text(), u"Cancelar"_s);
+    QVERIFY(controles(d).Label4->isHidden());
+    QVERIFY(controles(d).Label5->isHidden());
+    QCOMPARE(controles(d).Label5->text(), u"aonde inclui"_s);
+    QCOMPARE(controles(d).Text1->accessibleName(), u"Mês"_s);
+    QCOMPARE(controles(d).Text2->accessibleName(), u"Ano"_s);
+    QCOMPARE(controles(d).Text3->accessibleName(), u"Valor do Índice"_s);
+    QCOMPARE(controles(d).Label3->buddy(), controles(d).Text3);
+    QCOMPARE(controles(d).Text1->maxLength(), 2);
+    QVERIFY(!controles(d).Text1->isEnabled());
+    QVERIFY(!controles(d).Text2->isEnabled());
 
-    QCOMPARE(d.Text1->text(), u"03"_s);
-    QCOMPARE(d.Text2->text(), u"1986"_s);
-    QCOMPARE(d.Text3->text(), u"12.5"_s);
-    QCOMPARE(d.Label4->text(), u"12.5"_s);
-    QCOMPARE(QApplication::focusWidget(), d.Text3);
-    QTest::keyClick(d.Text3, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), d.Command1);
-    QTest::keyClick(d.Command1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), d.Command2);
+    QCOMPARE(controles(d).Text1->text(), u"03"_s);
+    QCOMPARE(controles(d).Text2->text(), u"1986"_s);
+    QCOMPARE(controles(d).Text3->text(), u"12.5"_s);
+    QCOMPARE(controles(d).Label4->text(), u"12.5"_s);
+    QCOMPARE(QApplication::focusWidget(), controles(d).Text3);
+    QTest::keyClick(controles(d).Text3, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), controles(d).Command1);
+    QTest::keyClick(controles(d).Command1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), controles(d).Command2);
 }
 
 void TesteMoeda4::okNaLinhaExistente_data()
@@ -154,34 +160,34 @@ void TesteMoeda4::okNaLinhaExistente()
     QVERIFY(e);
     Moeda4 &d = abreDialogo(*e, 0);
     if (digitado.contains(u'\n')) {
-        d.Text3->selectAll();
+        controles(d).Text3->selectAll();
         QApplication::clipboard()->setText(digitado);
-        QTest::keyClick(d.Text3, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(controles(d).Text3, Qt::Key_V, Qt::ControlModifier);
     } else {
-        digita(d.Text3, digitado);
+        digita(controles(d).Text3, digitado);
     }
     if (peloEnter)
-        QTest::keyClick(d.Text3, Qt::Key_Return);
+        QTest::keyClick(controles(d).Text3, Qt::Key_Return);
     else
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
 
     QCOMPARE(cenario->roteiro.textos(), mensagens);
     for (const auto &m : cenario->roteiro.mensagens)
         QCOMPARE(m.estilo, estilo::exclamacao);
-    QCOMPARE(d.Text3->text(), caixa);
+    QCOMPARE(controles(d).Text3->text(), caixa);
     if (depois.isEmpty()) {
         QVERIFY(dialogoAberto());
-        QCOMPARE(QApplication::focusWidget(), d.Text3);
-        QCOMPARE(e->List1->item(0)->text(), linha);
+        QCOMPARE(QApplication::focusWidget(), controles(d).Text3);
+        QCOMPARE(controles(*e).List1->item(0)->text(), linha);
     } else {
         QVERIFY(!dialogoAberto());
         QVERIFY(Moeda4::carregado()); // só escondido
-        QCOMPARE(e->List1->item(0)->text(), depois);
-        QCOMPARE(e->List1->currentRow(), 0);
+        QCOMPARE(controles(*e).List1->item(0)->text(), depois);
+        QCOMPARE(controles(*e).List1->currentRow(), 0);
         QVERIFY(QTest::qWaitForWindowActive(e));
-        QCOMPARE(QApplication::focusWidget(), e->List1);
+        QCOMPARE(QApplication::focusWidget(), controles(*e).List1);
     }
-    QCOMPARE(e->List1->count(), 3);
+    QCOMPARE(controles(*e).List1->count(), 3);
 }
 
 void TesteMoeda4::cancelarEFecharNaLinhaExistente_data()
@@ -197,18 +203,18 @@ void TesteMoeda4::cancelarEFecharNaLinhaExistente()
     Moeda3 *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
     Moeda4 &d = abreDialogo(*e, 1);
-    digita(d.Text3, u"99"_s);
+    digita(controles(d).Text3, u"99"_s);
     if (caixaDeFechar)
         d.close();
     else
-        QTest::mouseClick(d.Command2, Qt::LeftButton);
+        QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
     QCOMPARE(Moeda4::carregado(), !caixaDeFechar);
-    QCOMPARE(itens(e->List1), tabelaLista);
-    QCOMPARE(e->List1->currentRow(), 1);
+    QCOMPARE(itens(controles(*e).List1), tabelaLista);
+    QCOMPARE(controles(*e).List1->currentRow(), 1);
     QVERIFY(e->isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(e));
-    QCOMPARE(QApplication::focusWidget(), e->List1);
+    QCOMPARE(QApplication::focusWidget(), controles(*e).List1);
 }
 
 void TesteMoeda4::indiceNovoNumaLinhaExistente()
@@ -218,11 +224,11 @@ void TesteMoeda4::indiceNovoNumaLinhaExistente()
     Moeda3 *e = abreEditor(*cenario, "03/1986/novo\r\n04/1986/13\r\n");
     QVERIFY(e);
     Moeda4 &d = abreDialogo(*e, 0);
-    QTest::mouseClick(d.Command2, Qt::LeftButton);
-    QCOMPARE(itens(e->List1), (QStringList{u"03/1986/novo"_s, u"04/1986/13"_s}));
+    QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
+    QCOMPARE(itens(controles(*e).List1), (QStringList{u"03/1986/novo"_s, u"04/1986/13"_s}));
     abreDialogo(*e, 0);
     d.close();
-    QCOMPARE(itens(e->List1), (QStringList{u"03/1986/novo"_s, u"04/1986/13"_s}));
+    QCOMPARE(itens(controles(*e).List1), (QStringList{u"03/1986/novo"_s, u"04/1986/13"_s}));
 }
 
 void TesteMoeda4::separadorForaDosOitoBits_data()
@@ -256,18 +262,18 @@ void TesteMoeda4::separadorForaDosOitoBits()
     Moeda4 &d = abreDialogo(*e, 0);
     // Um número copiado de outro programa, escrito com os separadores do
     // sistema.
-    d.Text3->selectAll();
+    controles(d).Text3->selectAll();
     QApplication::clipboard()->setText(digitado);
-    QTest::keyClick(d.Text3, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(d.Text3, Qt::Key_Return);
+    QTest::keyClick(controles(d).Text3, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(controles(d).Text3, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(),
              QStringList{u"O valor tem caracteres que o arquivo da tabela não guarda! "
                          u"Use só algarismos, sinal, ponto e vírgula."_s});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
     QVERIFY(dialogoAberto());
-    QCOMPARE(QApplication::focusWidget(), d.Text3);
-    QCOMPARE(d.Text3->text(), caixa);
-    QCOMPARE(itens(e->List1), tabelaLista);
+    QCOMPARE(QApplication::focusWidget(), controles(d).Text3);
+    QCOMPARE(controles(d).Text3->text(), caixa);
+    QCOMPARE(itens(controles(*e).List1), tabelaLista);
 }
 
 void TesteMoeda4::okNaLinhaNova_data()
@@ -294,28 +300,28 @@ void TesteMoeda4::okNaLinhaNova()
     QFETCH(QStringList, mensagens);
     Moeda3 *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
-    e->List1->setCurrentRow(linha);
-    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    controles(*e).List1->setCurrentRow(linha);
+    QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
     QVERIFY(dialogoAberto());
     Moeda4 &d = moeda4();
-    QCOMPARE(d.Label4->text(), u"novo"_s);
-    QCOMPARE(e->énovo->text(), u"nao"_s);
-    QCOMPARE(QApplication::focusWidget(), d.Text3);
-    QCOMPARE(d.Text3->text(), QString());
-    QTest::keyClicks(d.Text3, digitado);
-    QTest::keyClick(d.Text3, Qt::Key_Return);
+    QCOMPARE(controles(d).Label4->text(), u"novo"_s);
+    QCOMPARE(controles(*e).énovo->text(), u"nao"_s);
+    QCOMPARE(QApplication::focusWidget(), controles(d).Text3);
+    QCOMPARE(controles(d).Text3->text(), QString());
+    QTest::keyClicks(controles(d).Text3, digitado);
+    QTest::keyClick(controles(d).Text3, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(), mensagens);
     if (depois.isEmpty()) {
         QVERIFY(dialogoAberto());
-        QCOMPARE(e->List1->count(), 4);
-        QCOMPARE(e->List1->currentItem()->text(), QString());
+        QCOMPARE(controles(*e).List1->count(), 4);
+        QCOMPARE(controles(*e).List1->currentItem()->text(), QString());
         return;
     }
     QVERIFY(!dialogoAberto());
-    QCOMPARE(itens(e->List1), depois);
-    QCOMPARE(e->List1->currentRow(), linha == 0 ? 0 : 3);
+    QCOMPARE(itens(controles(*e).List1), depois);
+    QCOMPARE(controles(*e).List1->currentRow(), linha == 0 ? 0 : 3);
 
-    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), paraOitoBits(depois.join(u"\r\n"_s) + u"\r\n"_s));
 }
 
@@ -335,22 +341,22 @@ void TesteMoeda4::sairDaInclusaoDevolveALista()
     QFETCH(bool, caixaDeFechar);
     Moeda3 *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
-    e->List1->setCurrentRow(linha);
-    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    controles(*e).List1->setCurrentRow(linha);
+    QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
     QVERIFY(dialogoAberto());
-    QCOMPARE(e->List1->count(), 4);
-    QTest::keyClicks(moeda4().Text3, u"7"_s);
+    QCOMPARE(controles(*e).List1->count(), 4);
+    QTest::keyClicks(controles(moeda4()).Text3, u"7"_s);
     if (caixaDeFechar)
         moeda4().close();
     else
-        QTest::mouseClick(moeda4().Command2, Qt::LeftButton);
+        QTest::mouseClick(controles(moeda4()).Command2, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
-    QCOMPARE(itens(e->List1), tabelaLista);
-    QCOMPARE(e->List1->currentRow(), linha);
+    QCOMPARE(itens(controles(*e).List1), tabelaLista);
+    QCOMPARE(controles(*e).List1->currentRow(), linha);
     QVERIFY(e->isEnabled());
 
     // Nada de linha vazia chega ao disco.
-    QTest::mouseClick(e->Command6, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tabela);
 }
 
@@ -402,16 +408,16 @@ void TesteMoeda4::passosDoMes()
                                       : paraOitoBits(vizinha) + "\r\n" + outra + "\r\n";
     Moeda3 *e = abreEditor(*cenario, conteudo);
     QVERIFY(e);
-    e->List1->setCurrentRow(noFim ? 1 : 0);
-    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    controles(*e).List1->setCurrentRow(noFim ? 1 : 0);
+    QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
     QVERIFY(dialogoAberto());
     Moeda4 &d = moeda4();
-    QCOMPARE(d.Text1->text(), mes);
-    QCOMPARE(d.Text2->text(), ano);
-    QCOMPARE(d.Label5->text(), noFim ? u"no fim"_s : u"no começo"_s);
-    QCOMPARE(e->List1->count(), 3);
-    QCOMPARE(e->List1->currentRow(), noFim ? 2 : 0);
-    QCOMPARE(e->List1->currentItem()->text(), QString());
+    QCOMPARE(controles(d).Text1->text(), mes);
+    QCOMPARE(controles(d).Text2->text(), ano);
+    QCOMPARE(controles(d).Label5->text(), noFim ? u"no fim"_s : u"no começo"_s);
+    QCOMPARE(controles(*e).List1->count(), 3);
+    QCOMPARE(controles(*e).List1->currentRow(), noFim ? 2 : 0);
+    QCOMPARE(controles(*e).List1->currentItem()->text(), QString());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -429,63 +435,63 @@ void TesteMoeda4::anoForaDosQuatroAlgarismos()
     QFETCH(int, linha);
     Moeda3 *e = abreEditor(*cenario, conteudo);
     QVERIFY(e);
-    e->List1->setCurrentRow(linha);
-    const QStringList antes = itens(e->List1);
-    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    controles(*e).List1->setCurrentRow(linha);
+    const QStringList antes = itens(controles(*e).List1);
+    QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textos(),
              QStringList{u"O ano do mês incluído precisa ficar entre 0001 e 9999!"_s});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
     QVERIFY(!dialogoAberto());
-    QCOMPARE(itens(e->List1), antes);
-    QCOMPARE(e->List1->currentRow(), linha);
-    QCOMPARE(e->énovo->text(), u"nao"_s);
+    QCOMPARE(itens(controles(*e).List1), antes);
+    QCOMPARE(controles(*e).List1->currentRow(), linha);
+    QCOMPARE(controles(*e).énovo->text(), u"nao"_s);
 }
 
 void TesteMoeda4::adicionarNoMeio()
 {
     Moeda3 *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
-    e->List1->setCurrentRow(1);
-    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    controles(*e).List1->setCurrentRow(1);
+    QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textos(),
              QStringList{u"Só é possível incluir mês no começo e no final da tabela!"_s});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
     QVERIFY(!dialogoAberto());
-    QCOMPARE(itens(e->List1), tabelaLista);
-    QCOMPARE(e->List1->currentRow(), 1);
+    QCOMPARE(itens(controles(*e).List1), tabelaLista);
+    QCOMPARE(controles(*e).List1->currentRow(), 1);
 }
 
 void TesteMoeda4::tabelaDeUmaLinhaCresceNoFim()
 {
     Moeda3 *e = abreEditor(*cenario, "12/1996/5\r\n");
     QVERIFY(e);
-    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
     QVERIFY(dialogoAberto());
-    QCOMPARE(moeda4().Text1->text(), u"01"_s);
-    QCOMPARE(moeda4().Text2->text(), u"1997"_s);
-    QCOMPARE(moeda4().Label5->text(), u"no fim"_s);
-    QCOMPARE(e->List1->currentRow(), 1);
+    QCOMPARE(controles(moeda4()).Text1->text(), u"01"_s);
+    QCOMPARE(controles(moeda4()).Text2->text(), u"1997"_s);
+    QCOMPARE(controles(moeda4()).Label5->text(), u"no fim"_s);
+    QCOMPARE(controles(*e).List1->currentRow(), 1);
 }
 
 void TesteMoeda4::modificarDepoisDeIncluir()
 {
     Moeda3 *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
-    e->List1->setCurrentRow(2);
-    QTest::mouseClick(e->Command2, Qt::LeftButton);
-    QTest::keyClicks(moeda4().Text3, u"15"_s);
-    QTest::mouseClick(moeda4().Command1, Qt::LeftButton);
+    controles(*e).List1->setCurrentRow(2);
+    QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
+    QTest::keyClicks(controles(moeda4()).Text3, u"15"_s);
+    QTest::mouseClick(controles(moeda4()).Command1, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
 
     Moeda4 &d = abreDialogo(*e, 1);
-    QCOMPARE(d.Text1->text(), u"04"_s);
-    QCOMPARE(d.Text2->text(), u"1986"_s);
-    QCOMPARE(d.Text3->text(), u"13"_s);
-    QCOMPARE(d.Label4->text(), u"13"_s);
+    QCOMPARE(controles(d).Text1->text(), u"04"_s);
+    QCOMPARE(controles(d).Text2->text(), u"1986"_s);
+    QCOMPARE(controles(d).Text3->text(), u"13"_s);
+    QCOMPARE(controles(d).Label4->text(), u"13"_s);
     // "Cancelar" numa linha existente não tira nada.
-    QTest::mouseClick(d.Command2, Qt::LeftButton);
-    QCOMPARE(itens(e->List1), tabelaLista + QStringList{u"06/1986/15"_s});
-    QCOMPARE(e->List1->currentRow(), 1);
+    QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
+    QCOMPARE(itens(controles(*e).List1), tabelaLista + QStringList{u"06/1986/15"_s});
+    QCOMPARE(controles(*e).List1->currentRow(), 1);
 }
 
 QTEST_MAIN(TesteMoeda4)
