@@ -1,35 +1,37 @@
 #pragma once
 
-#include <stdexcept>
+#include "tables/serie.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
-// Monta uma tabela de índices (*.tbl) a partir das variações mensais que o
-// IBGE publica, em aritmética decimal exata: nenhuma conta passa por ponto
+// Monta uma tabela oficial (*.tbl) a partir de uma série mensal publicada, em
+// aritmética decimal exata (tables/decimal.h): nenhuma conta passa por ponto
 // flutuante, e a mesma entrada dá sempre os mesmos bytes.
 namespace valorim::oficiais {
 
-// Uma entrada que não segue o formato; o texto diz a linha e o motivo.
-class ErroEntrada : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
+// Uma entrada recusada; o texto diz a linha e o motivo.
+using ErroEntrada = serie::ErroSerie;
 
-// Mês de base, cujo índice vale exatamente 100.
-inline constexpr int anoBase = 1993;
-inline constexpr int mesBase = 12;
+// Mês de base do IBGE: o índice do fim de dezembro de 1993 vale 100.
+inline constexpr serie::Mes baseDoIbge{1993, 12};
+// Mês de base da FGV (IGP-M, IGP-DI): agosto de 1994.
+inline constexpr serie::Mes baseDaFgv{1994, 8};
 
-// Algarismos significativos de cada índice.
-inline constexpr int algarismos = 15;
-
-// csv: uma linha de cabeçalho "mes;variacao_percentual" e depois uma linha
-// por mês, "AAAA-MM;v", em ordem e sem falhas, com v em por cento e duas
-// casas decimais. A tabela começa no mês anterior à primeira variação;
-// cada mês vale o anterior vezes (1 + v/100), e tudo é escalado para que o
-// mês de base valha 100. Cada valor sai com até 15 algarismos
-// significativos, arredondado ao par mais próximo (ABNT NBR 5891), sem
-// zeros à direita, e cada linha termina em CR LF.
-std::string geraTabela(std::string_view csv);
+// arquivo: a série em qualquer forma que serie::le reconhece (o CSV
+// mes;variacao_percentual de dados/, o SGS em CSV ou JSON, o SIDRA em JSON),
+// de variações ou de números-índice (tipo; sem ele, o palpite da leitura).
+//
+// A linha do mês m guarda o fator em vigor durante m, em reais: o
+// número-índice do fim de m−1 (o do mês de base vale 100) vezes as unidades
+// da moeda de m que formam um real, pelo calendário das moedas
+// (tables/eras.h); nas URVs (05 e 06/1994), o fator de 07/1994. A primeira
+// linha é o mês da primeira variação, a última o mês seguinte à última.
+// Cada valor sai com até 15 algarismos significativos, arredondado ao par
+// mais próximo (ABNT NBR 5891), sem zeros à direita nem expoente, e cada
+// linha termina em CR LF.
+std::string geraTabela(std::string_view arquivo, serie::Mes base = baseDoIbge,
+                       std::optional<serie::Tipo> tipo = std::nullopt);
 
 } // namespace valorim::oficiais

@@ -1,6 +1,7 @@
 # Confere que o gerador refaz, byte a byte, uma tabela guardada em dados/.
-#   cmake -DGERADOR=... -DVARIACOES=x.csv -DTABELA=x.tbl -DSAIDA=novo.tbl -P reproduz.cmake
-execute_process(COMMAND ${GERADOR} ${VARIACOES} ${SAIDA} RESULT_VARIABLE resultado)
+#   cmake -DGERADOR=... -DBASE=1993-12 -DVARIACOES=x.csv -DTABELA=x.tbl -DSAIDA=novo.tbl
+#         -P reproduz.cmake
+execute_process(COMMAND ${GERADOR} --base ${BASE} ${VARIACOES} ${SAIDA} RESULT_VARIABLE resultado)
 if(NOT resultado EQUAL 0)
   message(FATAL_ERROR "O gerador falhou com ${VARIACOES}")
 endif()

@@ -17,9 +17,9 @@ QString tabelaOficial(const QString &nome)
     return QDir(QStringLiteral(VALORIM_DADOS)).filePath(nome);
 }
 
-// O último mês das variações, "AAAA-MM" como "MM/AAAA", e quantos meses a
-// tabela tem (um a mais que as variações): um mês novo no CSV não pede
-// mudança aqui.
+// O mês seguinte ao da última variação, "MM/AAAA" (a última linha da tabela
+// é a do começo dele), e quantos meses a tabela tem (um a mais que as
+// variações): um mês novo no CSV não pede mudança aqui.
 std::pair<QByteArray, int> fimDasVariacoes(const QString &csv)
 {
     QFile arquivo(tabelaOficial(csv));
@@ -27,8 +27,15 @@ std::pair<QByteArray, int> fimDasVariacoes(const QString &csv)
         return {};
     const QList<QByteArray> linhas = arquivo.readAll().trimmed().split('\n');
     const QByteArray ultima = linhas.last();
-    // O cabeçalho conta pelo mês anterior à primeira variação.
-    return {ultima.mid(5, 2) + '/' + ultima.left(4), int(linhas.size())};
+    int ano = ultima.left(4).toInt();
+    int mes = ultima.mid(5, 2).toInt() + 1;
+    if (mes == 13) {
+        mes = 1;
+        ++ano;
+    }
+    // O cabeçalho conta pela linha depois da última variação.
+    return {QByteArray::number(mes).rightJustified(2, '0') + '/' + QByteArray::number(ano),
+            int(linhas.size())};
 }
 
 } // namespace
@@ -43,6 +50,8 @@ private slots:
     void valores_data();
     void valores();
     void conversaoNaTrocaDeMoeda();
+    void ancoras_data();
+    void ancoras();
 };
 
 void TesteTabelasOficiais::faixaELinhas_data()
@@ -52,10 +61,15 @@ void TesteTabelasOficiais::faixaELinhas_data()
     QTest::addColumn<QByteArray>("ultimo");
     QTest::addColumn<int>("meses");
 
+    // A primeira linha é o mês da primeira variação publicada.
     const auto ipca = fimDasVariacoes(u"ipca-variacao-mensal.csv"_s);
     const auto inpc = fimDasVariacoes(u"inpc-variacao-mensal.csv"_s);
-    QTest::newRow("IPCA") << u"ipca.tbl"_s << "01/1980"_ba << ipca.first << ipca.second;
-    QTest::newRow("INPC") << u"inpc.tbl"_s << "04/1979"_ba << inpc.first << inpc.second;
+    const auto igpm = fimDasVariacoes(u"igpm-variacao-mensal.csv"_s);
+    const auto igpdi = fimDasVariacoes(u"igpdi-variacao-mensal.csv"_s);
+    QTest::newRow("IPCA") << u"ipca.tbl"_s << "02/1980"_ba << ipca.first << ipca.second;
+    QTest::newRow("INPC") << u"inpc.tbl"_s << "05/1979"_ba << inpc.first << inpc.second;
+    QTest::newRow("IGP-M") << u"igpm.tbl"_s << "07/1989"_ba << igpm.first << igpm.second;
+    QTest::newRow("IGP-DI") << u"igpdi.tbl"_s << "03/1944"_ba << igpdi.first << igpdi.second;
 }
 
 void TesteTabelasOficiais::faixaELinhas()
@@ -99,30 +113,41 @@ void TesteTabelasOficiais::valores_data()
     QTest::addColumn<QByteArray>("ano");
     QTest::addColumn<QByteArray>("valor");
 
-    QTest::newRow("IPCA, primeiro mês") << u"ipca.tbl"_s << "01"_ba
-                                        << "1980"_ba
-                                        << "0.00000000811962761136347"_ba;
-    QTest::newRow("IPCA, base") << u"ipca.tbl"_s << "12"_ba
-                                << "1993"_ba
-                                << "100"_ba;
-    QTest::newRow("IPCA, 01/1994") << u"ipca.tbl"_s << "01"_ba
-                                   << "1994"_ba
-                                   << "141.31"_ba;
-    QTest::newRow("IPCA, real") << u"ipca.tbl"_s << "07"_ba
-                                << "1994"_ba
-                                << "915.903284725539"_ba;
-    QTest::newRow("IPCA, último") << u"ipca.tbl"_s << "12"_ba
-                                  << "2025"_ba
-                                  << "7403.21683339534"_ba;
-    QTest::newRow("INPC, base") << u"inpc.tbl"_s << "12"_ba
-                                << "1993"_ba
-                                << "100"_ba;
-    QTest::newRow("INPC, 01/1994") << u"inpc.tbl"_s << "01"_ba
-                                   << "1994"_ba
-                                   << "141.32"_ba;
-    QTest::newRow("INPC, último") << u"inpc.tbl"_s << "12"_ba
-                                  << "2025"_ba
-                                  << "7570.59727779496"_ba;
+    // Em reais, a linha de m é o número-índice do fim de m−1: o do IBGE
+    // (12/1993 = 100) no IPCA e no INPC, o da FGV (08/1994 = 100) nos IGPs.
+    // Antes, ele vezes as unidades da moeda de m que formam um real.
+    struct Caso
+    {
+        const char *nome;
+        const char16_t *tabela;
+        const char *mes;
+        const char *ano;
+        const char *valor;
+    };
+    const Caso casos[] = {
+        {"IPCA, primeiro mês", u"ipca.tbl", "02", "1980", "22328.9759312496"},
+        {"IPCA, cruzeiros", u"ipca.tbl", "05", "1985", "2055764.94897332"},
+        {"IPCA, cruzeiros reais, base × 2750", u"ipca.tbl", "01", "1994", "275000"},
+        {"IPCA, URVs com o fator de julho", u"ipca.tbl", "05", "1994", "857.266271738618"},
+        {"IPCA, real", u"ipca.tbl", "07", "1994", "857.266271738618"},
+        {"IPCA, índice do fim de julho de 1994", u"ipca.tbl", "08", "1994", "915.903284725539"},
+        {"IPCA, último", u"ipca.tbl", "01", "2026", "7403.21683339534"},
+        {"INPC, primeiro mês", u"inpc.tbl", "05", "1979", "15866.6894069924"},
+        {"INPC, cruzeiros reais, base × 2750", u"inpc.tbl", "01", "1994", "275000"},
+        {"INPC, último", u"inpc.tbl", "01", "2026", "7570.59727779496"},
+        {"IGP-M, primeiro mês", u"igpm.tbl", "07", "1989", "117.826474604494"},
+        {"IGP-M, base da FGV", u"igpm.tbl", "09", "1994", "100"},
+        {"IGP-M, último", u"igpm.tbl", "01", "2026", "1185.27545308986"},
+        {"IGP-DI, primeiro mês", u"igpdi.tbl", "03", "1944", "275.803090935089"},
+        {"IGP-DI, cruzeiros antes de 1967", u"igpdi.tbl", "01", "1967", "57005.6029850795"},
+        {"IGP-DI, cruzeiros novos", u"igpdi.tbl", "02", "1967", "59.5423523179155"},
+        {"IGP-DI, base da FGV", u"igpdi.tbl", "09", "1994", "100"},
+        {"IGP-DI, último", u"igpdi.tbl", "01", "2026", "1167.11358870319"},
+    };
+    for (const Caso &c : casos) {
+        QTest::newRow(c.nome) << QString::fromUtf16(c.tabela) << QByteArray(c.mes)
+                              << QByteArray(c.ano) << QByteArray(c.valor);
+    }
 }
 
 void TesteTabelasOficiais::valores()
@@ -136,17 +161,93 @@ void TesteTabelasOficiais::valores()
     QCOMPARE(valorim::buscaIndice(texto, mes, ano), valor);
 }
 
+namespace {
+
+// A tabela cortada depois da linha dada: o que a janela principal teria com
+// ela como tabela padrão.
+QByteArray cortada(const QString &tabela, const QByteArray &ultimaLinha)
+{
+    const QByteArray texto = valorim::leTabela(tabelaOficial(tabela));
+    const qsizetype linha = texto.indexOf(QByteArray("\n" + ultimaLinha + '/'));
+    if (linha < 0)
+        return {};
+    return texto.left(texto.indexOf('\n', linha + 1) + 1);
+}
+
+// A conta da janela principal: valor ÷ fator do mês inicial × fator do
+// último mês da tabela, em ponto flutuante, escrita como ela escreve.
+QByteArray converte(const QByteArray &tabela, double valor, const QByteArray &mes,
+                    const QByteArray &ano)
+{
+    const valorim::FaixaTabela faixa = valorim::leFaixa(tabela);
+    const auto inicial = valorim::buscaIndice(tabela, mes, ano);
+    const auto destino = valorim::buscaIndice(tabela, faixa.ultimoMes, faixa.ultimoAno);
+    if (!inicial || !destino)
+        return {};
+    return valorim::escreveNumero(valor / valorim::leNumero(*inicial)
+                                  * valorim::leNumero(*destino));
+}
+
+} // namespace
+
 void TesteTabelasOficiais::conversaoNaTrocaDeMoeda()
 {
-    // 1000 de junho de 1994 (URVs, ainda contadas em cruzeiros reais no
-    // índice) atualizados para julho, o primeiro mês do real, pela conta da
-    // janela principal: o IPCA de julho foi 6,84 %.
-    const QByteArray texto = valorim::leTabela(tabelaOficial(u"ipca.tbl"_s));
-    const double junho = valorim::leNumero(*valorim::buscaIndice(texto, "06"_ba, "1994"_ba));
-    const double julho = valorim::leNumero(*valorim::buscaIndice(texto, "07"_ba, "1994"_ba));
-    const double atualizado = 1000 / junho * julho;
-    QVERIFY2(qAbs(atualizado - 1068.4) < 1e-9, valorim::escreveNumero(atualizado).constData());
-    QCOMPARE(valorim::escreveNumero(atualizado), " 1068.4"_ba);
+    // 1000 URVs de junho de 1994 viram 1000 reais em 1º de julho; com a
+    // tabela até a linha 08/1994 (o começo de agosto), entra a inflação de
+    // julho: o IPCA de julho foi 6,84 %.
+    const QByteArray resultado =
+        converte(cortada(u"ipca.tbl"_s, "08/1994"_ba), 1000, "06"_ba, "1994"_ba);
+    QVERIFY2(qAbs(valorim::leNumero(resultado) - 1068.4) < 1e-9, resultado.constData());
+    QCOMPARE(resultado, " 1068.4"_ba);
+}
+
+// Os números das calculadoras do Banco Central e do IBGE e os documentados
+// do pacote R deflateBR: a tabela oficial cortada depois da linha do mês
+// seguinte ao último mês do cálculo. Eles vêm arredondados aos centavos, e as
+// variações publicadas com duas casas deixam cerca de 2e-5 de diferença.
+void TesteTabelasOficiais::ancoras_data()
+{
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QByteArray>("ultimaLinha");
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QByteArray>("mes");
+    QTest::addColumn<QByteArray>("ano");
+    QTest::addColumn<double>("esperado");
+
+    QTest::newRow("R$ 100 de 07/1994 a 05/2024, Banco Central")
+        << u"ipca.tbl"_s << "06/2024"_ba << 100.0 << "07"_ba
+        << "1994"_ba << 808.02;
+    QTest::newRow("Cr$ 1.500 de 05/1985 a 05/2020, IBGE")
+        << u"ipca.tbl"_s << "06/2020"_ba << 1500.0 << "05"_ba
+        << "1985"_ba << 3.88;
+    QTest::newRow("R$ 100 de 01/2000 a 01/2018, IPCA, deflateBR")
+        << u"ipca.tbl"_s << "02/2018"_ba << 100.0 << "01"_ba
+        << "2000"_ba << 310.39;
+    QTest::newRow("R$ 100 de 01/2000 a 01/2018, INPC, deflateBR")
+        << u"inpc.tbl"_s << "02/2018"_ba << 100.0 << "01"_ba
+        << "2000"_ba << 318.18;
+    QTest::newRow("R$ 1.000 de 07/1994 a 12/2025")
+        << u"ipca.tbl"_s << "01/2026"_ba << 1000.0 << "07"_ba
+        << "1994"_ba << 8635.84;
+}
+
+void TesteTabelasOficiais::ancoras()
+{
+    QFETCH(QString, tabela);
+    QFETCH(QByteArray, ultimaLinha);
+    QFETCH(double, valor);
+    QFETCH(QByteArray, mes);
+    QFETCH(QByteArray, ano);
+    QFETCH(double, esperado);
+
+    const QByteArray texto = cortada(tabela, ultimaLinha);
+    QVERIFY(texto.endsWith("\r\n"));
+    const valorim::FaixaTabela faixa = valorim::leFaixa(texto);
+    QCOMPARE(faixa.ultimoMes + '/' + faixa.ultimoAno, ultimaLinha);
+    const QByteArray resultado = converte(texto, valor, mes, ano);
+    const double obtido = valorim::leNumero(resultado);
+    qInfo("%s", resultado.constData());
+    QVERIFY2(qAbs(obtido - esperado) <= 2e-5 * esperado + 0.005, resultado.constData());
 }
 
 QTEST_APPLESS_MAIN(TesteTabelasOficiais)
