@@ -370,8 +370,11 @@ void Moedas::buscaMes(const QString &mesTexto, const QString &anoTexto, QLineEdi
                       const QString &mensagemAusente)
 {
     try {
-        const auto valor =
-            buscaIndice(leTabelaPadrao(), paraOitoBits(mesTexto), paraOitoBits(anoTexto));
+        // Só a linha do mês: a chave inteira no começo de uma linha, seguida
+        // de "/". Um mês ou ano vazio ou pela metade ("1", "/2099", "20") não
+        // acha pedaço de outra linha: não está na tabela.
+        const auto valor = buscaIndice(leTabelaPadrao(), paraOitoBits(mesTexto),
+                                       paraOitoBits(anoTexto), Busca::chaveDeLinha);
         if (!valor) {
             caixaMensagem(mensagemAusente, estilo::exclamacao);
             return;

@@ -79,6 +79,9 @@ private slots:
     void digitarNoAnoBuscaUmaTeclaAtras();
     void anoDigitadoDepoisDoEnterNoMesSubstitui();
     void setasNoAnoEscolhem();
+    void mesOuAnoMalFormadoNaoEstaNaTabela_data();
+    void mesOuAnoMalFormadoNaoEstaNaTabela();
+    void mesRecusadoDepoisTabNoAnoNaoEncerra();
 
     void conversao_data();
     void conversao();
@@ -460,7 +463,7 @@ void TesteMoedas::enterNoAno_data()
     QTest::newRow("letras") << u"abcd"_s << QString() << u"Entre o ano em número!"_s << u"198603"_s;
     QTest::newRow("além da tabela")
         << u"1999"_s << u"1999"_s << u"Não há este mês/ano inicial na tabela!"_s
-        << u"199003"_s; // o último achado, com "199" digitado
+        << u"198603"_s; // o ano pela metade não achou linha: fica o da carga
 }
 
 void TesteMoedas::enterNoAno()
@@ -484,14 +487,19 @@ void TesteMoedas::enterNoAno()
 }
 
 // A busca roda antes de a tecla mudar o texto: o índice segue a digitação
-// uma tecla atrás, e o Enter põe em dia.
+// uma tecla atrás, e o Enter põe em dia. O ano pela metade não é a chave de
+// linha nenhuma ("03/199" não é "03/1990"): não está na tabela, e o índice
+// mostrado fica.
 void TesteMoedas::digitarNoAnoBuscaUmaTeclaAtras()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
     digita(m.Combo2, u"1991"_s);
-    QVERIFY(cenario->roteiro.mensagens.isEmpty());
-    QCOMPARE(m.Text5->text(), u"199003"_s); // a última busca foi por "03/199"
+    // As buscas por "", "1", "19" e "199".
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList(4, u"Não há este mês/ano inicial na tabela!"_s));
+    QCOMPARE(m.Text5->text(), u"198603"_s);
     QCOMPARE(m.Label8->text(), u"CRUZEIROS"_s); // ano 199
+    cenario->roteiro.limpa();
     QTest::keyClick(m.Combo2, Qt::Key_Return);
     QCOMPARE(m.Text5->text(), u"199103"_s);
     QCOMPARE(m.Label8->text(), u"CRUZEIROS"_s);
@@ -507,6 +515,10 @@ void TesteMoedas::anoDigitadoDepoisDoEnterNoMesSubstitui()
     QCOMPARE(QApplication::focusWidget(), m.Combo2);
     QTest::keyClicks(QApplication::focusWidget(), u"1990"_s);
     QCOMPARE(m.Combo2->currentText(), u"1990"_s);
+    // Uma tecla atrás: "1986" acha a linha; "1", "19" e "199" não.
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList(3, u"Não há este mês/ano inicial na tabela!"_s));
+    cenario->roteiro.limpa();
     QTest::keyClick(m.Combo2, Qt::Key_Return);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QCOMPARE(m.Text5->text(), u"199005"_s);
@@ -521,6 +533,55 @@ void TesteMoedas::setasNoAnoEscolhem()
     QCOMPARE(m.Combo2->currentText(), u"1987"_s);
     QCOMPARE(itens(m.Combo1), meses(1, 12));
     QCOMPARE(m.Text5->text(), u"198701"_s);
+}
+
+void TesteMoedas::mesOuAnoMalFormadoNaoEstaNaTabela_data()
+{
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("ano");
+    // Índices longos: um pedaço de linha lido como índice ficaria à vista.
+    QTest::newRow("mês vazio") << QString() << u"2099"_s;
+    QTest::newRow("mês de um algarismo") << u"1"_s << u"2099"_s;
+    QTest::newRow("ano vazio") << u"11"_s << QString();
+    QTest::newRow("ano de dois algarismos") << u"12"_s << u"20"_s;
+    QTest::newRow("mês e ano vazios") << QString() << QString();
+    QTest::newRow("ano com a barra e o índice") << u"11"_s << u"2099/123"_s;
+}
+
+// O índice inicial vem só da linha do mês: a chave inteira no começo de uma
+// linha. Um mês ou ano vazio ou malformado não acha pedaço de outra linha
+// nem termina o programa: não está na tabela, e o índice mostrado fica.
+void TesteMoedas::mesOuAnoMalFormadoNaoEstaNaTabela()
+{
+    QFETCH(QString, mes);
+    QFETCH(QString, ano);
+    Moedas &m = abre("11/2099/123.456789\r\n12/2099/3.14159265\r\n");
+    QCOMPARE(m.Text5->text(), u"123.456789"_s);
+    m.Combo1->setEditText(mes);
+    m.Combo2->setFocus();
+    m.Combo2->setEditText(ano);
+    QTest::keyClick(m.Combo2, Qt::Key_Right); // a busca roda com o texto como está
+    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Não há este mês/ano inicial na tabela!"_s});
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
+    QCOMPARE(m.Text5->text(), u"123.456789"_s);
+    QVERIFY(m.Combo1->isEnabled() && m.Combo2->isEnabled());
+}
+
+// O caminho de quem erra o mês: 13 e Enter esvaziam o mês; Tab e uma seta no
+// ano buscam o mês vazio, que não está na tabela.
+void TesteMoedas::mesRecusadoDepoisTabNoAnoNaoEncerra()
+{
+    Moedas &m = abre("11/2099/2\r\n12/2099/3\r\n");
+    digita(m.Combo1, u"13"_s);
+    QTest::keyClick(m.Combo1, Qt::Key_Return);
+    QCOMPARE(m.Combo1->currentText(), QString());
+    QTest::keyClick(m.Combo1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m.Combo2);
+    QTest::keyClick(m.Combo2, Qt::Key_Right);
+    QCOMPARE(cenario->roteiro.textos(), (QStringList{u"Entre o mês de <01 - 12>"_s,
+                                                     u"Não há este mês/ano inicial na tabela!"_s}));
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
+    QCOMPARE(m.Text5->text(), u"2"_s);
 }
 
 void TesteMoedas::conversao_data()
@@ -562,7 +623,7 @@ void TesteMoedas::mesAusenteNaConversao()
     digita(m.Combo2, u"1999"_s);
     QTest::keyClick(m.Combo2, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos().last(), u"Não há este mês/ano inicial na tabela!"_s);
-    QCOMPARE(m.Text5->text(), u"199003"_s);
+    QCOMPARE(m.Text5->text(), u"198603"_s);
     cenario->roteiro.limpa();
     m.Text4->setText(u"antes"_s);
     digita(m.Text1, u"100"_s);
@@ -575,6 +636,7 @@ void TesteMoedas::mesAusenteNaConversao()
     cenario->roteiro.limpa();
     digita(m.Combo2, u"1990"_s);
     QTest::keyClick(m.Combo2, Qt::Key_Return);
+    cenario->roteiro.limpa(); // as buscas do ano pela metade
     digita(m.Text1, u"100"_s);
     QTest::keyClick(m.Text1, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Não há este mês/ano destino na tabela!"_s});
