@@ -407,7 +407,9 @@ void Moedas::Text1_KeyDown(int codigo)
     if (!eNumerico(Text1->text()) || !eNumerico(Combo1->currentText())
         || !eNumerico(Combo2->currentText()))
         return;
-    const double valor = numero(Text1->text());
+    // O valor é digitado como o idioma do usuário o escreve; os índices, que
+    // vêm da tabela, vão pela regra de leitura.
+    const double valor = valorDigitado(Text1->text());
     try {
         const QByteArray tabela = leTabelaPadrao();
         // Só vale a linha do mês pedido: a chave no começo da linha, seguida

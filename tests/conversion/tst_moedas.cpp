@@ -590,8 +590,11 @@ void TesteMoedas::conversao_data()
     QTest::addColumn<QString>("mes");
     QTest::addColumn<QString>("resultado"); // vazio: nada acontece
     QTest::newRow("1500") << u"1500"_s << u"01"_s << u" 2250"_s;
-    QTest::newRow("vírgula decimal para na vírgula") << u"1500,50"_s << u"01"_s << u" 2250"_s;
-    QTest::newRow("ponto de milhar") << u"1.500"_s << u"01"_s << u" 2.25"_s;
+    // O valor é lido como o português do Brasil o escreve.
+    QTest::newRow("vírgula decimal") << u"1500,50"_s << u"01"_s << u" 2250.75"_s;
+    QTest::newRow("ponto de milhar") << u"1.500"_s << u"01"_s << u" 2250"_s;
+    QTest::newRow("milhar e centavos") << u"1.000,00"_s << u"01"_s << u" 1500"_s;
+    QTest::newRow("ponto fora dos grupos de milhar") << u"1.5"_s << u"01"_s << u" 2.25"_s;
     QTest::newRow("negativo") << u"-10"_s << u"01"_s << u"-15"_s;
     QTest::newRow("terço") << u"1"_s << u"02"_s << u" .333333333333333"_s;
     QTest::newRow("valor vazio") << QString() << u"01"_s << QString();
