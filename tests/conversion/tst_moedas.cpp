@@ -68,6 +68,7 @@ private slots:
     void avisoDeTabelaDesatualizada();
     void caminhoLongo_data();
     void caminhoLongo();
+    void fatoresLongosMostramOComeco();
 
     void escolhaDoAno();
     void tabelaDeUmAno();
@@ -370,6 +371,31 @@ void TesteMoedas::caminhoLongo()
     QCOMPARE(m.caminhoTabela, caminho);
     QCOMPARE(m.Label9->text(), tamanho <= 67 ? caminho : caminho.left(67) + u"..."_s);
     QCOMPARE(m.Text5->text(), u"199603"_s);
+}
+
+// Os dois "Fator:" mostram o índice desde o primeiro caractere, na carga e
+// depois de escolher o ano pelo teclado.
+void TesteMoedas::fatoresLongosMostramOComeco()
+{
+    Moedas &m = abre("12/2098/7403.21683339534\r\n01/2099/0.00000000811962761136347\r\n"
+                     "02/2099/7403.21683339534\r\n");
+    auto mostraOComeco = [](QLineEdit *caixa) {
+        caixa->grab(); // desenhada, a caixa rola até o cursor
+        return caixa->cursorPosition() == 0
+               && caixa->inputMethodQuery(Qt::ImCursorRectangle).toRect().left()
+                      < caixa->width() / 4;
+    };
+    QCOMPARE(m.Text5->text(), u"7403.21683339534"_s);
+    QVERIFY(mostraOComeco(m.Text5));
+    QCOMPARE(m.Text6->text(), u"7403.21683339534"_s);
+    QVERIFY(mostraOComeco(m.Text6));
+
+    m.Combo2->setFocus();
+    QTest::keyClick(m.Combo2, Qt::Key_Down);
+    QCOMPARE(m.Combo2->currentText(), u"2099"_s);
+    QCOMPARE(m.Text5->text(), u"0.00000000811962761136347"_s);
+    QVERIFY(mostraOComeco(m.Text5));
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
 void TesteMoedas::escolhaDoAno()
