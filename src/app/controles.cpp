@@ -11,6 +11,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace valorim {
 
@@ -48,6 +49,28 @@ public:
         texto.removeIf(fimDeLinha);
         return Acceptable;
     }
+};
+
+// Uma caixa preenchida pelo programa mostra o texto desde o primeiro
+// caractere, com o cursor no começo: um índice longo aparece como
+// "0.0000000081..." e não como "...62761136347". O que o usuário digita, cola
+// ou desfaz deixa o cursor onde a edição o pôs. O Qt avisa textEdited (só
+// das edições do usuário) antes de textChanged (de todas).
+class MostraOComeco : public QObject
+{
+public:
+    explicit MostraOComeco(QLineEdit *caixa)
+        : QObject(caixa)
+    {
+        connect(caixa, &QLineEdit::textEdited, this, [this] { m_doUsuario = true; });
+        connect(caixa, &QLineEdit::textChanged, this, [this, caixa] {
+            if (!std::exchange(m_doUsuario, false))
+                caixa->setCursorPosition(0);
+        });
+    }
+
+private:
+    bool m_doUsuario = false;
 };
 
 // Uma caixa de combinação seleciona o texto inteiro ao receber o foco, venha
@@ -152,6 +175,7 @@ QLineEdit *criaCaixaTexto(QWidget *pai, const QString &nome, const QString &nome
     if (tamanhoMaximo > 0)
         caixa->setMaxLength(tamanhoMaximo);
     caixa->setValidator(new SoUmaLinha(caixa));
+    new MostraOComeco(caixa);
     return caixa;
 }
 

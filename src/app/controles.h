@@ -46,7 +46,8 @@ QLabel *criaRotulo(QWidget *pai, const QString &nome, const QString &legenda, QR
 // Botão de comando: Enter ou espaço o apertam quando tem o foco.
 QPushButton *criaBotao(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
 
-// Caixa de texto de uma linha. Tamanho máximo 0: sem limite. Um texto com
+// Caixa de texto de uma linha. Tamanho máximo 0: sem limite. O texto posto
+// pelo programa aparece desde o começo, com o cursor na posição 0. Um texto com
 // fim de linha (colado, arrastado ou posto pelo programa) entra só até o
 // primeiro fim de linha.
 QLineEdit *criaCaixaTexto(QWidget *pai, const QString &nome, const QString &nomeAcessivel,

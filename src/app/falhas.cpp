@@ -1,5 +1,6 @@
 #include "app/falhas.h"
 
+#include "tables/arquivo.h"
 #include "tables/erro.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,6 +55,9 @@ QString motivoDaFalha(int numero)
         return u"caminho não encontrado"_s;
     case codigo::erroDeAcesso:
         return u"o sistema recusou o acesso ao arquivo ou à pasta"_s;
+    case codigo::estouro:
+        return u"o arquivo passa de "_s + QString::number(maiorArquivo / (1024 * 1024))
+               + u" MiB, o limite de uma tabela"_s;
     default:
         return u"erro "_s + QString::number(numero);
     }

@@ -42,6 +42,13 @@ inline double numero(const QString &texto)
     return leNumero(QStringView(texto));
 }
 
+// Um valor digitado pelo usuário, lido como o idioma dele o lê quando está
+// escrito assim ("1.000,00" é 1000), senão pela regra de leitura.
+inline double valorDigitado(const QString &texto)
+{
+    return leValorDigitado(QStringView(texto), separadoresNumericos());
+}
+
 // A regra de escrita de números: " 1986", " .5".
 inline QString textoNumero(double valor)
 {

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <filesystem>
 
@@ -57,6 +58,38 @@ QString semSeparadorFinal(QString caminho)
         return caminho;
     return QFileInfo(caminho).absoluteFilePath();
 }
+
+// O nível de um item da lista de pastas: 0 na raiz, 1 na pasta dentro dela...
+constexpr int papelDoNivel = Qt::UserRole + 1;
+
+// A lista de pastas recua cada item pelo nível dele no desenho, e não com
+// brancos no texto: o texto do item é o nome da pasta, que a busca pelo
+// teclado acha ("usr") e o leitor de tela fala sem brancos.
+class RecuoDePasta : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcao,
+               const QModelIndex &indice) const override
+    {
+        QStyleOptionViewItem recuada = opcao;
+        recuada.rect.setLeft(opcao.rect.left() + recuo(opcao, indice));
+        QStyledItemDelegate::paint(pintor, recuada, indice);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        return QStyledItemDelegate::sizeHint(opcao, indice) + QSize(recuo(opcao, indice), 0);
+    }
+
+private:
+    // Dois brancos por nível, como a lista sempre mostrou.
+    static int recuo(const QStyleOptionViewItem &opcao, const QModelIndex &indice)
+    {
+        return indice.data(papelDoNivel).toInt() * opcao.fontMetrics.horizontalAdvance(u"  "_s);
+    }
+};
 
 } // namespace
 
@@ -138,6 +171,7 @@ ListaPastas::ListaPastas(QWidget *pai)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    setItemDelegate(new RecuoDePasta(this));
     connect(this, &QListWidget::itemDoubleClicked, this, &ListaPastas::abre);
 }
 
@@ -192,8 +226,9 @@ void ListaPastas::monta()
     const QIcon fechada = style()->standardIcon(QStyle::SP_DirClosedIcon);
     auto acrescenta = [this](const QString &pasta, const QString &nome, int nivel,
                              const QIcon &icone) {
-        auto *item = new QListWidgetItem(icone, QString(nivel * 2, u' ') + nome, this);
+        auto *item = new QListWidgetItem(icone, nome, this);
         item->setData(Qt::UserRole, pasta);
+        item->setData(papelDoNivel, nivel);
         // A dica mostra o caminho como está: um nome com "<b>" não vira negrito.
         item->setToolTip(u"<p style=\"white-space:pre\">"_s
                          + QDir::toNativeSeparators(pasta).toHtmlEscaped() + u"</p>"_s);

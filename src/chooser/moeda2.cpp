@@ -54,6 +54,9 @@ Moeda2::Moeda2(Chave)
     Command1 = criaBotao(this, u"Command1"_s, u"Padrão"_s, twips(5280, 3960, 1095, 375));
     Text1 =
         criaCaixaTexto(this, u"Text1"_s, u"Nome do Arquivo"_s, twips(1320, 3960, 3375, 315), false);
+    // Fora do modo criar a caixa só mostra o nome do arquivo escolhido: ele
+    // precisa continuar legível.
+    deixaLegivelDesabilitada(Text1);
     File1 = criaControle<ListaArquivos>(this, u"File1"_s, twips(600, 1440, 2655, 1110));
     File1->setAccessibleName(u"Tabelas"_s);
     Dir1 = criaControle<ListaPastas>(this, u"Dir1"_s, twips(3360, 1440, 2895, 1605));

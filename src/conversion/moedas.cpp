@@ -386,8 +386,11 @@ void Moedas::buscaMes(const QString &mesTexto, const QString &anoTexto, QLineEdi
                       const QString &mensagemAusente)
 {
     try {
-        const auto valor =
-            buscaIndice(leTabelaPadrao(), paraOitoBits(mesTexto), paraOitoBits(anoTexto));
+        // Só a linha do mês: a chave inteira no começo de uma linha, seguida
+        // de "/". Um mês ou ano vazio ou pela metade ("1", "/2099", "20") não
+        // acha pedaço de outra linha: não está na tabela.
+        const auto valor = buscaIndice(leTabelaPadrao(), paraOitoBits(mesTexto),
+                                       paraOitoBits(anoTexto), Busca::chaveDeLinha);
         if (!valor) {
             caixaMensagem(mensagemAusente, estilo::exclamacao);
             return;
@@ -420,7 +423,9 @@ void Moedas::Text1_KeyDown(int codigo)
     if (!eNumerico(Text1->text()) || !eNumerico(Combo1->currentText())
         || !eNumerico(Combo2->currentText()))
         return;
-    const double valor = numero(Text1->text());
+    // O valor é digitado como o idioma do usuário o escreve; os índices, que
+    // vêm da tabela, vão pela regra de leitura.
+    const double valor = valorDigitado(Text1->text());
     try {
         const QByteArray tabela = leTabelaPadrao();
         // Só vale a linha do mês pedido: a chave no começo da linha, seguida

@@ -135,4 +135,38 @@ bool eNumerico(QStringView texto, Separadores separadores)
     return temDigito && i == texto.size();
 }
 
+double leValorDigitado(QStringView texto, Separadores separadores)
+{
+    if (!eNumerico(texto, separadores))
+        return leNumero(texto);
+    // O teste numérico já garantiu a forma: sinal, algarismos e separadores
+    // de milhar, o separador decimal e algarismos; falta conferir os grupos.
+    const QStringView t = texto.trimmed();
+    QByteArray numero;
+    qsizetype i = 0;
+    if (t[i] == u'-' || t[i] == u'+')
+        numero.append(static_cast<char>(t[i++].unicode()));
+    qsizetype grupo = 0;
+    bool agrupado = false;
+    for (; i < t.size() && t[i] != separadores.decimal; ++i) {
+        if (t[i] != separadores.milhar) {
+            numero.append(static_cast<char>(t[i].unicode()));
+            ++grupo;
+            continue;
+        }
+        if (grupo == 0 || grupo > 3 || (agrupado && grupo != 3))
+            return leNumero(texto);
+        agrupado = true;
+        grupo = 0;
+    }
+    if (agrupado && grupo != 3)
+        return leNumero(texto);
+    if (i < t.size()) {
+        numero.append('.');
+        for (++i; i < t.size(); ++i)
+            numero.append(static_cast<char>(t[i].unicode()));
+    }
+    return leNumero(numero);
+}
+
 } // namespace valorim

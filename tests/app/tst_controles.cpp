@@ -28,6 +28,7 @@ private slots:
     void caixaDesabilitadaLegivel();
     void caixaGuardaUmaLinhaSo_data();
     void caixaGuardaUmaLinhaSo();
+    void caixaPreenchidaMostraOComeco();
 };
 
 void TesteControles::initTestCase()
@@ -140,7 +141,8 @@ void TesteControles::caixaGuardaUmaLinhaSo_data()
     QTest::newRow("duas linhas") << QString() << 0 << u"1\r\n2\r\n"_s << u"1"_s << 1;
     QTest::newRow("no meio") << u"abcd"_s << 2 << u"x\ny"_s << u"abxcd"_s << 3;
     QTest::newRow("fim de linha primeiro") << u"ab"_s << 2 << u"\r\nx"_s << u"ab"_s << 2;
-    QTest::newRow("pelo programa") << u"5\r\n6"_s << 0 << QString() << u"5"_s << 1;
+    // O texto posto pelo programa mostra o começo: cursor na posição 0.
+    QTest::newRow("pelo programa") << u"5\r\n6"_s << 0 << QString() << u"5"_s << 0;
 }
 
 // Uma caixa de uma linha não recebe fim de linha por nenhum caminho: ele
@@ -165,6 +167,35 @@ void TesteControles::caixaGuardaUmaLinhaSo()
     }
     QCOMPARE(caixa->text(), depois);
     QCOMPARE(caixa->cursorPosition(), cursorDepois);
+}
+
+// O texto longo posto pelo programa aparece desde o primeiro caractere, como
+// numa caixa do Windows; o que o usuário digita depois continua onde o cursor
+// está.
+void TesteControles::caixaPreenchidaMostraOComeco()
+{
+    QWidget janela;
+    QLineEdit *caixa = criaCaixaTexto(&janela, u"Text5"_s, u"Fator"_s, twips(0, 0, 1095, 315));
+    QLineEdit *desabilitada =
+        criaCaixaTexto(&janela, u"Text6"_s, u"Fator"_s, twips(0, 400, 1095, 315), false);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    caixa->setFocus();
+    for (QLineEdit *c : {caixa, desabilitada}) {
+        c->setText(u"0.00000000811962761136347"_s);
+        QCOMPARE(c->cursorPosition(), 0);
+        c->grab(); // desenhada, a caixa rola até o cursor
+        QVERIFY2(c->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < c->width() / 4,
+                 qPrintable(c->objectName()));
+    }
+
+    QTest::keyClick(caixa, Qt::Key_End);
+    QTest::keyClicks(caixa, u"9"_s);
+    QCOMPARE(caixa->text(), u"0.000000008119627611363479"_s);
+    QCOMPARE(caixa->cursorPosition(), caixa->text().size());
+    QTest::keyClick(caixa, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(caixa->text(), u"0.00000000811962761136347"_s);
+    QCOMPARE(caixa->cursorPosition(), caixa->text().size());
 }
 
 QTEST_MAIN(TesteControles)

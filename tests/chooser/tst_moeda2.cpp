@@ -13,10 +13,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
@@ -44,6 +49,37 @@ QString caixa(int numero, const QString &texto)
 const QString semPadrao = u"Defina um arquivo de tabela para torná-la padrão!"_s;
 const QString semTabela = u"Nao existe nenhuma tabela neste diretório!"_s;
 const QString pergunta = u"Você deseja realmente apagar esta tabela?"_s;
+
+// Luminância relativa de uma cor (sRGB).
+double luminancia(QRgb cor)
+{
+    auto canal = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(qRed(cor)) + 0.7152 * canal(qGreen(cor)) + 0.0722 * canal(qBlue(cor));
+}
+
+// O contraste entre o fundo da caixa desenhada (a cor mais comum dentro da
+// borda) e o ponto do texto que mais se destaca dele.
+double contrasteDoTexto(QWidget *caixa)
+{
+    const QImage imagem = caixa->grab().toImage();
+    QHash<QRgb, int> contagem;
+    for (int y = 3; y < imagem.height() - 3; ++y)
+        for (int x = 3; x < imagem.width() - 3; ++x)
+            ++contagem[imagem.pixel(x, y)];
+    QRgb fundo = 0;
+    for (auto i = contagem.cbegin(); i != contagem.cend(); ++i)
+        if (i.value() > contagem.value(fundo))
+            fundo = i.key();
+    double maior = 1;
+    for (auto i = contagem.cbegin(); i != contagem.cend(); ++i) {
+        const double a = luminancia(fundo), b = luminancia(i.key());
+        maior = std::max(maior, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+    }
+    return maior;
+}
 
 } // namespace
 
@@ -89,6 +125,8 @@ private slots:
     void apagarRecusado();
     void tabelaJaRemovida();
     void pastaQueNaoPodeSerListada();
+    void nomeDesabilitadoLegivel();
+    void nomeDigitadoNaListaDePastasAcha();
 
 private:
     Moedas &abrePrincipal();
@@ -885,6 +923,38 @@ void TesteMoeda2::pastaQueNaoPodeSerListada()
     });
     QFile::setPermissions(fechada, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(resultado, 0);
+}
+
+// Fora do modo criar a caixa de nome, desabilitada, mostra o arquivo
+// escolhido com o contraste de um texto comum (4,5:1).
+void TesteMoeda2::nomeDesabilitadoLegivel()
+{
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    QVERIFY(clicaArquivo(e, u"a.tbl"_s));
+    QCOMPARE(controles(e).Text1->text(), u"a.tbl"_s);
+    QVERIFY(!controles(e).Text1->isEnabled());
+    QVERIFY2(contrasteDoTexto(controles(e).Text1) >= 4.5,
+             qPrintable(QString::number(contrasteDoTexto(controles(e).Text1))));
+}
+
+// O nome de uma pasta digitado na lista de pastas a encontra, e Enter a abre.
+void TesteMoeda2::nomeDigitadoNaListaDePastasAcha()
+{
+    cenario->dir.criaPasta(u"alfa"_s);
+    const QString sub = cenario->dir.criaPasta(u"sub"_s);
+    cenario->dir.criaPasta(u"zeta"_s);
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    QCOMPARE(QApplication::focusWidget(), controles(e).Drive1);
+    QTest::keyClick(controles(e).Drive1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), controles(e).Dir1);
+    QTest::keyClicks(controles(e).Dir1, u"sub"_s);
+    QCOMPARE(controles(e).Dir1->caminhoDoItem(controles(e).Dir1->currentRow()), sub);
+    QCOMPARE(controles(e).Dir1->currentItem()->text(), u"sub"_s);
+    QTest::keyClick(controles(e).Dir1, Qt::Key_Return);
+    QCOMPARE(e.pastaMostrada(), sub);
 }
 
 QTEST_MAIN(TesteMoeda2)

@@ -69,6 +69,7 @@ private slots:
     void avisoDeTabelaDesatualizada();
     void caminhoLongo_data();
     void caminhoLongo();
+    void fatoresLongosMostramOComeco();
 
     void escolhaDoAno();
     void tabelaDeUmAno();
@@ -80,6 +81,9 @@ private slots:
     void digitarNoAnoBuscaUmaTeclaAtras();
     void anoDigitadoDepoisDoEnterNoMesSubstitui();
     void setasNoAnoEscolhem();
+    void mesOuAnoMalFormadoNaoEstaNaTabela_data();
+    void mesOuAnoMalFormadoNaoEstaNaTabela();
+    void mesRecusadoDepoisTabNoAnoNaoEncerra();
 
     void conversao_data();
     void conversao();
@@ -379,6 +383,31 @@ void TesteMoedas::caminhoLongo()
     QCOMPARE(controles(m).Text5->text(), u"199603"_s);
 }
 
+// Os dois "Fator:" mostram o índice desde o primeiro caractere, na carga e
+// depois de escolher o ano pelo teclado.
+void TesteMoedas::fatoresLongosMostramOComeco()
+{
+    Moedas &m = abre("12/2098/7403.21683339534\r\n01/2099/0.00000000811962761136347\r\n"
+                     "02/2099/7403.21683339534\r\n");
+    auto mostraOComeco = [](QLineEdit *caixa) {
+        caixa->grab(); // desenhada, a caixa rola até o cursor
+        return caixa->cursorPosition() == 0
+               && caixa->inputMethodQuery(Qt::ImCursorRectangle).toRect().left()
+                      < caixa->width() / 4;
+    };
+    QCOMPARE(controles(m).Text5->text(), u"7403.21683339534"_s);
+    QVERIFY(mostraOComeco(controles(m).Text5));
+    QCOMPARE(controles(m).Text6->text(), u"7403.21683339534"_s);
+    QVERIFY(mostraOComeco(controles(m).Text6));
+
+    controles(m).Combo2->setFocus();
+    QTest::keyClick(controles(m).Combo2, Qt::Key_Down);
+    QCOMPARE(controles(m).Combo2->currentText(), u"2099"_s);
+    QCOMPARE(controles(m).Text5->text(), u"0.00000000811962761136347"_s);
+    QVERIFY(mostraOComeco(controles(m).Text5));
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+}
+
 void TesteMoedas::escolhaDoAno()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
@@ -471,7 +500,7 @@ void TesteMoedas::enterNoAno_data()
     QTest::newRow("letras") << u"abcd"_s << QString() << u"Entre o ano em número!"_s << u"198603"_s;
     QTest::newRow("além da tabela")
         << u"1999"_s << u"1999"_s << u"Não há este mês/ano inicial na tabela!"_s
-        << u"199003"_s; // o último achado, com "199" digitado
+        << u"198603"_s; // o ano pela metade não achou linha: fica o da carga
 }
 
 void TesteMoedas::enterNoAno()
@@ -496,14 +525,19 @@ void TesteMoedas::enterNoAno()
 }
 
 // A busca roda antes de a tecla mudar o texto: o índice segue a digitação
-// uma tecla atrás, e o Enter põe em dia.
+// uma tecla atrás, e o Enter põe em dia. O ano pela metade não é a chave de
+// linha nenhuma ("03/199" não é "03/1990"): não está na tabela, e o índice
+// mostrado fica.
 void TesteMoedas::digitarNoAnoBuscaUmaTeclaAtras()
 {
     Moedas &m = abre(tabela(3, 1986, 5, 1997));
     digita(controles(m).Combo2, u"1991"_s);
-    QVERIFY(cenario->roteiro.mensagens.isEmpty());
-    QCOMPARE(controles(m).Text5->text(), u"199003"_s); // a última busca foi por "03/199"
+    // As buscas por "", "1", "19" e "199".
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList(4, u"Não há este mês/ano inicial na tabela!"_s));
+    QCOMPARE(controles(m).Text5->text(), u"198603"_s);
     QCOMPARE(controles(m).Label8->text(), u"CRUZEIROS"_s); // ano 199
+    cenario->roteiro.limpa();
     QTest::keyClick(controles(m).Combo2, Qt::Key_Return);
     QCOMPARE(controles(m).Text5->text(), u"199103"_s);
     QCOMPARE(controles(m).Label8->text(), u"CRUZEIROS"_s);
@@ -519,6 +553,10 @@ void TesteMoedas::anoDigitadoDepoisDoEnterNoMesSubstitui()
     QCOMPARE(QApplication::focusWidget(), controles(m).Combo2);
     QTest::keyClicks(QApplication::focusWidget(), u"1990"_s);
     QCOMPARE(controles(m).Combo2->currentText(), u"1990"_s);
+    // Uma tecla atrás: "1986" acha a linha; "1", "19" e "199" não.
+    QCOMPARE(cenario->roteiro.textos(),
+             QStringList(3, u"Não há este mês/ano inicial na tabela!"_s));
+    cenario->roteiro.limpa();
     QTest::keyClick(controles(m).Combo2, Qt::Key_Return);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QCOMPARE(controles(m).Text5->text(), u"199005"_s);
@@ -535,14 +573,66 @@ void TesteMoedas::setasNoAnoEscolhem()
     QCOMPARE(controles(m).Text5->text(), u"198701"_s);
 }
 
+void TesteMoedas::mesOuAnoMalFormadoNaoEstaNaTabela_data()
+{
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("ano");
+    // Índices longos: um pedaço de linha lido como índice ficaria à vista.
+    QTest::newRow("mês vazio") << QString() << u"2099"_s;
+    QTest::newRow("mês de um algarismo") << u"1"_s << u"2099"_s;
+    QTest::newRow("ano vazio") << u"11"_s << QString();
+    QTest::newRow("ano de dois algarismos") << u"12"_s << u"20"_s;
+    QTest::newRow("mês e ano vazios") << QString() << QString();
+    QTest::newRow("ano com a barra e o índice") << u"11"_s << u"2099/123"_s;
+}
+
+// O índice inicial vem só da linha do mês: a chave inteira no começo de uma
+// linha. Um mês ou ano vazio ou malformado não acha pedaço de outra linha
+// nem termina o programa: não está na tabela, e o índice mostrado fica.
+void TesteMoedas::mesOuAnoMalFormadoNaoEstaNaTabela()
+{
+    QFETCH(QString, mes);
+    QFETCH(QString, ano);
+    Moedas &m = abre("11/2099/123.456789\r\n12/2099/3.14159265\r\n");
+    QCOMPARE(controles(m).Text5->text(), u"123.456789"_s);
+    controles(m).Combo1->setEditText(mes);
+    controles(m).Combo2->setFocus();
+    controles(m).Combo2->setEditText(ano);
+    QTest::keyClick(controles(m).Combo2, Qt::Key_Right); // a busca roda com o texto como está
+    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Não há este mês/ano inicial na tabela!"_s});
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
+    QCOMPARE(controles(m).Text5->text(), u"123.456789"_s);
+    QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled());
+}
+
+// O caminho de quem erra o mês: 13 e Enter esvaziam o mês; Tab e uma seta no
+// ano buscam o mês vazio, que não está na tabela.
+void TesteMoedas::mesRecusadoDepoisTabNoAnoNaoEncerra()
+{
+    Moedas &m = abre("11/2099/2\r\n12/2099/3\r\n");
+    digita(controles(m).Combo1, u"13"_s);
+    QTest::keyClick(controles(m).Combo1, Qt::Key_Return);
+    QCOMPARE(controles(m).Combo1->currentText(), QString());
+    QTest::keyClick(controles(m).Combo1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), controles(m).Combo2);
+    QTest::keyClick(controles(m).Combo2, Qt::Key_Right);
+    QCOMPARE(cenario->roteiro.textos(), (QStringList{u"Entre o mês de <01 - 12>"_s,
+                                                     u"Não há este mês/ano inicial na tabela!"_s}));
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
+    QCOMPARE(controles(m).Text5->text(), u"2"_s);
+}
+
 void TesteMoedas::conversao_data()
 {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("mes");
     QTest::addColumn<QString>("resultado"); // vazio: nada acontece
     QTest::newRow("1500") << u"1500"_s << u"01"_s << u" 2250"_s;
-    QTest::newRow("vírgula decimal para na vírgula") << u"1500,50"_s << u"01"_s << u" 2250"_s;
-    QTest::newRow("ponto de milhar") << u"1.500"_s << u"01"_s << u" 2.25"_s;
+    // O valor é lido como o português do Brasil o escreve.
+    QTest::newRow("vírgula decimal") << u"1500,50"_s << u"01"_s << u" 2250.75"_s;
+    QTest::newRow("ponto de milhar") << u"1.500"_s << u"01"_s << u" 2250"_s;
+    QTest::newRow("milhar e centavos") << u"1.000,00"_s << u"01"_s << u" 1500"_s;
+    QTest::newRow("ponto fora dos grupos de milhar") << u"1.5"_s << u"01"_s << u" 2.25"_s;
     QTest::newRow("negativo") << u"-10"_s << u"01"_s << u"-15"_s;
     QTest::newRow("terço") << u"1"_s << u"02"_s << u" .333333333333333"_s;
     QTest::newRow("valor vazio") << QString() << u"01"_s << QString();
@@ -575,7 +665,7 @@ void TesteMoedas::mesAusenteNaConversao()
     digita(controles(m).Combo2, u"1999"_s);
     QTest::keyClick(controles(m).Combo2, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos().last(), u"Não há este mês/ano inicial na tabela!"_s);
-    QCOMPARE(controles(m).Text5->text(), u"199003"_s);
+    QCOMPARE(controles(m).Text5->text(), u"198603"_s);
     cenario->roteiro.limpa();
     controles(m).Text4->setText(u"antes"_s);
     digita(controles(m).Text1, u"100"_s);
@@ -588,6 +678,7 @@ void TesteMoedas::mesAusenteNaConversao()
     cenario->roteiro.limpa();
     digita(controles(m).Combo2, u"1990"_s);
     QTest::keyClick(controles(m).Combo2, Qt::Key_Return);
+    cenario->roteiro.limpa(); // as buscas do ano pela metade
     digita(controles(m).Text1, u"100"_s);
     QTest::keyClick(controles(m).Text1, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Não há este mês/ano destino na tabela!"_s});

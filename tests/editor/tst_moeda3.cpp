@@ -168,6 +168,9 @@ void TesteMoeda3::semTabelaNaoAbre_data()
     QTest::newRow("tabela é uma pasta")
         << u"tabela é uma pasta"_s
         << u"Não foi possível ler a tabela padrão: o sistema recusou o acesso ao arquivo ou à pasta."_s;
+    QTest::newRow("tabela maior que o limite")
+        << u"tabela maior que o limite"_s
+        << u"Não foi possível ler a tabela padrão: o arquivo passa de 256 MiB, o limite de uma tabela."_s;
 }
 
 void TesteMoeda3::semTabelaNaoAbre()
@@ -187,6 +190,12 @@ void TesteMoeda3::semTabelaNaoAbre()
         apontaPara(cenario->dir.caminho(u"nada.tbl"_s));
     else if (situacao == u"tabela é uma pasta")
         apontaPara(cenario->dir.criaPasta(u"p.tbl"_s));
+    else if (situacao == u"tabela maior que o limite") {
+        // Esparsa: não ocupa o disco, mas tem um byte além do limite.
+        QFile grande(cenario->dir.grava(u"grande.tbl"_s, "01/1986/100\r\n"));
+        QVERIFY(grande.resize(qint64(256) * 1024 * 1024 + 1));
+        apontaPara(grande.fileName());
+    }
 
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});

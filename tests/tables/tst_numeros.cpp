@@ -33,6 +33,8 @@ private slots:
     void escreveNumeroComVirgulaDoC();
     void eNumerico_data();
     void eNumerico();
+    void leValorDigitado_data();
+    void leValorDigitado();
 };
 
 void TesteNumeros::leNumero_data()
@@ -237,6 +239,57 @@ void TesteNumeros::eNumerico()
     QFETCH(QChar, milhar);
     QFETCH(bool, esperado);
     QCOMPARE(valorim::eNumerico(texto, Separadores{decimal, milhar}), esperado);
+}
+
+void TesteNumeros::leValorDigitado_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("milhar");
+    QTest::addColumn<double>("esperado");
+
+    // Vírgula decimal e ponto de milhar: o valor como o usuário o escreve.
+    const auto br = [](const char *nome, const QString &texto, double esperado) {
+        QTest::newRow(nome) << texto << QChar(u',') << QChar(u'.') << esperado;
+    };
+    br("milhar e centavos", u"1.000,00"_s, 1000.0);
+    br("centavos sem milhar", u"1000,50"_s, 1000.5);
+    br("só milhar", u"1.500"_s, 1500.0);
+    br("dois grupos de milhar", u"1.000.000,5"_s, 1000000.5);
+    br("negativo", u"-1.000,5"_s, -1000.5);
+    br("sinal de mais", u"+2,25"_s, 2.25);
+    br("só a parte decimal", u",5"_s, 0.5);
+    br("brancos nas pontas", u" 1.234,5 "_s, 1234.5);
+    br("inteiro", u"1500"_s, 1500.0);
+    // Fora dos grupos de três o idioma não lê: vale a regra de leitura.
+    br("grupo de um", u"1.5"_s, 1.5);
+    br("grupo de quatro", u"1.5000"_s, 1.5);
+    br("primeiro grupo de quatro", u"1000.000"_s, 1000.0);
+    // Fora do teste numérico, a regra de leitura como sempre.
+    br("letras depois", u"12abc"_s, 12.0);
+    br("branco no meio", u"1 500"_s, 1500.0);
+    br("vazio", QString(), 0.0);
+
+    // Ponto decimal e vírgula de milhar (o idioma C): nada muda para o que
+    // esse idioma não escreve.
+    const auto c = [](const char *nome, const QString &texto, double esperado) {
+        QTest::newRow(nome) << texto << QChar(u'.') << QChar(u',') << esperado;
+    };
+    c("C: vírgula que não é de milhar", u"1500,00"_s, 1500.0);
+    c("C: ponto decimal", u"1500.75"_s, 1500.75);
+    c("C: milhar e decimal", u"1,000.25"_s, 1000.25);
+    c("C: modo brasileiro", u"1.000,00"_s, 1.0);
+}
+
+// O valor digitado é lido como o idioma o lê: "1.000,00" não vira 1 nem
+// "1000,50" perde os centavos.
+void TesteNumeros::leValorDigitado()
+{
+    QFETCH(QString, texto);
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, milhar);
+    QFETCH(double, esperado);
+    QCOMPARE(valorim::leValorDigitado(texto, Separadores{decimal, milhar}), esperado);
 }
 
 QTEST_GUILESS_MAIN(TesteNumeros)
