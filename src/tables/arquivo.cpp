@@ -153,6 +153,15 @@ bool anterior(const struct timespec &a, const struct timespec &b)
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
+const struct timespec &modificacao(const struct stat &estado)
+{
+#if defined(Q_OS_DARWIN)
+    return estado.st_mtimespec;
+#else
+    return estado.st_mtim;
+#endif
+}
+
 // Apaga da pasta os temporários que gravações anteriores deixaram para trás
 // (o processo morto no meio, uma queda de energia): só os do padrão deste
 // programa, do mesmo usuário, anteriores a esta gravação e que ninguém está
@@ -175,7 +184,8 @@ void limpaSobras(const QByteArray &pasta, const struct timespec &inicio)
         };
         if (sobra.fd() < 0 || ::fstat(sobra.fd(), &estado) != 0 || !S_ISREG(estado.st_mode)
             || estado.st_nlink != 1 || estado.st_uid != ::geteuid()
-            || !anterior(estado.st_mtim, inicio) || ::flock(sobra.fd(), LOCK_EX | LOCK_NB) != 0)
+            || !anterior(modificacao(estado), inicio)
+            || ::flock(sobra.fd(), LOCK_EX | LOCK_NB) != 0)
             continue;
         // O nome ainda é o do arquivo travado: não virou outro no caminho.
         struct stat doNome
