@@ -245,11 +245,16 @@ void Moeda6::Command2_Click()
                       estilo::exclamacao | estilo::okCancelar)
         == resposta::ok) {
         // Uma tabela de meses ou anos de valores não some só pelo OK: a
-        // confirmação não diz que ela está lá.
+        // confirmação não diz que ela está lá. Um link, mesmo com o alvo
+        // ausente, também é uma tabela que já existe: a gravação passa por
+        // ele, e a pergunta diz para onde ele aponta.
         const QFileInfo existente(caminho);
+        const QString link = existente.isSymLink()
+                                 ? u" (link para "_s + existente.symLinkTarget() + u')'
+                                 : QString();
         const bool substitui =
-            !existente.exists() || existente.isDir()
-            || caixaMensagem(u"A tabela "_s + caminho
+            (!existente.exists() && !existente.isSymLink()) || existente.isDir()
+            || caixaMensagem(u"A tabela "_s + caminho + link
                                  + u" já existe. Substituí-la pela nova tabela de dois meses?"_s,
                              estilo::pergunta | estilo::simNao | estilo::segundoPadrao)
                    == resposta::sim;

@@ -8,10 +8,19 @@
 #include <QRandomGenerator>
 
 #if defined(Q_OS_UNIX)
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <optional>
+
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -85,6 +94,13 @@ public:
         m_fd = -1;
         return ::close(fd) == 0 ? 0 : errno;
     }
+    // Deixa de cuidar do descritor e o devolve.
+    int solta() noexcept
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
 
 private:
     int m_fd;
@@ -101,18 +117,85 @@ void confereLeitura(const struct stat &estado)
 
 // O nome temporário ao lado do destino: oculto, com seis letras ao acaso, e
 // curto o bastante para qualquer nome de destino.
+constexpr char prefixoTemporario[] = ".valorim-";
+constexpr qsizetype letrasDoTemporario = 6;
+
 QByteArray modeloTemporario(const QByteArray &pasta)
 {
-    return pasta + "/.valorim-XXXXXX";
+    return pasta + '/' + prefixoTemporario + QByteArray(letrasDoTemporario, 'X');
 }
 
 QByteArray nomeAoAcaso(const QByteArray &pasta)
 {
     constexpr char letras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QByteArray nome = modeloTemporario(pasta);
-    for (qsizetype i = nome.size() - 6; i < nome.size(); ++i)
+    for (qsizetype i = nome.size() - letrasDoTemporario; i < nome.size(); ++i)
         nome[i] = letras[QRandomGenerator::global()->bounded(int(sizeof letras - 1))];
     return nome;
+}
+
+// O nome é o de um temporário deste programa: o prefixo e seis letras ou
+// algarismos, nada mais.
+bool eTemporario(const char *nome)
+{
+    const qsizetype prefixo = qsizetype(sizeof prefixoTemporario - 1);
+    if (std::strncmp(nome, prefixoTemporario, size_t(prefixo)) != 0
+        || std::strlen(nome) != size_t(prefixo + letrasDoTemporario))
+        return false;
+    for (const char *c = nome + prefixo; *c; ++c)
+        if (!std::isalnum(static_cast<unsigned char>(*c)))
+            return false;
+    return true;
+}
+
+bool anterior(const struct timespec &a, const struct timespec &b)
+{
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+const struct timespec &modificacao(const struct stat &estado)
+{
+#if defined(Q_OS_DARWIN)
+    return estado.st_mtimespec;
+#else
+    return estado.st_mtim;
+#endif
+}
+
+// Apaga da pasta os temporários que gravações anteriores deixaram para trás
+// (o processo morto no meio, uma queda de energia): só os do padrão deste
+// programa, do mesmo usuário, anteriores a esta gravação e que ninguém está
+// usando. Quem grava segura uma trava no seu temporário até a troca; um
+// temporário que se consegue travar não é de ninguém. Qualquer falha aqui só
+// deixa a sobra onde estava.
+void limpaSobras(const QByteArray &pasta, const struct timespec &inicio)
+{
+    DIR *diretorio = ::opendir(pasta.constData());
+    if (!diretorio)
+        return;
+    const int fdPasta = ::dirfd(diretorio);
+    while (const dirent *entrada = ::readdir(diretorio)) {
+        if (!eTemporario(entrada->d_name))
+            continue;
+        Descritor sobra(::openat(fdPasta, entrada->d_name,
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat estado
+        {
+        };
+        if (sobra.fd() < 0 || ::fstat(sobra.fd(), &estado) != 0 || !S_ISREG(estado.st_mode)
+            || estado.st_nlink != 1 || estado.st_uid != ::geteuid()
+            || !anterior(modificacao(estado), inicio)
+            || ::flock(sobra.fd(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        // O nome ainda é o do arquivo travado: não virou outro no caminho.
+        struct stat doNome
+        {
+        };
+        if (::fstatat(fdPasta, entrada->d_name, &doNome, AT_SYMLINK_NOFOLLOW) == 0
+            && doNome.st_dev == estado.st_dev && doNome.st_ino == estado.st_ino)
+            ::unlinkat(fdPasta, entrada->d_name, 0);
+    }
+    ::closedir(diretorio);
 }
 
 mode_t mascaraDoProcesso()
@@ -122,12 +205,12 @@ mode_t mascaraDoProcesso()
     return mascara;
 }
 
-// Escreve tudo, tentando de novo o que a escrita deixou de fora; devolve o
-// errno da falha, 0 quando escreveu tudo.
-int escreveTudo(int fd, const char *dados, qint64 tamanho)
+// Escreve tudo a partir da posição dada, tentando de novo o que a escrita
+// deixou de fora; devolve o errno da falha, 0 quando escreveu tudo.
+int escreveTudo(int fd, const char *dados, qint64 tamanho, qint64 posicao)
 {
     while (tamanho > 0) {
-        const ssize_t escrito = ::write(fd, dados, size_t(tamanho));
+        const ssize_t escrito = ::pwrite(fd, dados, size_t(tamanho), off_t(posicao));
         if (escrito < 0) {
             if (errno == EINTR)
                 continue;
@@ -137,12 +220,43 @@ int escreveTudo(int fd, const char *dados, qint64 tamanho)
             return ENOSPC;
         dados += escrito;
         tamanho -= escrito;
+        posicao += escrito;
     }
     return 0;
 }
 
+// O caminho de fato gravado: o fim da cadeia de links, exista ele ou não.
+// Um link cujo alvo sumiu é gravado através, criando o alvo, como faria um
+// open; ele não vira um arquivo comum no lugar do link.
+QByteArray fimDosLinks(QByteArray caminho)
+{
+    for (int salto = 0; salto < 40; ++salto) {
+        struct stat estado
+        {
+        };
+        if (::lstat(caminho.constData(), &estado) != 0 || !S_ISLNK(estado.st_mode))
+            return caminho;
+        char alvo[PATH_MAX];
+        const ssize_t tamanho = ::readlink(caminho.constData(), alvo, sizeof alvo);
+        if (tamanho <= 0 || size_t(tamanho) >= sizeof alvo)
+            throw Erro(codigo::erroDeAcesso);
+        const QByteArray destino(alvo, tamanho);
+        caminho = destino.startsWith('/') ? destino
+                                          : caminho.left(caminho.lastIndexOf('/') + 1) + destino;
+    }
+    throw Erro(codigo::erroDeAcesso); // links em ciclo
+}
+
+QByteArray pastaDe(const QByteArray &caminho)
+{
+    const qsizetype barra = caminho.lastIndexOf('/');
+    return barra <= 0 ? QByteArray("/") : caminho.left(barra);
+}
+
 // O arquivo novo, ainda sem nome na pasta (O_TMPFILE) ou com um nome
-// temporário que some se ele não chegar ao lugar do antigo.
+// temporário que some se ele não chegar ao lugar do antigo. Fica travado
+// (flock) enquanto existe, para que a limpeza das sobras de outra gravação
+// não o tome por abandonado.
 class ArquivoNovo
 {
 public:
@@ -153,6 +267,7 @@ public:
         const int fd = ::open(pasta.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         if (fd >= 0) {
             m_descritor.toma(fd);
+            (void)::flock(fd, LOCK_EX | LOCK_NB);
             return;
         }
         // Sistemas de arquivos sem O_TMPFILE caem no nome temporário; os
@@ -160,12 +275,31 @@ public:
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             throw Erro(numeroDaGravacao(errno));
 #endif
-        QByteArray modelo = modeloTemporario(pasta);
-        const int fd2 = ::mkostemp(modelo.data(), O_CLOEXEC);
-        if (fd2 < 0)
-            throw Erro(numeroDaGravacao(errno));
-        m_descritor.toma(fd2);
-        m_nome = modelo;
+        for (int tentativa = 0; tentativa < 100; ++tentativa) {
+            QByteArray modelo = modeloTemporario(pasta);
+            const int criado = ::mkostemp(modelo.data(), O_CLOEXEC);
+            if (criado < 0)
+                throw Erro(numeroDaGravacao(errno));
+            Descritor descritor(criado);
+            // Entre criar e travar, a limpeza de outra gravação pode ter
+            // travado este arquivo para apagá-lo: então começa de novo, com
+            // outro nome. Um sistema de arquivos sem travas segue sem elas.
+            if (::flock(criado, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+                continue;
+            struct stat aberto
+            {
+            };
+            struct stat doNome
+            {
+            };
+            if (::fstat(criado, &aberto) == 0 && ::stat(modelo.constData(), &doNome) == 0
+                && doNome.st_ino == aberto.st_ino && doNome.st_dev == aberto.st_dev) {
+                m_descritor.toma(descritor.solta());
+                m_nome = modelo;
+                return;
+            }
+        }
+        throw Erro(codigo::erroDeAcesso);
     }
 
     ~ArquivoNovo()
@@ -181,7 +315,9 @@ public:
         return m_descritor.fd();
     }
 
-    // Dá ao arquivo, ainda aberto, um nome temporário na pasta.
+    // Dá ao arquivo, ainda aberto, um nome temporário na pasta: é o último
+    // passo antes da troca, para que uma morte do processo quase nunca deixe
+    // um nome para trás.
     void daNome()
     {
         if (!m_nome.isEmpty())
@@ -207,18 +343,15 @@ public:
         throw Erro(codigo::erroDeAcesso);
     }
 
-    int fecha()
-    {
-        return m_descritor.fecha();
-    }
-
     // Põe o arquivo no lugar do destino; daí em diante o nome temporário não
-    // existe mais.
+    // existe mais, e fechar o descritor (o conteúdo já foi ao disco) também
+    // solta a trava.
     void trocaPor(const QByteArray &destino)
     {
         if (::rename(m_nome.constData(), destino.constData()) != 0)
             throw Erro(numeroDaGravacao(errno));
         m_nome.clear();
+        m_descritor.fecha();
     }
 
 private:
@@ -226,6 +359,71 @@ private:
     QByteArray m_nome;
     Descritor m_descritor;
 };
+
+// Reserva no disco o espaço do conteúdo novo sem mudar o tamanho nem um
+// byte do arquivo: se falta espaço, a falha vem aqui, com o arquivo intacto.
+void reservaEspaco(int fd, qint64 antigo, const QByteArray &conteudo)
+{
+    const qint64 novo = conteudo.size();
+    // O limite de tamanho de arquivo do processo não passa pela reserva.
+    rlimit limite{};
+    if (::getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY
+        && rlim_t(novo) > limite.rlim_cur)
+        throw Erro(codigo::discoCheio);
+    if (novo == 0)
+        return;
+#if defined(Q_OS_LINUX)
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(novo)) == 0)
+        return;
+    if (errno != EOPNOTSUPP && errno != ENOSYS)
+        throw Erro(numeroDaGravacao(errno));
+#endif
+    // Sem reserva no sistema de arquivos: o que passa do tamanho antigo é
+    // escrito primeiro, depois do fim; se falhar, o arquivo volta ao tamanho
+    // antigo com o conteúdo antigo, e o resto já tem onde ser escrito.
+    if (novo > antigo) {
+        if (const int falha =
+                escreveTudo(fd, conteudo.constData() + antigo, novo - antigo, antigo)) {
+            (void)!::ftruncate(fd, off_t(antigo));
+            throw Erro(numeroDaGravacao(falha));
+        }
+    }
+}
+
+// Grava no próprio arquivo, para não perder o que a troca perderia (outros
+// links físicos, um dono que este processo não pode dar, uma pasta que não
+// aceita arquivo novo). O espaço é reservado antes do primeiro byte mudar.
+void gravaNoLugar(const QByteArray &destino, const QByteArray &conteudo)
+{
+    Descritor arquivo(::open(destino.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (arquivo.fd() < 0)
+        throw Erro(numeroDaGravacao(errno));
+    struct stat estado
+    {
+    };
+    if (::fstat(arquivo.fd(), &estado) != 0 || !S_ISREG(estado.st_mode))
+        throw Erro(codigo::erroDeAcesso);
+    reservaEspaco(arquivo.fd(), estado.st_size, conteudo);
+    if (const int falha = escreveTudo(arquivo.fd(), conteudo.constData(), conteudo.size(), 0))
+        throw Erro(numeroDaGravacao(falha));
+    if (::ftruncate(arquivo.fd(), off_t(conteudo.size())) != 0)
+        throw Erro(numeroDaGravacao(errno));
+    if (::fsync(arquivo.fd()) != 0)
+        throw Erro(numeroDaGravacao(errno));
+    if (const int falha = arquivo.fecha())
+        throw Erro(numeroDaGravacao(falha));
+}
+
+// Leva a pasta ao disco depois da troca, para que o nome novo seja
+// definitivo. A tabela nova já está no lugar e o conteúdo dela no disco: uma
+// pasta que não se deixa abrir (gravável mas não legível) ou que não aceita
+// fsync não desfaz a gravação, e não é contada como falha dela.
+void levaPastaAoDisco(const QByteArray &pasta)
+{
+    const Descritor fdPasta(::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fdPasta.fd() >= 0)
+        (void)::fsync(fdPasta.fd());
+}
 
 #else
 
@@ -307,59 +505,87 @@ void gravaArquivo(const QString &caminho, const QByteArray &conteudo)
     if (caminho.isEmpty())
         throw Erro(codigo::caminhoNaoEncontrado);
 
-    // Um link é seguido: o arquivo que ele aponta é o que muda, e o link fica.
-    QFileInfo info(caminho);
-    if (info.isSymLink() && info.exists())
-        info = QFileInfo(info.canonicalFilePath());
-    const QByteArray destino = QFile::encodeName(info.absoluteFilePath());
-    const QByteArray pasta = QFile::encodeName(info.absolutePath());
+    struct timespec inicio
+    {
+    };
+    ::clock_gettime(CLOCK_REALTIME, &inicio);
+
+    // Um link é seguido, mesmo quando o alvo dele não existe: o arquivo que ele
+    // aponta é o que muda, e o link fica.
+    const QByteArray destino =
+        fimDosLinks(QFile::encodeName(QFileInfo(caminho).absoluteFilePath()));
+    const QByteArray pasta = pastaDe(destino);
 
     struct stat estadoPasta
     {
     };
     if (::stat(pasta.constData(), &estadoPasta) != 0 || !S_ISDIR(estadoPasta.st_mode))
         throw Erro(codigo::caminhoNaoEncontrado);
+    limpaSobras(pasta, inicio);
 
-    // O arquivo novo herda as permissões do antigo; um arquivo que nasce
-    // agora segue a máscara do processo, como num open comum. Pasta,
-    // dispositivo ou FIFO no lugar do destino nunca é trocado por um arquivo.
+    // O arquivo novo herda as permissões, o dono e o grupo do antigo; um
+    // arquivo que nasce agora segue a máscara do processo, como num open
+    // comum. Pasta, dispositivo ou FIFO no lugar do destino nunca é trocado
+    // por um arquivo.
     mode_t modo = 0666 & ~mascaraDoProcesso();
     struct stat estado
     {
     };
-    if (::stat(destino.constData(), &estado) == 0) {
+    const bool existe = ::stat(destino.constData(), &estado) == 0;
+    if (existe) {
         if (!S_ISREG(estado.st_mode))
             throw Erro(codigo::erroDeAcesso);
         // Arquivo sem permissão de escrita fica como está, como num open.
         if (::access(destino.constData(), W_OK) != 0)
             throw Erro(numeroDaGravacao(errno));
         modo = estado.st_mode & 07777;
+        // A troca separaria este nome dos outros links do mesmo arquivo.
+        if (estado.st_nlink > 1) {
+            gravaNoLugar(destino, conteudo);
+            return;
+        }
     } else if (errno != ENOENT) {
         throw Erro(numeroDaGravacao(errno));
     }
 
-    ArquivoNovo novo(pasta);
-    if (::fchmod(novo.fd(), modo) != 0)
+    std::optional<ArquivoNovo> novo;
+    try {
+        novo.emplace(pasta);
+    } catch (const Erro &erro) {
+        // A pasta não aceita arquivo novo, mas o arquivo aceita escrita.
+        if (existe && erro.numero() == codigo::permissaoNegada) {
+            gravaNoLugar(destino, conteudo);
+            return;
+        }
+        throw;
+    }
+    if (existe) {
+        struct stat doNovo
+        {
+        };
+        if (::fstat(novo->fd(), &doNovo) != 0)
+            throw Erro(codigo::erroDeAcesso);
+        // Um dono ou um grupo que este processo não pode dar ao arquivo novo
+        // só fica se o próprio arquivo for gravado.
+        if ((doNovo.st_uid != estado.st_uid || doNovo.st_gid != estado.st_gid)
+            && ::fchown(novo->fd(), estado.st_uid, estado.st_gid) != 0) {
+            novo.reset();
+            gravaNoLugar(destino, conteudo);
+            return;
+        }
+    }
+    if (::fchmod(novo->fd(), modo) != 0)
         throw Erro(numeroDaGravacao(errno));
-    if (const int falha = escreveTudo(novo.fd(), conteudo.constData(), conteudo.size()))
+    if (const int falha = escreveTudo(novo->fd(), conteudo.constData(), conteudo.size(), 0))
         throw Erro(numeroDaGravacao(falha));
     // O conteúdo vai ao disco antes da troca: uma queda de energia deixa o
     // arquivo antigo ou o novo inteiro, nunca um vazio.
-    if (::fsync(novo.fd()) != 0)
+    if (::fsync(novo->fd()) != 0)
         throw Erro(numeroDaGravacao(errno));
-    novo.daNome();
-    if (const int falha = novo.fecha())
-        throw Erro(numeroDaGravacao(falha));
-    novo.trocaPor(destino);
-
-    // A troca de nome só é definitiva quando a pasta também chega ao disco.
-    // Uma pasta que não aceita fsync (EINVAL) não tem o que levar.
-    const int fdPasta = ::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fdPasta < 0)
-        throw Erro(numeroDaGravacao(errno));
-    Descritor descritorPasta(fdPasta);
-    if (::fsync(fdPasta) != 0 && errno != EINVAL)
-        throw Erro(numeroDaGravacao(errno));
+    novo->daNome();
+    novo->trocaPor(destino);
+    // Daqui em diante a gravação aconteceu.
+    levaPastaAoDisco(pasta);
 }
 
 #else

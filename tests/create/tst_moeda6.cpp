@@ -78,6 +78,8 @@ private slots:
     void confirmacaoCancelada();
     void tabelaDeMesmoNome_data();
     void tabelaDeMesmoNome();
+    void tabelaQueELink_data();
+    void tabelaQueELink();
     void pastaRaiz();
     void subpasta();
     void tabelaQueNaoPodeSerGravada_data();
@@ -563,6 +565,49 @@ void TesteMoeda6::tabelaDeMesmoNome()
                               + u" já existe. Substituí-la pela nova tabela de dois meses?"_s}));
     QCOMPARE(cenario->roteiro.mensagens.at(1).estilo, 292);
     QCOMPARE(cenario->dir.le(u"antiga.tbl"_s), depois);
+    confereVoltaAPrincipal();
+}
+
+void TesteMoeda6::tabelaQueELink_data()
+{
+    QTest::addColumn<bool>("alvoExiste");
+    QTest::addColumn<int>("resposta");
+    QTest::newRow("link pendurado, Sim grava através dele") << false << resposta::sim;
+    QTest::newRow("link pendurado, Não nada cria") << false << resposta::nao;
+    QTest::newRow("link para uma tabela, Sim a substitui") << true << resposta::sim;
+}
+
+// Um link no nome da tabela nova é uma tabela que já existe, mesmo com o alvo
+// ausente: a pergunta vem, diz para onde ele aponta, e o Sim grava no alvo,
+// com o link no lugar.
+void TesteMoeda6::tabelaQueELink()
+{
+    QFETCH(bool, alvoExiste);
+    QFETCH(int, resposta);
+    const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
+    const QString alvo = cenario->dir.caminho(u"guardadas/real.tbl"_s);
+    const QByteArray antiga = "01/1980/1\r\n02/1980/2\r\n"_ba;
+    cenario->dir.criaPasta(u"guardadas"_s);
+    if (alvoExiste)
+        cenario->dir.grava(u"guardadas/real.tbl"_s, antiga);
+    QVERIFY(QFile::link(u"../guardadas/real.tbl"_s, pasta + u"/ligada.tbl"_s));
+    const QString caminho = pasta + u"/ligada.tbl"_s;
+    Moeda6 &d = abreDialogo(u"ligada"_s, pasta);
+    preenche(d, u"12"_s, u"1999"_s, u"1,5"_s, u"2"_s);
+    cenario->roteiro.respostas = {resposta::ok, resposta};
+    QTest::keyClick(d.Command2, Qt::Key_Return);
+    QCOMPARE(cenario->roteiro.textos(),
+             (QStringList{u"Confirmar criação da tabela "_s + caminho,
+                          u"A tabela "_s + caminho + u" (link para "_s + alvo
+                              + u") já existe. Substituí-la pela nova tabela de dois meses?"_s}));
+    QCOMPARE(cenario->roteiro.mensagens.at(1).estilo, 292);
+    QVERIFY(QFileInfo(caminho).isSymLink());
+    if (resposta == resposta::sim)
+        QCOMPARE(cenario->dir.le(u"guardadas/real.tbl"_s), "12/1999/1.5\r\n01/2000/2\r\n"_ba);
+    else
+        QVERIFY(!QFile::exists(alvo));
+    QCOMPARE(teste::conteudoDe(cenario->dir.caminho(u"guardadas"_s)),
+             resposta == resposta::sim || alvoExiste ? QStringList{u"real.tbl"_s} : QStringList());
     confereVoltaAPrincipal();
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,7 @@ private slots:
     void gravarListaVazia();
     void caminhoForaDoLatin1();
     void gravarFalhaMantemOEditor();
+    void gravarPorLinkPendurado();
     void cancelarNaoGrava_data();
     void cancelarNaoGrava();
     void naoFechaComODialogoAberto();
@@ -475,6 +477,32 @@ void TesteMoeda3::gravarFalhaMantemOEditor()
     QVERIFY(e.isVisible());
     QCOMPARE(itens(controles(e).List1), tresLinhasLista);
     QVERIFY(!principal.isVisible());
+}
+
+// A tabela padrão é um link, e o alvo dele some com o editor aberto: gravar
+// cria o alvo com as linhas, e o link continua link.
+void TesteMoeda3::gravarPorLinkPendurado()
+{
+    Moedas &principal = moedas();
+    QVERIFY(QTest::qWaitForWindowActive(&principal));
+    cenario->dir.criaPasta(u"guardadas"_s);
+    cenario->dir.grava(u"guardadas/indice.tbl"_s, tresLinhas);
+    const QString link = cenario->dir.caminho(u"ligada.tbl"_s);
+    QVERIFY(QFile::link(u"guardadas/indice.tbl"_s, link));
+    cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(link) + "\r\n");
+    teste::escolheMenu(principal, principal.meditar, principal.editar);
+    QVERIFY(Moeda3::carregado());
+    Moeda3 &e = moeda3();
+    QCOMPARE(itens(e.List1), tresLinhasLista);
+    QVERIFY(QFile::remove(cenario->dir.caminho(u"guardadas/indice.tbl"_s)));
+
+    QTest::mouseClick(e.Command6, Qt::LeftButton);
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), cenario->dir.caminho(u"guardadas/indice.tbl"_s));
+    QCOMPARE(cenario->dir.le(u"guardadas/indice.tbl"_s), tresLinhas);
+    QVERIFY(!e.isVisible());
+    QVERIFY(principal.isVisible());
 }
 
 void TesteMoeda3::cancelarNaoGrava_data()

@@ -230,6 +230,8 @@ private slots:
     void gravacaoQueFalhaNoMeio_data();
     void gravacaoQueFalhaNoMeio();
     void gravacaoQueCabeJusto();
+    void gravacaoNoLugarSemEspaco_data();
+    void gravacaoNoLugarSemEspaco();
     void processoMortoDuranteAGravacao();
     void gravacaoPorUmLink();
     void gravacaoSobreDispositivo();
@@ -333,6 +335,64 @@ void TesteFalhas::gravacaoQueCabeJusto()
     valorim::gravaLinhas(caminho, linhas);
     QCOMPARE(valorim::leLinhas(caminho), linhas);
     QCOMPARE(conteudoDe(pasta), QStringList{u"t.tbl"_s});
+}
+
+void TesteFalhas::gravacaoNoLugarSemEspaco_data()
+{
+    QTest::addColumn<Falta>("falta");
+    QTest::addColumn<qint64>("livre");
+    for (const qint64 livre : {qint64(0), qint64(4096)}) {
+        QTest::addRow("disco cheio, %lld livres", static_cast<long long>(livre))
+            << Falta::discoCheio << livre;
+        QTest::addRow("limite de tamanho, %lld livres", static_cast<long long>(livre))
+            << Falta::limiteDeTamanho << livre;
+    }
+}
+
+// Uma tabela com outro link físico é gravada no próprio arquivo; o espaço do
+// conteúdo novo é reservado antes, e a falta dele deixa as duas tabelas (o
+// mesmo arquivo) byte a byte como estavam.
+void TesteFalhas::gravacaoNoLugarSemEspaco()
+{
+    QFETCH(Falta, falta);
+    QFETCH(qint64, livre);
+    DiretorioTemporario dir;
+    const QString pasta = dir.criaPasta(u"disco"_s);
+    std::optional<DiscoPequeno> disco;
+    if (falta == Falta::discoCheio) {
+        if (geteuid() != 0)
+            QSKIP("montar um tmpfs pequeno precisa do root");
+        disco.emplace(pasta, 512 * 1024);
+        if (disco->semPermissao())
+            QSKIP("este root não pode montar um tmpfs (contêiner sem CAP_SYS_ADMIN)");
+        QVERIFY2(disco->montado(), "o tmpfs não montou");
+    }
+    const QString pastaDoEnchimento = dir.criaPasta(u"disco/enchimento"_s);
+    const QByteArray antigo = bytesDe(linhasDe(3000, 1));
+    const QString caminho = dir.grava(u"disco/t.tbl"_s, antigo);
+    QVERIFY(::link(QFile::encodeName(caminho).constData(),
+                   QFile::encodeName(pasta + u"/mesma.tbl"_s).constData())
+            == 0);
+    const QList<QByteArray> linhas = linhasDe(bufferDoQt * 4, 2);
+
+    int numero = -1;
+    if (falta == Falta::discoCheio) {
+        QVERIFY(disco->enche(pastaDoEnchimento + u"/cheio"_s, livre));
+        numero = numeroDoErro([&] { valorim::gravaLinhas(caminho, linhas); });
+    } else {
+        const valorim::teste::DiscoCheio limite(qint64(antigo.size()) + livre);
+        numero = numeroDoErro([&] { valorim::gravaLinhas(caminho, linhas); });
+    }
+    QCOMPARE(numero, codigo::discoCheio);
+    QCOMPARE(dir.le(u"disco/t.tbl"_s), antigo);
+    QCOMPARE(dir.le(u"disco/mesma.tbl"_s), antigo);
+    QCOMPARE(conteudoDe(pasta), (QStringList{u"enchimento"_s, u"mesma.tbl"_s, u"t.tbl"_s}));
+
+    // Com espaço, a mesma gravação muda os dois nomes, que seguem um arquivo só.
+    QFile::remove(pastaDoEnchimento + u"/cheio"_s);
+    valorim::gravaLinhas(caminho, linhas);
+    QCOMPARE(valorim::leLinhas(pasta + u"/mesma.tbl"_s), linhas);
+    QCOMPARE(QFileInfo(caminho).size(), bytesDe(linhas).size());
 }
 
 // Um filho grava, sem parar, ora uma ora outra tabela de um milhão de
