@@ -595,7 +595,7 @@ void TesteMoeda6::tabelaQueELink()
     Moeda6 &d = abreDialogo(u"ligada"_s, pasta);
     preenche(d, u"12"_s, u"1999"_s, u"1,5"_s, u"2"_s);
     cenario->roteiro.respostas = {resposta::ok, resposta};
-    QTest::keyClick(d.Command2, Qt::Key_Return);
+    QTest::keyClick(controles(d).Command2, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(),
              (QStringList{u"Confirmar criação da tabela "_s + caminho,
                           u"A tabela "_s + caminho + u" (link para "_s + alvo

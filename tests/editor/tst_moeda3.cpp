@@ -490,13 +490,13 @@ void TesteMoeda3::gravarPorLinkPendurado()
     const QString link = cenario->dir.caminho(u"ligada.tbl"_s);
     QVERIFY(QFile::link(u"guardadas/indice.tbl"_s, link));
     cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(link) + "\r\n");
-    teste::escolheMenu(principal, principal.meditar, principal.editar);
+    teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
     QVERIFY(Moeda3::carregado());
     Moeda3 &e = moeda3();
-    QCOMPARE(itens(e.List1), tresLinhasLista);
+    QCOMPARE(itens(controles(e).List1), tresLinhasLista);
     QVERIFY(QFile::remove(cenario->dir.caminho(u"guardadas/indice.tbl"_s)));
 
-    QTest::mouseClick(e.Command6, Qt::LeftButton);
+    QTest::mouseClick(controles(e).Command6, Qt::LeftButton);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(QFileInfo(link).symLinkTarget(), cenario->dir.caminho(u"guardadas/indice.tbl"_s));
