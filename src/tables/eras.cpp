@@ -8,15 +8,15 @@ namespace {
 
 // Cada troca cortou três zeros, menos a de 1970 e a de 1990 (só o nome
 // mudou) e a do real (2750 cruzeiros reais por real).
-constexpr Moeda cruzeiro1942{u"CRUZEIROS", "2750000000000000", false};
-constexpr Moeda cruzeiroNovo{u"CRUZEIROS NOVOS", "2750000000000", false};
-constexpr Moeda cruzeiro1970{u"CRUZEIROS", "2750000000000", false};
-constexpr Moeda cruzado{u"CRUZADOS", "2750000000", false};
-constexpr Moeda cruzadoNovo{u"CRUZADOS NOVOS", "2750000", false};
-constexpr Moeda cruzeiro1990{u"CRUZEIROS", "2750000", false};
-constexpr Moeda cruzeiroReal{u"CRUZEIROS REAIS", "2750", false};
-constexpr Moeda urv{u"URVs", "1", true};
-constexpr Moeda real{u"REAIS", "1", false};
+constexpr Moeda cruzeiro1942{u"CRUZEIROS", u"Cr$", "2750000000000000", false};
+constexpr Moeda cruzeiroNovo{u"CRUZEIROS NOVOS", u"NCr$", "2750000000000", false};
+constexpr Moeda cruzeiro1970{u"CRUZEIROS", u"Cr$", "2750000000000", false};
+constexpr Moeda cruzado{u"CRUZADOS", u"Cz$", "2750000000", false};
+constexpr Moeda cruzadoNovo{u"CRUZADOS NOVOS", u"NCz$", "2750000", false};
+constexpr Moeda cruzeiro1990{u"CRUZEIROS", u"Cr$", "2750000", false};
+constexpr Moeda cruzeiroReal{u"CRUZEIROS REAIS", u"CR$", "2750", false};
+constexpr Moeda urv{u"URVs", u"URV", "1", true};
+constexpr Moeda real{u"REAIS", u"R$", "1", false};
 
 struct Regra
 {

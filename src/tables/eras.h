@@ -8,6 +8,8 @@ namespace valorim::eras {
 struct Moeda
 {
     const char16_t *nome;
+    // O símbolo com que se escreve um valor nela ("Cr$", "NCz$", "R$").
+    const char16_t *simbolo;
     // Unidades desta moeda que formam um real, em decimal ("2750", "1").
     const char *unidadesPorReal;
     // As URVs viraram reais ao par em 1º de julho de 1994: o fator de um mês
