@@ -83,6 +83,10 @@ for lado in 16 22 24 32 48 64 128 256; do
   medidas=$(od -An -tu1 -j16 -N8 "$png" | awk '{ print $3 * 256 + $4, $7 * 256 + $8 }')
   [ "$medidas" = "$lado $lado" ] || falha "$png tem $medidas"
 done
+# O ícone desenha o cifrão em traços: nenhum texto que dependa das fontes.
+if grep -E '<text|font-family' "$raiz/usr/share/icons/hicolor/scalable/apps/$id.svg"; then
+  falha "o ícone SVG depende de fontes"
+fi
 # A entrada do menu aponta o programa e o ícone que o pacote traz.
 entrada="$raiz/usr/share/applications/$id.desktop"
 grep -qx 'Exec=valorim --pasta-de-dados' "$entrada" || falha "Exec errado em $entrada"
