@@ -9,6 +9,8 @@ option(VALORIM_ENDURECIMENTO "Compila com as opções de endurecimento do Debian
 
 set(VALORIM_FLAGS_COMPILACAO)
 set(VALORIM_FLAGS_LIGACAO)
+# Expressão geradora: 1 onde o endurecimento vale (o teste do pacote o confere).
+set(VALORIM_ENDURECIDO 0)
 if(VALORIM_ENDURECIMENTO AND NOT VALORIM_SANITIZADORES AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang"
    AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
   find_program(VALORIM_DPKG_BUILDFLAGS dpkg-buildflags)
@@ -58,6 +60,7 @@ if(VALORIM_ENDURECIMENTO AND NOT VALORIM_SANITIZADORES AND CMAKE_CXX_COMPILER_ID
   endif()
   message(STATUS "Endurecimento: ${VALORIM_FLAGS_COMPILACAO} ${VALORIM_FLAGS_LIGACAO}")
   set(otimizada "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
+  set(VALORIM_ENDURECIDO "$<BOOL:${otimizada}>")
   target_compile_options(valorim_opcoes INTERFACE "$<${otimizada}:${VALORIM_FLAGS_COMPILACAO}>")
   target_link_options(valorim_opcoes INTERFACE "$<${otimizada}:${VALORIM_FLAGS_LIGACAO}>")
 endif()

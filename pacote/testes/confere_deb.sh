@@ -4,8 +4,10 @@
 # desempacotado num Xvfb: de um terminal, com a tabela oficial do IPCA
 # desempacotada como tabela padrão, e depois como a entrada do menu o abre,
 # com uma pasta pessoal vazia, na primeira partida de um usuário novo.
-#   confere_deb.sh CPACKCONFIG JANELAX COMUM.SH DADOS ID VERSAO TABELAS
+#   confere_deb.sh CPACKCONFIG JANELAX COMUM.SH DADOS ID VERSAO TABELAS ENDURECIDO
 # TABELAS: os nomes das tabelas oficiais de dados/, separados por vírgula.
+# ENDURECIDO: 1 quando o programa foi compilado com o endurecimento (não na
+# compilação com sanitizadores nem na de depuração).
 set -euo pipefail
 config=$1
 janelax=$2
@@ -14,6 +16,7 @@ dados=$4
 id=$5
 versao=$6
 IFS=, read -r -a tabelas <<<"$7"
+endurecido=$8
 
 prepara_pasta
 
@@ -64,7 +67,7 @@ done
 # pacote/lintian-overrides, e só ela).
 lintian --fail-on error,warning --display-info "$deb" >"$pasta/lintian.log" 2>&1 ||
   { cat "$pasta/lintian.log" >&2; falha "o lintian reclamou"; }
-if grep -E 'hardening' "$pasta/lintian.log"; then
+if [ "$endurecido" = 1 ] && grep -E 'hardening' "$pasta/lintian.log"; then
   falha "o lintian acha o programa sem endurecimento"
 fi
 
@@ -107,10 +110,12 @@ done
 # Endurecimento do programa instalado: protetor de pilha, funções conferidas
 # do _FORTIFY_SOURCE, RELRO e BIND_NOW, e nenhum RUNPATH.
 programa="$raiz/usr/bin/valorim"
-readelf --wide --dyn-syms "$programa" >"$pasta/simbolos"
-grep -q ' __stack_chk_fail@' "$pasta/simbolos" || falha "sem o protetor de pilha"
-grep -Eq ' __[a-z_]+_chk@' <(grep -v __stack_chk_fail "$pasta/simbolos") ||
-  falha "nenhuma função conferida do _FORTIFY_SOURCE"
+if [ "$endurecido" = 1 ]; then
+  readelf --wide --dyn-syms "$programa" >"$pasta/simbolos"
+  grep -q ' __stack_chk_fail@' "$pasta/simbolos" || falha "sem o protetor de pilha"
+  grep -Eq ' __[a-z_]+_chk@' <(grep -v __stack_chk_fail "$pasta/simbolos") ||
+    falha "nenhuma função conferida do _FORTIFY_SOURCE"
+fi
 readelf --wide --dynamic "$programa" >"$pasta/dinamica"
 if grep -E 'RUNPATH|RPATH' "$pasta/dinamica"; then
   falha "o programa instalado tem RUNPATH"
