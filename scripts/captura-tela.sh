@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Refaz o retrato da janela principal com a tabela do IPCA de 03/1986 a
-# 05/1997 carregada, num Xvfb próprio. Sem argumento grava docs/valorim.png.
+# Refaz o retrato da janela principal com a tabela oficial do IPCA de dados/
+# carregada e uma primeira conta feita, num Xvfb próprio. Sem argumento grava
+# docs/valorim.png.
 #   scripts/captura-tela.sh [ARQUIVO.png]
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -17,24 +18,32 @@ trap 'fecha_tudo; rm -rf "$pasta"' EXIT
 trap 'exit 130' INT TERM HUP
 mkdir "$pasta/tabelas" "$pasta/trabalho"
 
-# As linhas de 03/1986 a 05/1997 da tabela oficial do IPCA (dados/): fatores
-# em reais, com as trocas de moeda embutidas.
-awk -F / '{ n = $2 * 12 + $1 } n >= 1986 * 12 + 3 && n <= 1997 * 12 + 5' \
-  "$raiz/dados/ipca.tbl" >"$pasta/tabelas/indices.tbl"
-printf '%s\r\n' "$pasta/tabelas/indices.tbl" >"$pasta/trabalho/padrao.tab"
+# A tabela oficial, como a primeira partida pelo menu a copia para a pasta de
+# dados do usuário.
+cp "$raiz/dados/ipca.tbl" "$pasta/tabelas/ipca.tbl"
+printf '%s\r\n' "$pasta/tabelas/ipca.tbl" >"$pasta/trabalho/padrao.tab"
 
 abre_tela "$pasta"
 cd "$pasta/trabalho"
 abre_valorim "$build/src/valorim"
 
-# Com a tabela terminada em 1997 o programa avisa que ela está desatualizada:
+# Depois do último mês da tabela o programa avisa que ela está desatualizada:
 # são duas janelas "Valorim", e a caixa de aviso é a de menor área.
-janelas=$("$janelax" espera Valorim 2 20)
-principal=$(awk '{ print $2 * $3, $1 }' <<<"$janelas" | sort -n | tail -n 1 | cut -d ' ' -f 2)
-aviso=$(awk '{ print $2 * $3, $1 }' <<<"$janelas" | sort -n | head -n 1 | cut -d ' ' -f 2)
-"$janelax" fecha "$aviso"
-restante=$("$janelax" espera Valorim 1 10)
-[ "${restante%% *}" = "$principal" ] || { echo "sobrou a janela errada" >&2; exit 1; }
+ultimo=$(tail -n 1 "$pasta/tabelas/ipca.tbl" | awk -F / '{ print $2 $1 }')
+if [ "$(date +%Y%m)" -gt "$ultimo" ]; then
+  janelas=$("$janelax" espera Valorim 2 20)
+  principal=$(awk '{ print $2 * $3, $1 }' <<<"$janelas" | sort -n | tail -n 1 | cut -d ' ' -f 2)
+  aviso=$(awk '{ print $2 * $3, $1 }' <<<"$janelas" | sort -n | head -n 1 | cut -d ' ' -f 2)
+  "$janelax" fecha "$aviso"
+fi
+read -r principal _ altura < <("$janelax" espera Valorim 1 10)
+# Uma primeira conta: um clique na caixa do valor (3000, 1680 twips, na área
+# de 4320 twips abaixo do menu), 1500 e Enter.
+read -r x y < <("$janelax" posicao "$principal")
+"$janelax" clica $((x + 250)) $((y + altura - 288 + 122))
+"$janelax" foco "$principal" 10
+"$janelax" digita 1500
+"$janelax" teclas Return
 # Tempo para a janela principal se redesenhar onde a caixa estava.
 sleep 1
 mkdir -p "$(dirname "$saida")"

@@ -1,8 +1,43 @@
 #include "app/aparencia.h"
+#include "app/configuracao.h"
 #include "app/plataforma.h"
 #include "conversion/moedas.h"
+#include "tables/pastadados.h"
 
 #include <QApplication>
+#include <QDir>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A entrada do menu do desktop abre o programa com esta opção: ele trabalha
+// na pasta de dados do usuário, preparada na primeira vez com cópias
+// editáveis das tabelas oficiais. Aberto de um terminal, sem a opção, ele
+// trabalha no diretório atual, como sempre.
+constexpr auto opcaoPastaDeDados = "--pasta-de-dados";
+
+void entraNaPastaDeDados()
+{
+    const QString pasta = valorim::pastaDeDadosDoUsuario();
+    const QString oficiais =
+        QDir(QCoreApplication::applicationDirPath())
+            .filePath(QString::fromUtf8(valorim::configuracao::tabelasOficiais));
+    const valorim::PreparoDaPasta preparo =
+        valorim::preparaPastaDeDados(pasta, QDir::cleanPath(oficiais), u"ipca.tbl"_s);
+    for (const QString &falha : preparo.falhas)
+        valorim::caixaMensagem(falha, 48);
+    for (const QString &novidade : preparo.novidades)
+        valorim::caixaMensagem(novidade, 0);
+    if (preparo.pronta && !QDir::setCurrent(pasta))
+        valorim::caixaMensagem(
+            u"Não foi possível entrar na pasta de dados %1. O programa abre no "
+            u"diretório atual, %2."_s.arg(QDir::toNativeSeparators(pasta),
+                                          QDir::toNativeSeparators(QDir::currentPath())),
+            48);
+}
+
+} // namespace
 
 #if defined(Q_OS_UNIX)
 #include <csignal>
@@ -19,6 +54,8 @@ int main(int argc, char *argv[])
 #endif
     QApplication aplicacao(argc, argv);
     valorim::configuraAplicacao(aplicacao);
+    if (QCoreApplication::arguments().contains(QString::fromLatin1(opcaoPastaDeDados)))
+        entraNaPastaDeDados();
     valorim::moedas();
     // Um erro na carga da tabela pode ter encerrado o programa antes do laço.
     if (valorim::programaEncerrado())

@@ -18,6 +18,8 @@
 //                                          Shift_L+1 aperta as duas juntas
 //   janelax digita TEXTO                   digita o texto (letras minúsculas,
 //                                          algarismos, vírgula, ponto, branco)
+//   janelax diferenca A.png B.png X Y L A  escreve quantos pontos do retângulo
+//                                          diferem entre as duas imagens
 //
 // Cliques e teclas passam pela extensão XTest: chegam ao programa como os do
 // usuário, na janela sob o ponteiro ou na que tem o foco.
@@ -330,6 +332,23 @@ int digita(Display *tela, const std::string &texto)
     return teclas(tela, ponteiros.data(), static_cast<int>(ponteiros.size()));
 }
 
+int diferenca(const char *primeira, const char *segunda, int x, int y, int largura, int altura)
+{
+    const QImage a(QString::fromLocal8Bit(primeira));
+    const QImage b(QString::fromLocal8Bit(segunda));
+    if (a.isNull() || b.isNull() || a.size() != b.size()) {
+        std::fprintf(stderr, "janelax: imagens ilegíveis ou de tamanhos diferentes\n");
+        return 1;
+    }
+    const QRect area = QRect(x, y, largura, altura).intersected(a.rect());
+    long pontos = 0;
+    for (int linha = area.top(); linha <= area.bottom(); ++linha)
+        for (int coluna = area.left(); coluna <= area.right(); ++coluna)
+            pontos += a.pixel(coluna, linha) != b.pixel(coluna, linha);
+    std::printf("%ld\n", pontos);
+    return 0;
+}
+
 int uso()
 {
     std::fprintf(stderr, "uso: janelax espera NOME QUANTAS SEGUNDOS [LxA]\n"
@@ -339,7 +358,8 @@ int uso()
                          "     janelax posicao ID\n"
                          "     janelax clica X Y\n"
                          "     janelax teclas NOME...\n"
-                         "     janelax digita TEXTO\n");
+                         "     janelax digita TEXTO\n"
+                         "     janelax diferenca A.png B.png X Y L A\n");
     return 2;
 }
 
@@ -379,6 +399,9 @@ int main(int argc, char *argv[])
         resultado = teclas(tela, argv + 2, argc - 2);
     else if (comando == "digita" && argc == 3)
         resultado = digita(tela, argv[2]);
+    else if (comando == "diferenca" && argc == 8)
+        resultado = diferenca(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]),
+                              std::atoi(argv[6]), std::atoi(argv[7]));
     else
         resultado = uso();
     XCloseDisplay(tela);
