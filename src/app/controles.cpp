@@ -28,6 +28,8 @@ bool fimDeLinha(QChar c)
 // linha da tabela ou de um caminho.
 class SoUmaLinha : public QValidator
 {
+    Q_OBJECT
+
 public:
     using QValidator::QValidator;
 
@@ -55,6 +57,8 @@ public:
 // texto em vez de se juntar a ele.
 class SelecionaAoFocar : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit SelecionaAoFocar(QComboBox *caixa)
         : QObject(caixa)
@@ -197,3 +201,5 @@ QListWidget *criaLista(QWidget *pai, const QString &nome, const QString &nomeAce
 }
 
 } // namespace valorim
+
+#include "controles.moc"

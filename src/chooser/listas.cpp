@@ -4,7 +4,6 @@
 #include "tables/erro.h"
 #include "tables/sistema.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>

@@ -13,7 +13,6 @@
 #include "tables/sistema.h"
 #include "tables/validacao.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
