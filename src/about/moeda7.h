@@ -22,9 +22,10 @@ protected:
 private:
     // Os controles, com os nomes de controle (os testes os acham pelo nome), e
     // os tratadores dos eventos deles.
-    QGroupBox *Frame1;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
-    QPushButton *Command1;
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+    QPushButton *Command1 = nullptr;
     void Command1_Click();
 };
 

@@ -29,6 +29,8 @@ bool fimDeLinha(QChar c)
 // linha da tabela ou de um caminho.
 class SoUmaLinha : public QValidator
 {
+    Q_OBJECT
+
 public:
     using QValidator::QValidator;
 
@@ -78,6 +80,8 @@ private:
 // texto em vez de se juntar a ele.
 class SelecionaAoFocar : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit SelecionaAoFocar(QComboBox *caixa)
         : QObject(caixa)
@@ -221,3 +225,5 @@ QListWidget *criaLista(QWidget *pai, const QString &nome, const QString &nomeAce
 }
 
 } // namespace valorim
+
+#include "controles.moc"

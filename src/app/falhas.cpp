@@ -7,31 +7,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
 
-int numeroDaFalha(std::error_code falha)
-{
-    const std::error_condition condicao = falha.default_error_condition();
-    if (condicao == std::errc::permission_denied || condicao == std::errc::operation_not_permitted
-        || condicao == std::errc::read_only_file_system)
-        return codigo::permissaoNegada;
-    if (condicao == std::errc::no_such_file_or_directory)
-        return codigo::arquivoNaoEncontrado;
-    if (condicao == std::errc::not_a_directory)
-        return codigo::caminhoNaoEncontrado;
-    if (condicao == std::errc::file_exists || condicao == std::errc::is_a_directory
-        || condicao == std::errc::directory_not_empty)
-        return codigo::arquivoJaExiste;
-    if (condicao == std::errc::no_space_on_device)
-        return codigo::discoCheio;
-    if (condicao == std::errc::invalid_argument || condicao == std::errc::filename_too_long
-        || condicao == std::errc::illegal_byte_sequence)
-        return codigo::nomeInvalido;
-    if (condicao == std::errc::io_error)
-        return codigo::erroNoDispositivo;
-    if (condicao == std::errc::no_such_device || condicao == std::errc::no_such_device_or_address)
-        return codigo::dispositivoIndisponivel;
-    return codigo::erroDeAcesso;
-}
-
 QString motivoDaFalha(int numero)
 {
     switch (numero) {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPointer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,6 +20,8 @@ QList<QWidget *> &registro()
 // filho dela: some com a janela.
 class FocoGuardado : public QObject
 {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
     QPointer<QWidget> controle;
@@ -124,3 +125,5 @@ void esqueceJanela(QWidget *janela)
 } // namespace detalhe
 
 } // namespace valorim
+
+#include "janela.moc"

@@ -23,8 +23,8 @@ int caixaMensagemReal(const QString &texto, int estilo)
     caixa.setWindowTitle(u"Valorim"_s);
     caixa.setText(texto);
     caixa.setWindowModality(Qt::ApplicationModal);
-    switch (estilo & 0xF0) {
-    case 16:
+    switch (estilo & estilo::icone) {
+    case estilo::critico:
         caixa.setIcon(QMessageBox::Critical);
         break;
     case estilo::pergunta:
@@ -33,7 +33,7 @@ int caixaMensagemReal(const QString &texto, int estilo)
     case estilo::exclamacao:
         caixa.setIcon(QMessageBox::Warning);
         break;
-    case 64:
+    case estilo::informacao:
         caixa.setIcon(QMessageBox::Information);
         break;
     default:
@@ -48,10 +48,10 @@ int caixaMensagemReal(const QString &texto, int estilo)
         int resposta;
     };
     QList<Botao> botoes;
-    if ((estilo & 0xF) == estilo::okCancelar)
+    if ((estilo & estilo::botoes) == estilo::okCancelar)
         botoes = {{u"OK"_s, QMessageBox::AcceptRole, resposta::ok},
                   {u"Cancelar"_s, QMessageBox::RejectRole, resposta::cancelar}};
-    else if ((estilo & 0xF) == estilo::simNao)
+    else if ((estilo & estilo::botoes) == estilo::simNao)
         botoes = {{u"Sim"_s, QMessageBox::YesRole, resposta::sim},
                   {u"Não"_s, QMessageBox::NoRole, resposta::nao}};
     else

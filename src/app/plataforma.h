@@ -18,9 +18,13 @@ namespace valorim {
 namespace estilo {
 inline constexpr int ok = 0;
 inline constexpr int okCancelar = 1;
+inline constexpr int botoes = 0xF; // a parte do estilo que escolhe os botões
 inline constexpr int simNao = 4;
+inline constexpr int critico = 16;
 inline constexpr int pergunta = 32;
 inline constexpr int exclamacao = 48;
+inline constexpr int informacao = 64;
+inline constexpr int icone = 0xF0; // a parte do estilo que escolhe o ícone
 inline constexpr int segundoPadrao = 256;
 } // namespace estilo
 namespace resposta {

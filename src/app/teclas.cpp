@@ -51,9 +51,9 @@ int codigoTecla(const QKeyEvent &evento)
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
         return (tecladoNumerico ? tecla::tecladoZero : tecla::zero) + (k - Qt::Key_0);
     if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return 65 + (k - Qt::Key_A);
+        return tecla::letraA + (k - Qt::Key_A);
     if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
-        return 112 + (k - Qt::Key_F1);
+        return tecla::f1 + (k - Qt::Key_F1);
     switch (k) {
     case Qt::Key_Backspace:
         return tecla::backspace;
@@ -85,13 +85,13 @@ int codigoTecla(const QKeyEvent &evento)
     case Qt::Key_Space:
         return tecla::espaco;
     case Qt::Key_PageUp:
-        return 33;
+        return tecla::paginaAcima;
     case Qt::Key_PageDown:
-        return 34;
+        return tecla::paginaAbaixo;
     case Qt::Key_End:
-        return 35;
+        return tecla::fim;
     case Qt::Key_Home:
-        return 36;
+        return tecla::inicio;
     case Qt::Key_Left:
         return tecla::esquerda;
     case Qt::Key_Up:
@@ -101,15 +101,15 @@ int codigoTecla(const QKeyEvent &evento)
     case Qt::Key_Down:
         return tecla::abaixo;
     case Qt::Key_Insert:
-        return 45;
+        return tecla::insert;
     case Qt::Key_Delete:
         return tecla::del;
     case Qt::Key_Minus:
-        return 189;
+        return tecla::menos;
     case Qt::Key_Period:
-        return 190;
+        return tecla::ponto;
     case Qt::Key_Comma:
-        return 188;
+        return tecla::virgula;
     default:
         return 0;
     }
@@ -119,6 +119,8 @@ namespace {
 
 class FiltroKeyDown : public QObject
 {
+    Q_OBJECT
+
 public:
     FiltroKeyDown(QWidget *controle, std::function<void(int)> tratador)
         : QObject(controle)
@@ -156,3 +158,5 @@ void aoPressionarTecla(QWidget *controle, std::function<void(int)> tratador)
 }
 
 } // namespace valorim
+
+#include "teclas.moc"

@@ -73,6 +73,25 @@ inline bool eNumerico(const QString &texto)
     return eNumerico(QStringView(texto), separadoresNumericos());
 }
 
+// O aviso da principal e do editor quando a tabela padrão apontada não existe.
+inline const QString semArquivoPadrao = QStringLiteral("Arquivo definido como padrão não existe!");
+
+// O aviso de um nome recusado pela verificação de nomes; oQue é "tabela" ou
+// "pasta". Vazio para um nome aceito.
+inline QString nomeRecusado(ResultadoNome resultado, const QString &oQue)
+{
+    switch (resultado) {
+    case ResultadoNome::vazio:
+        return QStringLiteral("Digite o nome da ") + oQue + QStringLiteral(" a ser criada!");
+    case ResultadoNome::caractereProibido:
+        return QStringLiteral("Não pode haver . / \\ | : * < \" > no nome da ") + oQue
+               + QStringLiteral("!");
+    case ResultadoNome::aceito:
+        break;
+    }
+    return QString();
+}
+
 // A verificação de índice com os separadores do usuário.
 inline IndiceValidado validaIndice(const QString &texto)
 {

@@ -2,8 +2,8 @@
 
 #include "app/falhas.h"
 #include "tables/erro.h"
+#include "tables/sistema.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -17,11 +17,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
-
-std::filesystem::path caminhoNativo(const QString &caminho)
-{
-    return std::filesystem::path(caminho.toStdU16String());
-}
 
 namespace {
 

@@ -5,12 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <filesystem>
-
 namespace valorim {
-
-// O caminho como o sistema de arquivos o recebe.
-std::filesystem::path caminhoNativo(const QString &caminho);
 
 // Lista de unidades: os volumes montados que guardam arquivos de verdade
 // (sem /proc, /sys e afins). Cada item é a raiz de um volume. Change (o sinal

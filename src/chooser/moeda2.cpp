@@ -4,40 +4,23 @@
 #include "app/falhas.h"
 #include "app/plataforma.h"
 #include "app/teclas.h"
+#include "app/textos.h"
 #include "chooser/listas.h"
 #include "chooser/moeda5.h"
 #include "create/moeda6.h"
 #include "tables/erro.h"
 #include "tables/padrao.h"
+#include "tables/sistema.h"
 #include "tables/validacao.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <filesystem>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
-
-namespace {
-
-// Apaga o arquivo; devolve o número da falha, ou 0.
-int apagaArquivo(const QString &caminho)
-{
-    const std::filesystem::path arquivo = caminhoNativo(caminho);
-    std::error_code falha;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(arquivo, falha)))
-        return codigo::erroDeAcesso;
-    if (std::filesystem::remove(arquivo, falha))
-        return 0;
-    return falha ? numeroDaFalha(falha) : codigo::arquivoNaoEncontrado;
-}
-
-} // namespace
 
 Moeda2 &moeda2()
 {
@@ -291,8 +274,10 @@ void Moeda2::Command4_Click()
     // Na raiz o caminho já termina no separador.
     if (pasta.endsWith(QDir::separator()))
         pasta.chop(1);
-    if (const int falha = apagaArquivo(pasta + QDir::separator() + File1->arquivoSelecionado())) {
-        caixaMensagem(mensagemDeFalha(u"apagar a tabela"_s, falha), estilo::exclamacao);
+    try {
+        apagaArquivo(pasta + QDir::separator() + File1->arquivoSelecionado());
+    } catch (const Erro &erro) {
+        caixaMensagem(mensagemDeFalha(u"apagar a tabela"_s, erro.numero()), estilo::exclamacao);
         return;
     }
     File1->atualiza();
@@ -306,11 +291,11 @@ void Moeda2::Text1_KeyDown(int codigo)
     if (codigo == tecla::enter) {
         switch (validaNome(Text1->text())) {
         case ResultadoNome::vazio:
-            caixaMensagem(u"Digite o nome da tabela a ser criada!"_s, estilo::exclamacao);
+            caixaMensagem(nomeRecusado(ResultadoNome::vazio, u"tabela"_s), estilo::exclamacao);
             Text1->setFocus();
             return;
         case ResultadoNome::caractereProibido:
-            caixaMensagem(u"Não pode haver . / \\ | : * < \" > no nome da tabela!"_s,
+            caixaMensagem(nomeRecusado(ResultadoNome::caractereProibido, u"tabela"_s),
                           estilo::exclamacao);
             return;
         case ResultadoNome::aceito:

@@ -57,12 +57,13 @@ protected:
 private:
     // Os controles, com os nomes de controle (os testes os acham pelo nome), e
     // os tratadores dos eventos deles.
-    QPushButton *Command1, *Command2, *Command3, *Command4;
-    QLineEdit *Text1;
-    ListaArquivos *File1;
-    ListaPastas *Dir1;
-    ListaUnidades *Drive1;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    ListaArquivos *File1 = nullptr;
+    ListaPastas *Dir1 = nullptr;
+    ListaUnidades *Drive1 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr, *Label6 = nullptr;
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

@@ -4,36 +4,19 @@
 #include "app/falhas.h"
 #include "app/plataforma.h"
 #include "app/teclas.h"
-#include "chooser/listas.h"
+#include "app/textos.h"
 #include "chooser/moeda2.h"
+#include "tables/erro.h"
+#include "tables/sistema.h"
 #include "tables/validacao.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <filesystem>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
-
-namespace {
-
-// Cria a pasta dentro da pasta dada, sem passar pelo diretório atual;
-// devolve o número da falha, ou 0.
-int criaPasta(const QString &dentroDe, const QString &nome)
-{
-    const std::filesystem::path pasta = caminhoNativo(dentroDe) / caminhoNativo(nome);
-    std::error_code falha;
-    if (std::filesystem::exists(std::filesystem::symlink_status(pasta, falha)))
-        return codigo::arquivoJaExiste;
-    if (std::filesystem::create_directory(pasta, falha))
-        return 0;
-    return falha ? numeroDaFalha(falha) : codigo::arquivoJaExiste;
-}
-
-} // namespace
 
 Moeda5 &moeda5()
 {
@@ -82,19 +65,21 @@ void Moeda5::Command1_Click()
     const QString nome = Text1->text();
     switch (validaNome(nome)) {
     case ResultadoNome::vazio:
-        caixaMensagem(u"Digite o nome da pasta a ser criada!"_s, estilo::exclamacao);
+        caixaMensagem(nomeRecusado(ResultadoNome::vazio, u"pasta"_s), estilo::exclamacao);
         Text1->setFocus();
         return;
     case ResultadoNome::caractereProibido:
-        caixaMensagem(u"Não pode haver . / \\ | : * < \" > no nome da pasta!"_s,
+        caixaMensagem(nomeRecusado(ResultadoNome::caractereProibido, u"pasta"_s),
                       estilo::exclamacao);
         return;
     case ResultadoNome::aceito:
         break;
     }
     Moeda2 &escolhedor = moeda2();
-    if (const int falha = criaPasta(escolhedor.pastaMostrada(), nome)) {
-        caixaMensagem(mensagemDeFalha(u"criar a pasta"_s, falha), estilo::exclamacao);
+    try {
+        criaPasta(escolhedor.pastaMostrada(), nome);
+    } catch (const Erro &erro) {
+        caixaMensagem(mensagemDeFalha(u"criar a pasta"_s, erro.numero()), estilo::exclamacao);
         return;
     }
     descarrega();

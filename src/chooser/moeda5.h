@@ -24,9 +24,9 @@ protected:
 private:
     // Os controles, com os nomes de controle (os testes os acham pelo nome), e
     // os tratadores dos eventos deles.
-    QPushButton *Command1, *Command2;
-    QLineEdit *Text1;
-    QLabel *Label1, *Label2;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr;
     void Command1_Click();
     void Command2_Click();
     void Text1_KeyDown(int codigo);

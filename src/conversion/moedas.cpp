@@ -31,7 +31,6 @@ namespace {
 // Maior caminho que o rótulo da tabela padrão mostra inteiro.
 constexpr qsizetype maiorCaminhoVisivel = 67;
 
-const QString mensagemSemArquivo = u"Arquivo definido como padrão não existe!"_s;
 const QString mensagemInicialAusente = u"Não há este mês/ano inicial na tabela!"_s;
 const QString mensagemDestinoAusente = u"Não há este mês/ano destino na tabela!"_s;
 
@@ -293,7 +292,7 @@ void Moedas::semTabela()
 void Moedas::falhaNaTabela(int numero)
 {
     if (numero == codigo::arquivoNaoEncontrado) {
-        caixaMensagem(mensagemSemArquivo, estilo::exclamacao);
+        caixaMensagem(semArquivoPadrao, estilo::exclamacao);
         semTabela();
         return;
     }

@@ -47,14 +47,19 @@ protected:
 private:
     // Os controles, com os nomes de controle (os testes os acham pelo nome), e
     // os tratadores dos eventos deles.
-    QGroupBox *Frame1, *Frame2, *Frame3;
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
-    QComboBox *Combo1, *Combo2;
-    QPushButton *Command1;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
-    QLabel *Label10, *Label11, *Label12, *Label13, *Label14, *Label15;
-    QMenu *marquivo, *meditar, *majuda;
-    QAction *defTabela, *sair, *criar, *editar, *apagar, *ajuda;
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
+              *Text5 = nullptr, *Text6 = nullptr;
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+           *Label9 = nullptr;
+    QLabel *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr,
+           *Label14 = nullptr, *Label15 = nullptr;
+    QMenu *marquivo = nullptr, *meditar = nullptr, *majuda = nullptr;
+    QAction *defTabela = nullptr, *sair = nullptr, *criar = nullptr, *editar = nullptr,
+            *apagar = nullptr, *ajuda = nullptr;
     void Combo1_Click();
     void Combo1_KeyDown(int codigo);
     void Combo2_Click();

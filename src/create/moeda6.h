@@ -29,9 +29,11 @@ protected:
 private:
     // Os controles, com os nomes de controle (os testes os acham pelo nome), e
     // os tratadores dos eventos deles.
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *text5, *Text6;
-    QPushButton *Command1, *Command2;
-    QLabel *label1, *Label2, *Label3, *Label4, *Label5, *Label6;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
+              *text5 = nullptr, *Text6 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QLabel *label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr, *Label6 = nullptr;
     void Text1_KeyDown(int codigo);
     void Text2_KeyDown(int codigo);
     void Text3_KeyDown(int codigo);

@@ -1,6 +1,7 @@
 #include "editor/insercao.h"
 
 #include "app/textos.h"
+#include "tables/linha.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,8 +32,7 @@ MesIncluido mudaAno(MesIncluido mes, const QString &anoVizinho, int passo)
 
 MesIncluido mesDepois(const QString &ultimaLinha)
 {
-    const QString mesVizinho = ultimaLinha.left(2);
-    const QString anoVizinho = ultimaLinha.mid(3, 4);
+    const auto [mesVizinho, anoVizinho, indice] = camposDaLinha(ultimaLinha);
     const double valor = numero(mesVizinho);
     MesIncluido novo{QString(), anoVizinho};
     if (valor < 9)
@@ -52,8 +52,7 @@ MesIncluido mesDepois(const QString &ultimaLinha)
 
 MesIncluido mesAntes(const QString &primeiraLinha)
 {
-    const QString mesVizinho = primeiraLinha.left(2);
-    const QString anoVizinho = primeiraLinha.mid(3, 4);
+    const auto [mesVizinho, anoVizinho, indice] = camposDaLinha(primeiraLinha);
     const double valor = numero(mesVizinho);
     MesIncluido novo{QString(), anoVizinho};
     if (valor > 1 && valor < 11)

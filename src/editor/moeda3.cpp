@@ -146,7 +146,7 @@ void Moeda3::carregaLista()
         linhas = leLinhas(Text1->text());
     } catch (const Erro &erro) {
         if (erro.numero() == codigo::arquivoNaoEncontrado)
-            caixaMensagem(u"Arquivo definido como padrão não existe!"_s, estilo::exclamacao);
+            caixaMensagem(semArquivoPadrao, estilo::exclamacao);
         else
             caixaMensagem(mensagemDeFalha(u"ler a tabela padrão"_s, erro.numero()),
                           estilo::exclamacao);

@@ -47,10 +47,11 @@ protected:
 private:
     // Os controles, com os nomes de controle (os testes os acham pelo nome), e
     // os tratadores dos eventos deles.
-    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
-    QListWidget *List1;
-    QLineEdit *Text1;
-    QLabel *énovo, *Label1;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                *Command5 = nullptr, *Command6 = nullptr;
+    QListWidget *List1 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QLabel *énovo = nullptr, *Label1 = nullptr;
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

@@ -5,6 +5,7 @@
 #include "app/teclas.h"
 #include "app/textos.h"
 #include "editor/moeda3.h"
+#include "tables/linha.h"
 #include "tables/tabela.h"
 
 #include <QLabel>
@@ -57,15 +58,13 @@ Moeda4::Moeda4(Chave)
 void Moeda4::abreLinha(const QString &linha)
 {
     mostraEFoca(this);
-    // Posições fixas da linha: mês nos caracteres 1 e 2, ano de 4 a 7, índice
-    // do 9 em diante; mais curtos, ou vazios, numa linha mais curta.
-    const QString indice = linha.mid(8);
+    const CamposDaLinha campos = camposDaLinha(linha);
     linhaNova = false;
-    Text1->setText(linha.left(2));
-    Text2->setText(linha.mid(3, 4));
-    Text3->setText(indice);
+    Text1->setText(campos.mes);
+    Text2->setText(campos.ano);
+    Text3->setText(campos.indice);
     Text3->setFocus();
-    Label4->setText(indice);
+    Label4->setText(campos.indice);
 }
 
 void Moeda4::abreLinhaNova(const QString &mes, const QString &ano, bool noFim)

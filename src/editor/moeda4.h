@@ -37,9 +37,10 @@ protected:
 private:
     // Os controles, com os nomes de controle (os testes os acham pelo nome), e
     // os tratadores dos eventos deles.
-    QPushButton *Command1, *Command2;
-    QLineEdit *Text1, *Text2, *Text3;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr;
     void Command1_Click();
     void Command2_Click();
     void Text3_KeyDown(int codigo);

@@ -1,6 +1,7 @@
 #include "tables/arquivo.h"
 
 #include "tables/erro.h"
+#include "tables/sistema.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,41 +34,20 @@ namespace {
 
 #if defined(Q_OS_UNIX)
 
-// Número de uma falha do sistema numa leitura.
+// Número de uma falha do sistema numa leitura: uma pasta do caminho que é
+// arquivo ou sumiu também é arquivo ausente.
 int numeroDaLeitura(int falha)
 {
-    switch (falha) {
-    case ENOENT:
-    case ENOTDIR: // uma pasta do caminho é arquivo ou sumiu: também ausente
-        return codigo::arquivoNaoEncontrado;
-    case EACCES:
-    case EPERM:
-        return codigo::permissaoNegada;
-    default:
-        return codigo::erroDeAcesso;
-    }
+    const int numero = numeroDoSistema(falha);
+    return numero == codigo::caminhoNaoEncontrado ? codigo::arquivoNaoEncontrado : numero;
 }
 
-// Número de uma falha do sistema numa gravação. Faltar espaço é disco cheio
-// não importa quanto já foi escrito; o limite de tamanho de arquivo e a cota
-// do usuário chegam ao usuário do mesmo jeito.
+// Número de uma falha do sistema numa gravação: sem o arquivo, é a pasta que
+// falta. Faltar espaço é disco cheio não importa quanto já foi escrito.
 int numeroDaGravacao(int falha)
 {
-    switch (falha) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return codigo::discoCheio;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return codigo::permissaoNegada;
-    case ENOENT:
-    case ENOTDIR:
-        return codigo::caminhoNaoEncontrado;
-    default:
-        return codigo::erroDeAcesso;
-    }
+    const int numero = numeroDoSistema(falha);
+    return numero == codigo::arquivoNaoEncontrado ? codigo::caminhoNaoEncontrado : numero;
 }
 
 // Fecha o descritor ao sair do escopo, a menos que já tenha sido fechado.

@@ -9,7 +9,10 @@ namespace codigo {
 inline constexpr int argumentoInvalido = 5;
 inline constexpr int estouro = 6; // também: arquivo maior que qualquer tabela
 inline constexpr int divisaoPorZero = 11;
+inline constexpr int nomeInvalido = 52;
 inline constexpr int arquivoNaoEncontrado = 53;
+inline constexpr int erroNoDispositivo = 57;
+inline constexpr int arquivoJaExiste = 58;
 inline constexpr int discoCheio = 61;
 inline constexpr int leituraAlemDoFim = 62;
 inline constexpr int dispositivoIndisponivel = 68;

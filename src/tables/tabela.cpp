@@ -2,6 +2,7 @@
 
 #include "tables/arquivo.h"
 #include "tables/erro.h"
+#include "tables/linha.h"
 
 #include <algorithm>
 #include <bit>
@@ -94,7 +95,8 @@ FaixaTabela leFaixa(const QByteArray &texto)
     const qsizetype l = texto.lastIndexOf('/'); // contado de 0: L - 1
     if (l < 7)
         throw Erro(codigo::argumentoInvalido);
-    return {texto.left(2), texto.mid(3, 4), texto.mid(l - 7, 2), texto.mid(l - 4, 4)};
+    const CamposDaLinha primeira = camposDaLinha(texto);
+    return {primeira.mes, primeira.ano, texto.mid(l - 7, 2), texto.mid(l - 4, 4)};
 }
 
 std::optional<QByteArray> buscaIndice(const QByteArray &texto, const QByteArray &mes,
@@ -115,10 +117,10 @@ std::optional<QByteArray> buscaIndice(const QByteArray &texto, const QByteArray 
     const qsizetype p = procura(texto, chave, 0);
     if (p < 0)
         return std::nullopt;
-    const qsizetype tamanho = fimDaLinha(texto, p) - p - 8;
+    const qsizetype tamanho = fimDaLinha(texto, p) - p - posicao::indice;
     if (tamanho < 0)
         throw Erro(codigo::argumentoInvalido);
-    return texto.mid(p + 8, tamanho);
+    return texto.mid(p + posicao::indice, tamanho);
 }
 
 QList<QByteArray> leLinhas(const QString &caminho)

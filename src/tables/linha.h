@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtGlobal>
+
+// A disposição de uma linha da tabela, "MM/AAAA/índice": o mês nos
+// caracteres 1 e 2, o ano de 4 a 7 e o índice do 9 em diante. Numa linha
+// mais curta os campos ficam mais curtos, ou vazios. Vale para o texto de 8
+// bits (QByteArray) e para o da lista do editor (QString).
+
+namespace valorim {
+
+namespace posicao {
+inline constexpr qsizetype mes = 0;
+inline constexpr qsizetype tamanhoMes = 2;
+inline constexpr qsizetype ano = 3;
+inline constexpr qsizetype tamanhoAno = 4;
+inline constexpr qsizetype indice = 8;
+} // namespace posicao
+
+template <class Texto>
+struct CamposDaLinha
+{
+    Texto mes;
+    Texto ano;
+    Texto indice;
+};
+
+template <class Texto>
+CamposDaLinha<Texto> camposDaLinha(const Texto &linha)
+{
+    return {linha.mid(posicao::mes, posicao::tamanhoMes),
+            linha.mid(posicao::ano, posicao::tamanhoAno), linha.mid(posicao::indice)};
+}
+
+} // namespace valorim
