@@ -541,7 +541,8 @@ Tipo palpite(const std::vector<Ponto> &pontos)
 Serie le(std::string_view bytes)
 {
     if (bytes.size() > tamanhoMaximo)
-        throw ErroSerie("o arquivo tem " + megabytes(bytes.size()) + ", mais que o limite de "
+        throw ErroSerie("o arquivo tem " + megabytes(bytes.size()) + " ("
+                        + std::to_string(bytes.size()) + " bytes), mais que o limite de "
                         + megabytes(tamanhoMaximo) + " para uma série mensal");
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
