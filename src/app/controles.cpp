@@ -75,9 +75,14 @@ private:
     bool m_doUsuario = false;
 };
 
-// Uma caixa de combinação seleciona o texto inteiro ao receber o foco, venha
-// ele do Tab, do programa ou de um clique: o que se digita depois substitui o
-// texto em vez de se juntar a ele.
+// Uma caixa de combinação seleciona o texto inteiro quando o foco chega a ela
+// pelo Tab, por um clique ou pelo programa (a janela mostrada, um setFocus):
+// o que se digita depois substitui o texto em vez de se juntar a ele. Quando
+// o foco só volta, porque a janela, que continuou à vista, fica ativa de novo
+// depois de uma caixa de mensagem, ou porque a lista suspensa ou o menu
+// fechou, o texto fica como estava, com o cursor onde estava: o ano digitado
+// algarismo por algarismo entre as mensagens da busca não é substituído pelo
+// algarismo seguinte.
 class SelecionaAoFocar : public QObject
 {
     Q_OBJECT
@@ -99,17 +104,29 @@ public:
     {
         const QEvent::Type tipo = evento->type();
         if (objeto == m_caixa && tipo == QEvent::FocusIn) {
+            const Qt::FocusReason razao = static_cast<QFocusEvent *>(evento)->reason();
+            const bool volta = razao == Qt::PopupFocusReason || razao == Qt::MenuBarFocusReason
+                               || (razao == Qt::ActiveWindowFocusReason && m_janelaSaiu);
+            m_janelaSaiu = false;
             // O clique que trouxe o foco põe o cursor no lugar dele ao
             // soltar o botão: a seleção espera por isso.
-            if (static_cast<QFocusEvent *>(evento)->reason() == Qt::MouseFocusReason)
+            if (razao == Qt::MouseFocusReason)
                 m_cliqueTrouxeFoco = true;
-            else
+            else if (!volta)
                 m_texto->selectAll();
         } else if (objeto == m_texto && tipo == QEvent::MouseButtonRelease && m_cliqueTrouxeFoco) {
             m_cliqueTrouxeFoco = false;
             m_texto->selectAll();
         } else if (objeto == m_caixa && tipo == QEvent::FocusOut) {
             m_cliqueTrouxeFoco = false;
+            // Outra janela ficou ativa por cima desta (uma caixa de
+            // mensagem): o foco que voltar com a ativação é só uma volta.
+            m_janelaSaiu =
+                static_cast<QFocusEvent *>(evento)->reason() == Qt::ActiveWindowFocusReason;
+        } else if (objeto == m_caixa && tipo == QEvent::Show) {
+            // A janela escondida e mostrada de novo pelo programa traz o foco
+            // como uma mudança do programa.
+            m_janelaSaiu = false;
         }
         return false;
     }
@@ -118,6 +135,7 @@ private:
     QComboBox *m_caixa;
     QLineEdit *m_texto;
     bool m_cliqueTrouxeFoco = false;
+    bool m_janelaSaiu = false;
 };
 
 } // namespace

@@ -59,8 +59,10 @@ void deixaLegivelDesabilitada(QWidget *controle);
 
 // Caixa de combinação com texto editável e lista. Seu Click (o sinal
 // activated) vem só de o usuário escolher um item da lista: digitar, Enter no
-// texto, completar ou sair da caixa não escolhem nada. Ao receber o foco, de
-// qualquer jeito, a caixa seleciona o texto inteiro.
+// texto, completar ou sair da caixa não escolhem nada. Ao receber o foco pelo
+// Tab, por um clique ou pelo programa, a caixa seleciona o texto inteiro; não
+// quando o foco só volta a ela, ao fechar uma caixa de mensagem, a lista
+// suspensa ou o menu.
 QComboBox *criaCombo(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
                      QRect geometria);
 

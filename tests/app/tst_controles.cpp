@@ -1,6 +1,7 @@
 #include "app/aparencia.h"
 #include "app/controles.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -25,6 +26,8 @@ private slots:
     void rotuloMostraTextoComoEsta();
     void comboSelecionaTudoAoReceberFoco_data();
     void comboSelecionaTudoAoReceberFoco();
+    void comboQuandoOFocoVolta_data();
+    void comboQuandoOFocoVolta();
     void caixaDesabilitadaLegivel();
     void caixaGuardaUmaLinhaSo_data();
     void caixaGuardaUmaLinhaSo();
@@ -68,8 +71,9 @@ void TesteControles::comboSelecionaTudoAoReceberFoco_data()
     QTest::newRow("por um clique") << u"clique"_s;
 }
 
-// O foco entra na caixa de qualquer jeito e o que se digita substitui o texto
-// que estava lá, em vez de se juntar a ele ("19861990").
+// O foco levado à caixa (pelo programa, pelo Tab ou por um clique) seleciona
+// o texto: o que se digita substitui o que estava lá, em vez de se juntar a
+// ele ("19861990").
 void TesteControles::comboSelecionaTudoAoReceberFoco()
 {
     QFETCH(QString, como);
@@ -95,6 +99,66 @@ void TesteControles::comboSelecionaTudoAoReceberFoco()
 
     QTest::keyClicks(caixa, u"1990"_s);
     QCOMPARE(caixa->currentText(), u"1990"_s);
+}
+
+void TesteControles::comboQuandoOFocoVolta_data()
+{
+    QTest::addColumn<QString>("como");
+    QTest::addColumn<bool>("seleciona");
+    QTest::newRow("volta de uma caixa de mensagem") << u"mensagem"_s << false;
+    QTest::newRow("volta da lista suspensa") << u"lista"_s << false;
+    QTest::newRow("janela escondida e mostrada de novo") << u"mostrada"_s << true;
+    QTest::newRow("pelo Shift+Tab") << u"shift-tab"_s << true;
+}
+
+// Com "19" digitado, o foco sai da caixa e volta. Quando só volta (a janela
+// fica ativa de novo depois de uma caixa de mensagem por cima dela, ou a
+// lista fecha), o texto fica sem seleção e o próximo algarismo se junta a
+// ele ("1996"); quando o foco é levado até ela, o texto é selecionado e
+// substituído.
+void TesteControles::comboQuandoOFocoVolta()
+{
+    QFETCH(QString, como);
+    QFETCH(bool, seleciona);
+    QWidget janela;
+    QLineEdit *antes = criaCaixaTexto(&janela, u"Text1"_s, u"Antes"_s, twips(0, 0, 1500, 315));
+    QComboBox *caixa = criaCombo(&janela, u"Combo2"_s, u"Ano"_s, twips(0, 600, 1500, 330));
+    caixa->addItems({u"1986"_s, u"1987"_s});
+    caixa->setEditText(u"1986"_s);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    caixa->setFocus();
+    QTRY_VERIFY(caixa->hasFocus());
+    QTest::keyClicks(caixa, u"19"_s);
+    QCOMPARE(caixa->currentText(), u"19"_s);
+    QVERIFY(!caixa->lineEdit()->hasSelectedText());
+
+    if (como == u"mensagem") {
+        QWidget mensagem;
+        mensagem.setWindowTitle(u"Valorim"_s);
+        mensagem.show();
+        QApplication::setActiveWindow(&mensagem);
+        QTRY_VERIFY(!caixa->hasFocus());
+        mensagem.hide();
+        QApplication::setActiveWindow(&janela);
+    } else if (como == u"lista") {
+        caixa->showPopup();
+        QTRY_VERIFY(caixa->view()->isVisible());
+        QTest::keyClick(caixa->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!caixa->view()->isVisible());
+    } else if (como == u"mostrada") {
+        janela.hide();
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+    } else {
+        antes->setFocus();
+        QTRY_VERIFY(antes->hasFocus());
+        QTest::keyClick(antes, Qt::Key_Backtab);
+    }
+    QTRY_VERIFY(caixa->hasFocus());
+    QCOMPARE(caixa->lineEdit()->selectedText(), seleciona ? u"19"_s : QString());
+    QTest::keyClicks(caixa, u"96"_s);
+    QCOMPARE(caixa->currentText(), seleciona ? u"96"_s : u"1996"_s);
 }
 
 namespace {

@@ -8,6 +8,9 @@
 //                                          escreve "id largura altura" de cada
 //                                          uma, da de baixo para a de cima
 //   janelax foco ID SEGUNDOS               espera o foco do teclado na janela
+//   janelax foca ID                        dá o foco do teclado à janela, como o
+//                                          gerenciador de janelas faz quando
+//                                          uma caixa de mensagem fecha
 //   janelax fecha ID                       manda WM_DELETE_WINDOW, como o X da
 //                                          barra de título
 //   janelax captura ID ARQUIVO.png         grava a imagem da janela
@@ -153,6 +156,20 @@ int foco(Display *tela, Window janela, double segundos)
         }
         std::this_thread::sleep_for(milliseconds(20));
     }
+}
+
+// Sem gerenciador de janelas, quando uma caixa de mensagem fecha o foco do X
+// não volta sozinho à janela de baixo: é o gerenciador quem o devolve.
+int foca(Display *tela, Window janela)
+{
+    s_erroX = false;
+    XSetInputFocus(tela, janela, RevertToParent, CurrentTime);
+    XSync(tela, False);
+    if (s_erroX) {
+        std::fprintf(stderr, "janelax: não deu para dar o foco à janela %lu\n", janela);
+        return 1;
+    }
+    return 0;
 }
 
 int fecha(Display *tela, Window janela)
@@ -353,6 +370,7 @@ int uso()
 {
     std::fprintf(stderr, "uso: janelax espera NOME QUANTAS SEGUNDOS [LxA]\n"
                          "     janelax foco ID SEGUNDOS\n"
+                         "     janelax foca ID\n"
                          "     janelax fecha ID\n"
                          "     janelax captura ID ARQUIVO.png\n"
                          "     janelax posicao ID\n"
@@ -387,6 +405,8 @@ int main(int argc, char *argv[])
                                std::strtod(argv[4], nullptr), largura, altura);
     } else if (comando == "foco" && argc == 4)
         resultado = foco(tela, std::strtoul(argv[2], nullptr, 0), std::strtod(argv[3], nullptr));
+    else if (comando == "foca" && argc == 3)
+        resultado = foca(tela, std::strtoul(argv[2], nullptr, 0));
     else if (comando == "fecha" && argc == 3)
         resultado = fecha(tela, std::strtoul(argv[2], nullptr, 0));
     else if (comando == "captura" && argc == 4)
