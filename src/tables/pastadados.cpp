@@ -3,6 +3,7 @@
 #include "tables/arquivo.h"
 #include "tables/erro.h"
 #include "tables/padrao.h"
+#include "tables/sistema.h"
 #include "tables/tabela.h"
 
 #include <QCryptographicHash>
@@ -23,36 +24,11 @@ namespace {
 
 const QString nomeDasEnviadas = u".enviadas"_s;
 
-// O motivo de uma falha de arquivo, em palavras.
-QString motivo(int numero)
-{
-    switch (numero) {
-    case codigo::arquivoNaoEncontrado:
-        return u"o arquivo não existe"_s;
-    case codigo::caminhoNaoEncontrado:
-        return u"a pasta não existe"_s;
-    case codigo::permissaoNegada:
-        return u"permissão negada"_s;
-    case codigo::discoCheio:
-        return u"disco cheio"_s;
-    case codigo::estouro:
-        return u"arquivo grande demais"_s;
-    default:
-        return u"erro %1"_s.arg(numero);
-    }
-}
-
 QString motivo(const std::error_code &erro)
 {
-    if (erro == std::errc::permission_denied || erro == std::errc::operation_not_permitted)
-        return u"permissão negada"_s;
     if (erro == std::errc::file_exists || erro == std::errc::not_a_directory)
         return u"um arquivo ocupa o lugar de uma pasta no caminho"_s;
-    if (erro == std::errc::no_space_on_device)
-        return u"disco cheio"_s;
-    if (erro == std::errc::read_only_file_system)
-        return u"o disco é só de leitura"_s;
-    return QString::fromLocal8Bit(erro.message());
+    return motivoDaFalha(numeroDaFalha(erro));
 }
 
 QByteArray digital(const QByteArray &conteudo)
@@ -121,7 +97,8 @@ PreparoDaPasta preparaPastaDeDados(const QString &pasta, const QString &oficiais
         preparo.falhas << u"Não foi possível criar a pasta de dados do Valorim, %1 (%2). O "
                           u"programa abre no diretório atual, %3, sem as cópias das tabelas "
                           u"oficiais."_s.arg(QDir::toNativeSeparators(pasta),
-                                             erro ? motivo(erro) : motivo(codigo::erroDeAcesso),
+                                             erro ? motivo(erro)
+                                                  : motivoDaFalha(codigo::erroDeAcesso),
                                              QDir::toNativeSeparators(QDir::currentPath()));
         return preparo;
     }
@@ -145,7 +122,7 @@ PreparoDaPasta preparaPastaDeDados(const QString &pasta, const QString &oficiais
         // nada se sobrescreve.
         preparo.falhas << u"Não foi possível ler %1 (%2): as cópias que diferem das tabelas "
                           u"oficiais ficam como estão."_s.arg(
-                              QDir::toNativeSeparators(caminhoEnviadas), motivo(e.numero()));
+                              QDir::toNativeSeparators(caminhoEnviadas), motivoDaFalha(e.numero()));
     }
     const QMap<QString, QByteArray> antes = enviadas;
 
@@ -180,7 +157,7 @@ PreparoDaPasta preparaPastaDeDados(const QString &pasta, const QString &oficiais
         } catch (const Erro &e) {
             preparo.falhas << u"Não foi possível copiar a tabela oficial %1 para a pasta de "
                               u"dados %2 (%3)."_s.arg(nome, QDir::toNativeSeparators(pasta),
-                                                      motivo(e.numero()));
+                                                      motivoDaFalha(e.numero()));
         }
     }
     if (!aoLado.isEmpty()) {
@@ -196,7 +173,8 @@ PreparoDaPasta preparaPastaDeDados(const QString &pasta, const QString &oficiais
         } catch (const Erro &e) {
             preparo.falhas << u"Não foi possível gravar %1 (%2): na próxima partida as tabelas "
                               u"oficiais serão comparadas de novo."_s.arg(
-                                  QDir::toNativeSeparators(caminhoEnviadas), motivo(e.numero()));
+                                  QDir::toNativeSeparators(caminhoEnviadas),
+                                  motivoDaFalha(e.numero()));
         }
     }
 
@@ -209,7 +187,7 @@ PreparoDaPasta preparaPastaDeDados(const QString &pasta, const QString &oficiais
         } catch (const Erro &e) {
             preparo.falhas << u"Não foi possível gravar o padrao.tab na pasta de dados %1 (%2). "
                               u"Defina a tabela padrão pelo menu Arquivo."_s.arg(
-                                  QDir::toNativeSeparators(pasta), motivo(e.numero()));
+                                  QDir::toNativeSeparators(pasta), motivoDaFalha(e.numero()));
         }
     }
     return preparo;

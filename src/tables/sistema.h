@@ -22,6 +22,10 @@ int numeroDoSistema(int falha);
 // O mesmo para uma falha do std::filesystem.
 int numeroDaFalha(std::error_code falha);
 
+// O motivo de uma falha pelo número de erro, em palavras, minúsculas e sem
+// ponto: "permissão negada". O único texto de cada número.
+QString motivoDaFalha(int numero);
+
 // Apaga o arquivo. Uma pasta não se apaga por aqui (erro 75); um arquivo que
 // não existe é erro 53.
 void apagaArquivo(const QString &caminho);

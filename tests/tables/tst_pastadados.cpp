@@ -219,7 +219,7 @@ void TestePastaDados::falhas()
     QVERIFY(!preparo.falhas.isEmpty());
     QVERIFY2(preparo.falhas[0].contains(mensagem), qPrintable(preparo.falhas.join(u'\n')));
     if (caso == u"disco-cheio"_s)
-        QVERIFY2(preparo.falhas[0].contains(u"(disco cheio)"_s), qPrintable(preparo.falhas[0]));
+        QVERIFY2(preparo.falhas[0].contains(u"(o disco está cheio)"_s), qPrintable(preparo.falhas[0]));
     // Sem cópia do IPCA, nenhum padrao.tab aponta uma tabela que não existe.
     if (!pasta.isEmpty() && pronta)
         QCOMPARE(conteudoDe(pasta), conteudo);
