@@ -6,10 +6,12 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace valorim {
+
+class ListaDeLinhas;
+class ModeloDeLinhas;
 
 // Editor da tabela padrão: lista as linhas do arquivo, muda o índice de um
 // mês, inclui um mês numa das pontas, apaga a primeira ou a última linha e
@@ -40,6 +42,11 @@ public:
     void reselecionaLinhaAtual();
     void tiraLinhaIncluida(bool noFim);
 
+    // Anexa linhas prontas ("MM/AAAA/valor", sem fim de linha) depois da
+    // última, sem gravar. Sem memória para elas, uma mensagem diz isso e a
+    // lista fica como estava.
+    void acrescentaLinhas(const QList<QByteArray> &linhas);
+
 protected:
     void Form_Load() override;
     void Form_Unload() override;
@@ -48,7 +55,7 @@ private:
     // Os controles, com os nomes de controle (os testes os acham pelo nome), e
     // os tratadores dos eventos deles.
     QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
-    QListWidget *List1;
+    ListaDeLinhas *List1;
     QLineEdit *Text1;
     QLabel *énovo, *Label1;
     void Command1_Click();
@@ -62,6 +69,12 @@ private:
 
     void incluiNaPonta(bool noFim);
     bool semLinha(const QString &oQue);
+    void semMemoria();
+
+    // As linhas que a lista mostra, como o arquivo as traz.
+    ModeloDeLinhas *m_linhas;
+    // A linha que o diálogo de valor mostra e em que ele escreve.
+    int m_linhaDoDialogo = -1;
 
     // Falso enquanto a tabela de Text1 não foi lida: o caminho da
     // configuração faltou ou a tabela não se deixou ler.

@@ -178,11 +178,11 @@ void TesteMoeda4::okNaLinhaExistente()
     if (depois.isEmpty()) {
         QVERIFY(dialogoAberto());
         QCOMPARE(QApplication::focusWidget(), controles(d).Text3);
-        QCOMPARE(controles(*e).List1->item(0)->text(), linha);
+        QCOMPARE(controles(*e).List1->texto(0), linha);
     } else {
         QVERIFY(!dialogoAberto());
         QVERIFY(Moeda4::carregado()); // só escondido
-        QCOMPARE(controles(*e).List1->item(0)->text(), depois);
+        QCOMPARE(controles(*e).List1->texto(0), depois);
         QCOMPARE(controles(*e).List1->currentRow(), 0);
         QVERIFY(QTest::qWaitForWindowActive(e));
         QCOMPARE(QApplication::focusWidget(), controles(*e).List1);
@@ -314,7 +314,7 @@ void TesteMoeda4::okNaLinhaNova()
     if (depois.isEmpty()) {
         QVERIFY(dialogoAberto());
         QCOMPARE(controles(*e).List1->count(), 4);
-        QCOMPARE(controles(*e).List1->currentItem()->text(), QString());
+        QCOMPARE(controles(*e).List1->texto(controles(*e).List1->currentRow()), QString());
         return;
     }
     QVERIFY(!dialogoAberto());
@@ -417,7 +417,7 @@ void TesteMoeda4::passosDoMes()
     QCOMPARE(controles(d).Label5->text(), noFim ? u"no fim"_s : u"no começo"_s);
     QCOMPARE(controles(*e).List1->count(), 3);
     QCOMPARE(controles(*e).List1->currentRow(), noFim ? 2 : 0);
-    QCOMPARE(controles(*e).List1->currentItem()->text(), QString());
+    QCOMPARE(controles(*e).List1->texto(controles(*e).List1->currentRow()), QString());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
