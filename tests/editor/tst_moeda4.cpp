@@ -192,20 +192,24 @@ void TesteMoeda4::okNaLinhaExistente()
 
 void TesteMoeda4::cancelarEFecharNaLinhaExistente_data()
 {
-    QTest::addColumn<bool>("caixaDeFechar");
-    QTest::newRow("Cancelar") << false;
-    QTest::newRow("caixa de fechar") << true;
+    QTest::addColumn<QString>("como");
+    QTest::newRow("Cancelar") << u"Cancelar"_s;
+    QTest::newRow("caixa de fechar") << u"caixa de fechar"_s;
+    QTest::newRow("Escape") << u"Escape"_s;
 }
 
 void TesteMoeda4::cancelarEFecharNaLinhaExistente()
 {
-    QFETCH(bool, caixaDeFechar);
+    QFETCH(QString, como);
+    const bool caixaDeFechar = como == u"caixa de fechar"_s;
     Moeda3 *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
     Moeda4 &d = abreDialogo(*e, 1);
     digita(controles(d).Text3, u"99"_s);
     if (caixaDeFechar)
         d.close();
+    else if (como == u"Escape"_s)
+        QTest::keyClick(controles(d).Text3, Qt::Key_Escape);
     else
         QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
@@ -328,17 +332,17 @@ void TesteMoeda4::okNaLinhaNova()
 void TesteMoeda4::sairDaInclusaoDevolveALista_data()
 {
     QTest::addColumn<int>("linha");
-    QTest::addColumn<bool>("caixaDeFechar");
-    QTest::newRow("Cancelar, no fim") << 2 << false;
-    QTest::newRow("Cancelar, no começo") << 0 << false;
-    QTest::newRow("caixa de fechar, no fim") << 2 << true;
-    QTest::newRow("caixa de fechar, no começo") << 0 << true;
+    QTest::addColumn<QString>("como");
+    for (const QString &como : {u"Cancelar"_s, u"caixa de fechar"_s, u"Escape"_s}) {
+        QTest::addRow("%s, no fim", qPrintable(como)) << 2 << como;
+        QTest::addRow("%s, no começo", qPrintable(como)) << 0 << como;
+    }
 }
 
 void TesteMoeda4::sairDaInclusaoDevolveALista()
 {
     QFETCH(int, linha);
-    QFETCH(bool, caixaDeFechar);
+    QFETCH(QString, como);
     Moeda3 *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
     controles(*e).List1->setCurrentRow(linha);
@@ -346,8 +350,10 @@ void TesteMoeda4::sairDaInclusaoDevolveALista()
     QVERIFY(dialogoAberto());
     QCOMPARE(controles(*e).List1->count(), 4);
     QTest::keyClicks(controles(moeda4()).Text3, u"7"_s);
-    if (caixaDeFechar)
+    if (como == u"caixa de fechar"_s)
         moeda4().close();
+    else if (como == u"Escape"_s)
+        QTest::keyClick(controles(moeda4()).Text3, Qt::Key_Escape);
     else
         QTest::mouseClick(controles(moeda4()).Command2, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
