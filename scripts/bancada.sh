@@ -17,6 +17,9 @@ echo "== Biblioteca de tabelas"
 "$build/bench/bancada_tabelas" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_color=false
 echo
+echo "== Editor de tabelas"
+"$build/bench/bancada_editor" 1000000
+echo
 echo "== Partida ($vezes vezes cada, medianas)"
 bash "$raiz/bench/partida.sh" "$build/bench/partida" "$build/src/valorim" \
   "$build/bench/janela_nua" "$vezes"

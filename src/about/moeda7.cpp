@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -53,6 +54,9 @@ Moeda7::Moeda7(Chave)
 
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &Moeda7::Command1_Click);
+    // Escape fecha como o botão.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
+            &Moeda7::Command1_Click);
 }
 
 void Moeda7::Command1_Click()

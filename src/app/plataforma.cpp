@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -63,7 +64,12 @@ int caixaMensagemReal(const QString &texto, int estilo)
     const qsizetype padrao = (estilo & estilo::segundoPadrao) && criados.size() > 1 ? 1 : 0;
     caixa.setDefaultButton(criados[padrao]);
     caixa.setEscapeButton(criados.last());
+    // O teclado volta à janela que estava ativa quando a caixa abriu, também
+    // onde nenhum gerenciador de janelas o devolve.
+    const QPointer<QWidget> ativa = QApplication::activeWindow();
     caixa.exec();
+    if (ativa && ativa->isVisible() && ativa->isEnabled())
+        ativa->activateWindow();
     const qsizetype escolhido = criados.indexOf(caixa.clickedButton());
     return botoes[escolhido < 0 ? botoes.size() - 1 : escolhido].resposta;
 }

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QPushButton>
 
 #include <algorithm>
@@ -70,14 +71,16 @@ void Moedas::criaMenu()
         return menu;
     };
     menuBar()->setObjectName(u"menuBar"_s);
-    marquivo = submenu(u"marquivo"_s, u"Arquivo"_s);
+    // A letra depois do "&" fica sublinhada e abre o menu com Alt; a legenda
+    // que se vê e o nome acessível não a têm.
+    marquivo = submenu(u"marquivo"_s, u"&Arquivo"_s);
     defTabela = item(marquivo, u"defTabela"_s, u"Definir Tabela Padrão"_s);
     sair = item(marquivo, u"sair"_s, u"Sair"_s);
-    meditar = submenu(u"meditar"_s, u"Editar"_s);
+    meditar = submenu(u"meditar"_s, u"&Editar"_s);
     criar = item(meditar, u"criar"_s, u"Criar tabela"_s);
     editar = item(meditar, u"editar"_s, u"Editar tabela padrão"_s);
     apagar = item(meditar, u"apagar"_s, u"Apagar tabelas"_s);
-    majuda = submenu(u"majuda"_s, u"Ajuda"_s);
+    majuda = submenu(u"majuda"_s, u"A&juda"_s);
     ajuda = item(majuda, u"ajuda"_s, u"Ajuda"_s);
 
     connect(defTabela, &QAction::triggered, this, &Moedas::defTabela_Click);
@@ -86,6 +89,9 @@ void Moedas::criaMenu()
     connect(editar, &QAction::triggered, this, &Moedas::editar_Click);
     connect(apagar, &QAction::triggered, this, &Moedas::apagar_Click);
     connect(ajuda, &QAction::triggered, this, &Moedas::ajuda_Click);
+    // F10 abre a barra de menus, pelo primeiro.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(marquivo->menuAction()); });
 }
 
 void Moedas::criaControles()

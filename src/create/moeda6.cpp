@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -114,6 +115,9 @@ Moeda6::Moeda6(Chave)
     aoPressionarTecla(Text3, [this](int codigo) { Text3_KeyDown(codigo); });
     aoPressionarTecla(Text6, [this](int codigo) { Text6_KeyDown(codigo); });
     connect(Command1, &QPushButton::clicked, this, &Moeda6::Command1_Click);
+    // Escape sai como "Cancelar", de onde estiver o foco.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
+            &Moeda6::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Moeda6::Command2_Click);
 }
 

@@ -7,15 +7,18 @@
 #include "app/textos.h"
 #include "chooser/moeda2.h"
 #include "editor/insercao.h"
+#include "editor/linhas.h"
 #include "editor/moeda4.h"
+#include "tables/arquivo.h"
 #include "tables/erro.h"
 #include "tables/padrao.h"
 #include "tables/tabela.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
+
+#include <new>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,6 +28,12 @@ namespace {
 
 const QString sim = u"sim"_s;
 const QString nao = u"nao"_s;
+
+// Os códigos das teclas de página, de fim e de início.
+constexpr int teclaPaginaAcima = 33;
+constexpr int teclaPaginaAbaixo = 34;
+constexpr int teclaFim = 35;
+constexpr int teclaInicio = 36;
 
 // Volta à janela principal: toda saída do editor a mostra e a habilita, porque
 // o escolhedor a desabilita quando é carregado, também a pedido do editor.
@@ -50,7 +59,10 @@ Moeda3::Moeda3(Chave)
     Command4 = criaBotao(this, u"Command4"_s, u"Apagar"_s, twips(3240, 1920, 1215, 375));
     Command3 = criaBotao(this, u"Command3"_s, u"Modificar"_s, twips(3240, 1440, 1215, 375));
     Command2 = criaBotao(this, u"Command2"_s, u"Adicionar"_s, twips(3240, 960, 1215, 375));
-    List1 = criaLista(this, u"List1"_s, u"Linhas da tabela"_s, twips(240, 960, 2535, 2790));
+    List1 = criaControle<ListaDeLinhas>(this, u"List1"_s, twips(240, 960, 2535, 2790));
+    List1->setAccessibleName(u"Linhas da tabela"_s);
+    m_linhas = new ModeloDeLinhas(List1);
+    List1->setModel(m_linhas);
     Command1 =
         criaBotao(this, u"Command1"_s, u"Trocar Tabela Padrão"_s, twips(4800, 240, 2175, 300));
     Text1 = criaCaixaTexto(this, u"Text1"_s, u"Tabela"_s, twips(840, 240, 3855, 315), false);
@@ -75,7 +87,7 @@ Moeda3::Moeda3(Chave)
     connect(Command4, &QPushButton::clicked, this, &Moeda3::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Moeda3::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &Moeda3::Command6_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &Moeda3::List1_DblClick);
+    connect(List1, &QAbstractItemView::doubleClicked, this, &Moeda3::List1_DblClick);
     aoPressionarTecla(List1, [this](int codigo) { List1_KeyDown(codigo); });
 
     vesteJanela(this, u"Moeda3"_s, u"Editar Tabela Padrão"_s, Borda::redimensionavel,
@@ -136,14 +148,19 @@ void Moeda3::lePadrao()
 
 void Moeda3::carregaLista()
 {
-    List1->clear();
+    m_linhas->limpa();
     m_tabelaLida = false;
     // Sem caminho, lePadrao já disse o motivo.
     if (Text1->text().isEmpty())
         return;
-    QList<QByteArray> linhas;
     try {
-        linhas = leLinhas(Text1->text());
+        m_linhas->carrega(leTabela(Text1->text()));
+    } catch (const std::bad_alloc &) {
+        m_linhas->limpa();
+        caixaMensagem(u"A tabela padrão é grande demais para a memória livre: o editor não "
+                      u"a abriu, e ela continua como estava."_s,
+                      estilo::exclamacao);
+        return;
     } catch (const Erro &erro) {
         if (erro.numero() == codigo::arquivoNaoEncontrado)
             caixaMensagem(semArquivoPadrao, estilo::exclamacao);
@@ -153,8 +170,6 @@ void Moeda3::carregaLista()
         return;
     }
     m_tabelaLida = true;
-    for (const QByteArray &linha : linhas)
-        List1->addItem(deOitoBits(linha));
     if (List1->count() > 0)
         List1->setCurrentRow(0);
 }
@@ -182,6 +197,14 @@ void Moeda3::List1_KeyDown(int codigo)
 {
     switch (codigo) {
     case tecla::tab:
+    case teclaPaginaAcima:
+    case teclaPaginaAbaixo:
+    case teclaFim:
+    case teclaInicio:
+    case tecla::acima:
+    case tecla::abaixo:
+        // Tab passa o foco adiante; as teclas de navegação mudam a linha
+        // selecionada, como numa lista, e não abrem nada.
     case tecla::shift:
     case tecla::control:
     case tecla::alt:
@@ -189,8 +212,8 @@ void Moeda3::List1_KeyDown(int codigo)
     case tecla::numLock:
     case tecla::scrollLock:
     case tecla::windows:
-        // Tab passa o foco adiante; as teclas que só modificam outras e as
-        // de trava não são teclas para a lista.
+        // As teclas que só modificam outras e as de trava não são teclas
+        // para a lista.
         return;
     case tecla::del:
         Command4_Click();
@@ -208,8 +231,8 @@ void Moeda3::List1_KeyDown(int codigo)
         Command3_Click();
         break;
     }
-    // A tecla fez o que tinha de fazer aqui: a lista não a recebe, e as setas,
-    // Home, End e as de página não mudam a linha que o diálogo mostra.
+    // A tecla fez o que tinha de fazer aqui: a lista não a recebe. O diálogo
+    // de valor, aberto, desabilita o editor: nada muda a linha que ele mostra.
     cancelaTecla();
 }
 
@@ -240,20 +263,19 @@ void Moeda3::Command2_Click()
 void Moeda3::incluiNaPonta(bool noFim)
 {
     const int ultimo = List1->count() - 1;
-    const MesIncluido novo =
-        noFim ? mesDepois(List1->item(ultimo)->text()) : mesAntes(List1->item(0)->text());
+    const MesIncluido novo = noFim ? mesDepois(List1->texto(ultimo)) : mesAntes(List1->texto(0));
     if (novo.foraDosAnos) {
         caixaMensagem(u"O ano do mês incluído precisa ficar entre 0001 e 9999!"_s,
                       estilo::exclamacao);
         return;
     }
-    if (noFim) {
-        List1->addItem(QString());
-        List1->setCurrentRow(ultimo + 1);
-    } else {
-        List1->insertItem(0, QString());
-        List1->setCurrentRow(0);
+    try {
+        m_linhas->insere(noFim ? ultimo + 1 : 0, QByteArray());
+    } catch (const std::bad_alloc &) {
+        semMemoria();
+        return;
     }
+    List1->setCurrentRow(noFim ? ultimo + 1 : 0);
     énovo->setText(sim);
     m_incluido = novo;
     m_incluidoNoFim = noFim;
@@ -264,7 +286,8 @@ void Moeda3::Command3_Click()
 {
     if (semLinha(u"modificar"_s))
         return;
-    const QString linha = List1->currentItem()->text();
+    m_linhaDoDialogo = List1->currentRow();
+    const QString linha = List1->texto(m_linhaDoDialogo);
     Moeda4 &dialogo = moeda4();
     if (énovo->text() == sim) {
         dialogo.abreLinhaNova(m_incluido.mes, m_incluido.ano, m_incluidoNoFim);
@@ -278,21 +301,52 @@ void Moeda3::Command3_Click()
 
 void Moeda3::trocaLinhaAtual(const QString &linha)
 {
-    if (QListWidgetItem *atual = List1->currentItem())
-        atual->setText(linha);
+    // A linha que o diálogo mostrou, a mesma que está selecionada: o editor
+    // fica desabilitado enquanto o diálogo está aberto.
+    const int i = m_linhaDoDialogo >= 0 ? m_linhaDoDialogo : List1->currentRow();
+    if (i < 0)
+        return;
+    try {
+        m_linhas->troca(i, paraOitoBits(linha));
+    } catch (const std::bad_alloc &) {
+        semMemoria();
+    }
+    List1->setCurrentRow(i);
 }
 
 void Moeda3::reselecionaLinhaAtual()
 {
-    List1->setCurrentRow(List1->currentRow());
+    List1->setCurrentRow(m_linhaDoDialogo >= 0 ? m_linhaDoDialogo : List1->currentRow());
 }
 
 void Moeda3::tiraLinhaIncluida(bool noFim)
 {
-    const int i = List1->currentRow();
-    delete List1->takeItem(i);
+    if (List1->count() == 0)
+        return;
+    const int i = noFim ? List1->count() - 1 : 0;
+    m_linhas->tira(i);
     // A seleção volta à linha que estava selecionada antes da inclusão.
     List1->setCurrentRow(noFim ? i - 1 : 0);
+    m_linhaDoDialogo = List1->currentRow();
+}
+
+void Moeda3::acrescentaLinhas(const QList<QByteArray> &linhas)
+{
+    const bool vazia = List1->count() == 0;
+    try {
+        m_linhas->acrescenta(linhas);
+    } catch (const std::bad_alloc &) {
+        semMemoria();
+        return;
+    }
+    if (vazia && List1->count() > 0)
+        List1->setCurrentRow(0);
+}
+
+void Moeda3::semMemoria()
+{
+    caixaMensagem(u"Não há memória livre para mudar a tabela: a lista ficou como estava."_s,
+                  estilo::exclamacao);
 }
 
 void Moeda3::Command4_Click()
@@ -310,7 +364,7 @@ void Moeda3::Command4_Click()
         return;
     int i = List1->currentRow();
     const int ultimo = List1->count() - 1;
-    delete List1->takeItem(i);
+    m_linhas->tira(i);
     if (i == ultimo)
         --i;
     List1->setCurrentRow(i);
@@ -328,12 +382,9 @@ void Moeda3::Command6_Click()
                       estilo::exclamacao);
         return;
     }
-    QList<QByteArray> linhas;
-    linhas.reserve(List1->count());
-    for (int i = 0; i < List1->count(); ++i)
-        linhas.append(paraOitoBits(List1->item(i)->text()));
+    // O texto das linhas já é o do arquivo, cada uma com CR LF no fim.
     try {
-        gravaLinhas(Text1->text(), linhas);
+        gravaArquivo(Text1->text(), m_linhas->texto());
     } catch (const Erro &erro) {
         caixaMensagem(mensagemDeFalha(u"gravar a tabela"_s, erro.numero()), estilo::exclamacao);
         return;

@@ -6,10 +6,12 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace valorim {
+
+class ListaDeLinhas;
+class ModeloDeLinhas;
 
 // Editor da tabela padrão: lista as linhas do arquivo, muda o índice de um
 // mês, inclui um mês numa das pontas, apaga a primeira ou a última linha e
@@ -40,6 +42,11 @@ public:
     void reselecionaLinhaAtual();
     void tiraLinhaIncluida(bool noFim);
 
+    // Anexa linhas prontas ("MM/AAAA/valor", sem fim de linha) depois da
+    // última, sem gravar. Sem memória para elas, uma mensagem diz isso e a
+    // lista fica como estava.
+    void acrescentaLinhas(const QList<QByteArray> &linhas);
+
 protected:
     void Form_Load() override;
     void Form_Unload() override;
@@ -49,7 +56,7 @@ private:
     // os tratadores dos eventos deles.
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
                 *Command5 = nullptr, *Command6 = nullptr;
-    QListWidget *List1 = nullptr;
+    ListaDeLinhas *List1 = nullptr;
     QLineEdit *Text1 = nullptr;
     QLabel *énovo = nullptr, *Label1 = nullptr;
     void Command1_Click();
@@ -63,6 +70,12 @@ private:
 
     void incluiNaPonta(bool noFim);
     bool semLinha(const QString &oQue);
+    void semMemoria();
+
+    // As linhas que a lista mostra, como o arquivo as traz.
+    ModeloDeLinhas *m_linhas;
+    // A linha que o diálogo de valor mostra e em que ele escreve.
+    int m_linhaDoDialogo = -1;
 
     // Falso enquanto a tabela de Text1 não foi lida: o caminho da
     // configuração faltou ou a tabela não se deixou ler.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,6 +51,9 @@ Moeda4::Moeda4(Chave)
     connect(Command1, &QPushButton::clicked, this, &Moeda4::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Moeda4::Command2_Click);
     aoPressionarTecla(Text3, [this](int codigo) { Text3_KeyDown(codigo); });
+    // Escape sai como "Cancelar", de onde estiver o foco.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
+            &Moeda4::Command2_Click);
 
     vesteJanela(this, u"Moeda4"_s, u"Modificar valores"_s, Borda::redimensionavel,
                 twips(7230, 3960, 3705, 1530));

@@ -19,7 +19,23 @@ class TesteMoeda7 : public teste::TesteComCenario
 private slots:
     void textosELugares();
     void redimensionarNaoMoveControles();
+    void escapeFechaComoOBotao();
 };
+
+// Escape fecha o Sobre como "OK": a principal volta habilitada.
+void TesteMoeda7::escapeFechaComoOBotao()
+{
+    Moedas &principal = moedas();
+    QVERIFY(QTest::qWaitForWindowActive(&principal));
+    teste::escolheMenu(principal, controles(principal).majuda, controles(principal).ajuda);
+    QVERIFY(Moeda7::carregado());
+    Moeda7 &sobre = moeda7();
+    QVERIFY(QTest::qWaitForWindowActive(&sobre));
+    QVERIFY(!principal.isEnabled());
+    QTest::keyClick(controles(sobre).Command1, Qt::Key_Escape);
+    QVERIFY(!Moeda7::carregado() || !moeda7().isVisible());
+    QVERIFY(principal.isEnabled());
+}
 
 void TesteMoeda7::textosELugares()
 {

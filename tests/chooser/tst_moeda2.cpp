@@ -766,7 +766,7 @@ void TesteMoeda2::editorComoChamador()
     const bool trocou = saida == u"Padrão";
     QCOMPARE(controles(editor).Text1->text(), trocou ? b : cenario->dir.caminho(u"a.tbl"_s));
     QVERIFY(controles(editor).List1->count() > 0);
-    QVERIFY(controles(editor).List1->item(0)->text().contains(trocou ? u"/1991/"_s : u"/1990/"_s));
+    QVERIFY(controles(editor).List1->texto(0).contains(trocou ? u"/1991/"_s : u"/1990/"_s));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "conversion/moedas.h"
 #include "chooser/moeda2.h"
+#include "editor/linhas.h"
 #include "editor/moeda3.h"
 #include "editor/moeda4.h"
 #include "chooser/moeda5.h"
@@ -106,7 +107,7 @@ struct ControlesMoeda3
     QPushButton *Command4 = controle<QPushButton>(janela, "Command4");
     QPushButton *Command5 = controle<QPushButton>(janela, "Command5");
     QPushButton *Command6 = controle<QPushButton>(janela, "Command6");
-    QListWidget *List1 = controle<QListWidget>(janela, "List1");
+    ListaDeLinhas *List1 = controle<ListaDeLinhas>(janela, "List1");
     QLineEdit *Text1 = controle<QLineEdit>(janela, "Text1");
     QLabel *énovo = controle<QLabel>(janela, "énovo");
     QLabel *Label1 = controle<QLabel>(janela, "Label1");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/linhas.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -66,6 +68,21 @@ inline QStringList itens(const QListWidget *lista)
     for (int i = 0; i < lista->count(); ++i)
         textos.append(lista->item(i)->text());
     return textos;
+}
+
+// As linhas que a lista do editor mostra, na ordem.
+inline QStringList itens(const ListaDeLinhas *lista)
+{
+    QStringList textos;
+    for (int i = 0; i < lista->count(); ++i)
+        textos.append(lista->texto(i));
+    return textos;
+}
+
+// O retângulo da linha dada, no viewport da lista do editor.
+inline QRect lugarDaLinha(const ListaDeLinhas *lista, int linha)
+{
+    return lista->visualRect(lista->model()->index(linha, 0));
 }
 
 // Um duplo clique na linha dada, entregue à janela como o sistema entrega.

@@ -573,7 +573,7 @@ void TesteIntegracao::fecharAPrincipalTerminaNaHora()
         QVERIFY(QTest::qWaitForWindowActive(&moeda3()));
         QTest::mouseClick(controles(moeda3()).Command6, Qt::LeftButton);
         QVERIFY(Moeda3::carregado() && !moeda3().isVisible());
-        delete controles(moeda3()).List1->takeItem(0);
+        controles(moeda3()).List1->model()->removeRow(0);
     } else if (outraJanela == u"Moeda7"_s) {
         // Com o Sobre aberto a principal está desabilitada, como sob um
         // diálogo: a caixa de fechar dela não termina o programa.

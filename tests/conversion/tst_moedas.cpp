@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,6 +62,8 @@ private slots:
     void semPadraoTab();
     void aparenciaEAcessibilidade();
     void carregaTabelaCompleta();
+    void tecladoAbreOsMenus_data();
+    void tecladoAbreOsMenus();
     void tabelaQueComecaEmOutubro();
     void fimDeLinhaDaTabela_data();
     void fimDeLinhaDaTabela();
@@ -220,16 +224,53 @@ void TesteMoedas::aparenciaEAcessibilidade()
                  qPrintable(QString::fromUtf16(nome)));
 
     const QStringList titulos = {u"Arquivo"_s, u"Editar"_s, u"Ajuda"_s};
-    QStringList vistos;
+    // A legenda que se vê (o "&" só sublinha a letra do Alt) e o nome
+    // acessível de cada menu.
+    QStringList vistos, acessiveis;
     for (QAction *acao : m.menuBar()->actions())
-        vistos.append(acao->text());
+        vistos.append(QString(acao->text()).remove(u'&'));
+    QAccessibleInterface *barra = QAccessible::queryAccessibleInterface(m.menuBar());
+    QVERIFY(barra);
+    for (int i = 0; i < barra->childCount(); ++i)
+        acessiveis.append(barra->child(i)->text(QAccessible::Name));
     QCOMPARE(vistos, titulos);
+    QCOMPARE(acessiveis, titulos);
     QCOMPARE(controles(m).defTabela->text(), u"Definir Tabela Padrão"_s);
     QCOMPARE(controles(m).sair->text(), u"Sair"_s);
     QCOMPARE(controles(m).criar->text(), u"Criar tabela"_s);
     QCOMPARE(controles(m).editar->text(), u"Editar tabela padrão"_s);
     QCOMPARE(controles(m).apagar->text(), u"Apagar tabelas"_s);
     QCOMPARE(controles(m).ajuda->text(), u"Ajuda"_s);
+}
+
+// F10 abre a barra de menus pelo primeiro; Alt e a letra sublinhada abrem
+// cada menu.
+void TesteMoedas::tecladoAbreOsMenus_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("F10") << int(Qt::Key_F10) << 0 << u"marquivo"_s;
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << int(Qt::AltModifier) << u"marquivo"_s;
+    QTest::newRow("Alt+E") << int(Qt::Key_E) << int(Qt::AltModifier) << u"meditar"_s;
+    QTest::newRow("Alt+J") << int(Qt::Key_J) << int(Qt::AltModifier) << u"majuda"_s;
+}
+
+void TesteMoedas::tecladoAbreOsMenus()
+{
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QFETCH(QString, menu);
+    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla),
+                    Qt::KeyboardModifiers(modificadores));
+    auto *aberto = m.findChild<QMenu *>(menu);
+    QVERIFY(aberto);
+    QTRY_VERIFY(aberto->isVisible());
+    QCOMPARE(m.menuBar()->activeAction(), aberto->menuAction());
+    QTest::keyClick(aberto, Qt::Key_Escape);
+    QTRY_VERIFY(!aberto->isVisible());
 }
 
 void TesteMoedas::carregaTabelaCompleta()

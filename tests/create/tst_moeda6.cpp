@@ -733,22 +733,27 @@ void TesteMoeda6::pastaSomenteLeitura()
 void TesteMoeda6::cancelarEmCadaEstagio_data()
 {
     QTest::addColumn<QString>("estagio");
-    QTest::addColumn<bool>("peloTeclado");
+    QTest::addColumn<QString>("como");
     for (const QString &estagio : {estagio1, estagio2, estagio3, estagio4, estagio5}) {
-        QTest::newRow(qPrintable(estagio + u", clique"_s)) << estagio << false;
-        QTest::newRow(qPrintable(estagio + u", espaço"_s)) << estagio << true;
+        QTest::newRow(qPrintable(estagio + u", clique"_s)) << estagio << u"clique"_s;
+        QTest::newRow(qPrintable(estagio + u", espaço"_s)) << estagio << u"espaço"_s;
+        QTest::newRow(qPrintable(estagio + u", Escape"_s)) << estagio << u"Escape"_s;
     }
 }
 
 void TesteMoeda6::cancelarEmCadaEstagio()
 {
     QFETCH(QString, estagio);
-    QFETCH(bool, peloTeclado);
+    QFETCH(QString, como);
     Moeda6 &d = abreDialogo();
     chegaAoEstagio(d, estagio);
-    if (peloTeclado) {
+    if (como == u"espaço"_s) {
         controles(d).Command1->setFocus();
         QTest::keyClick(controles(d).Command1, Qt::Key_Space);
+    } else if (como == u"Escape"_s) {
+        // Escape de onde o estágio pôs o foco.
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     } else {
         QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
     }

@@ -40,6 +40,10 @@ private slots:
     void teclasDaLista_data();
     void teclasDaLista();
     void cliqueDuploAbreALinhaClicada();
+    void tecladoChegaAUltimaLinha();
+    void selecaoNaoSeDesfaz_data();
+    void selecaoNaoSeDesfaz();
+    void acrescentaLinhasNoFim();
     void apagar_data();
     void apagar();
     void modificarEApagarSemLinhas();
@@ -226,11 +230,16 @@ void TesteMoeda3::teclasDaLista_data()
     QTest::newRow("2") << int(Qt::Key_2) << 0 << 0u << u"diálogo"_s;
     QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << 0u << u"diálogo"_s;
     QTest::newRow("letra") << int(Qt::Key_X) << 0 << 0u << u"diálogo"_s;
-    QTest::newRow("seta abaixo") << int(Qt::Key_Down) << 0 << 0u << u"diálogo"_s;
-    QTest::newRow("seta acima") << int(Qt::Key_Up) << 0 << 0u << u"diálogo"_s;
-    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 0u << u"diálogo"_s;
-    QTest::newRow("End") << int(Qt::Key_End) << 0 << 0u << u"diálogo"_s;
-    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 0u << u"diálogo"_s;
+    QTest::newRow("seta à esquerda") << int(Qt::Key_Left) << 0 << 0u << u"diálogo"_s;
+    QTest::newRow("seta à direita") << int(Qt::Key_Right) << 0 << 0u << u"diálogo"_s;
+    // As teclas de navegação andam pela lista, como numa lista, sem abrir
+    // nada.
+    QTest::newRow("seta abaixo") << int(Qt::Key_Down) << 0 << 0u << u"linha 2"_s;
+    QTest::newRow("seta acima") << int(Qt::Key_Up) << 0 << 0u << u"linha 0"_s;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 0u << u"linha 0"_s;
+    QTest::newRow("End") << int(Qt::Key_End) << 0 << 0u << u"linha 2"_s;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 0u << u"linha 2"_s;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 0u << u"linha 0"_s;
     QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << 0u << u"apagar"_s;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 0u << u"cancelar"_s;
     QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << 0u << u"foco adiante"_s;
@@ -277,6 +286,11 @@ void TesteMoeda3::teclasDaLista()
         QCOMPARE(controles(*e).List1->currentRow(), 1);
         QCOMPARE(controles(moeda4()).Text3->text(), u"101.5"_s);
         QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    } else if (efeito.startsWith(u"linha "_s)) {
+        QVERIFY(!dialogoAberto());
+        QVERIFY(cenario->roteiro.mensagens.isEmpty());
+        QCOMPARE(controles(*e).List1->currentRow(), efeito.mid(6).toInt());
+        QCOMPARE(itens(controles(*e).List1), tresLinhasLista);
     } else if (efeito == u"apagar") {
         QCOMPARE(
             cenario->roteiro.textos(),
@@ -300,7 +314,7 @@ void TesteMoeda3::cliqueDuploAbreALinhaClicada()
 {
     Moeda3 *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
-    const QRect lugar = controles(*e).List1->visualItemRect(controles(*e).List1->item(2));
+    const QRect lugar = teste::lugarDaLinha(controles(*e).List1, 2);
     QTest::mouseClick(controles(*e).List1->viewport(), Qt::LeftButton, {}, lugar.center());
     QTest::mouseDClick(controles(*e).List1->viewport(), Qt::LeftButton, {}, lugar.center());
     QVERIFY(dialogoAberto());
@@ -308,6 +322,111 @@ void TesteMoeda3::cliqueDuploAbreALinhaClicada()
     QCOMPARE(controles(d).Text1->text(), u"11"_s);
     QCOMPARE(controles(d).Text2->text(), u"1996"_s);
     QCOMPARE(controles(d).Text3->text(), u"103"_s);
+}
+
+// Só pelo teclado: End leva à última linha, Enter abre o diálogo nela e é
+// nela que o Ok escreve; dali "Adicionar" inclui o mês seguinte, Home volta à
+// primeira e Delete a apaga.
+void TesteMoeda3::tecladoChegaAUltimaLinha()
+{
+    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    QVERIFY(e);
+    ListaDeLinhas *lista = controles(*e).List1;
+    QTest::keyClick(lista, Qt::Key_End);
+    QCOMPARE(lista->currentRow(), 2);
+    QTest::keyClick(lista, Qt::Key_Return);
+    QVERIFY(dialogoAberto());
+    QCOMPARE(controles(moeda4()).Text1->text(), u"11"_s);
+    QCOMPARE(controles(moeda4()).Text3->text(), u"103"_s);
+    controles(moeda4()).Text3->selectAll();
+    QTest::keyClicks(controles(moeda4()).Text3, u"104"_s);
+    QTest::keyClick(controles(moeda4()).Text3, Qt::Key_Return);
+    QVERIFY(!dialogoAberto());
+    QCOMPARE(itens(lista), (QStringList{u"09/1996/100"_s, u"10/1996/101.5"_s, u"11/1996/104"_s}));
+    QCOMPARE(lista->currentRow(), 2);
+
+    controles(*e).Command2->click();
+    QVERIFY(dialogoAberto());
+    QCOMPARE(controles(moeda4()).Text1->text(), u"12"_s);
+    QTest::keyClicks(controles(moeda4()).Text3, u"105"_s);
+    QTest::keyClick(controles(moeda4()).Text3, Qt::Key_Return);
+    QVERIFY(!dialogoAberto());
+
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Home);
+    cenario->roteiro.respostas = {resposta::sim};
+    QTest::keyClick(lista, Qt::Key_Delete);
+    controles(*e).Command6->click();
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s),
+             QByteArray("10/1996/101.5\r\n11/1996/104\r\n12/1996/105\r\n"));
+}
+
+// O que aparece selecionado é aquilo em que os botões agem: Ctrl+clique na
+// linha selecionada e clique abaixo da última não tiram o destaque, e o botão
+// age na linha destacada.
+void TesteMoeda3::selecaoNaoSeDesfaz_data()
+{
+    QTest::addColumn<bool>("comCtrl");
+    QTest::addColumn<QString>("botao");
+    for (const bool comCtrl : {true, false}) {
+        const char *gesto = comCtrl ? "Ctrl+clique na selecionada" : "clique abaixo da última";
+        for (const char *botao : {"Apagar", "Modificar", "Adicionar"})
+            QTest::addRow("%s, %s", gesto, botao) << comCtrl << QString::fromUtf8(botao);
+    }
+}
+
+void TesteMoeda3::selecaoNaoSeDesfaz()
+{
+    QFETCH(bool, comCtrl);
+    QFETCH(QString, botao);
+    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    QVERIFY(e);
+    ListaDeLinhas *lista = controles(*e).List1;
+    const QRect ultima = teste::lugarDaLinha(lista, 2);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, ultima.center());
+    QCOMPARE(lista->currentRow(), 2);
+    if (comCtrl)
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ControlModifier, ultima.center());
+    else
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          QPoint(ultima.center().x(), ultima.bottom() + ultima.height() * 2));
+    QCOMPARE(lista->currentRow(), 2);
+    QCOMPARE(lista->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(lista->selectionModel()->selectedRows().first().row(), 2);
+
+    if (botao == u"Apagar"_s) {
+        cenario->roteiro.respostas = {resposta::sim};
+        controles(*e).Command4->click();
+        QCOMPARE(itens(lista), tresLinhasLista.mid(0, 2));
+    } else if (botao == u"Modificar"_s) {
+        controles(*e).Command3->click();
+        QVERIFY(dialogoAberto());
+        QCOMPARE(controles(moeda4()).Text3->text(), u"103"_s);
+    } else {
+        controles(*e).Command2->click();
+        QVERIFY(dialogoAberto());
+        QCOMPARE(controles(moeda4()).Text1->text(), u"12"_s);
+        QCOMPARE(lista->count(), 4);
+        QCOMPARE(lista->currentRow(), 3);
+    }
+    QCOMPARE(cenario->roteiro.textos(),
+             botao == u"Apagar"_s ? QStringList{u"Você deseja realmente apagar esta linha?"_s}
+                                  : QStringList());
+}
+
+// Linhas prontas entram depois da última, sem gravar nada e sem mudar a
+// seleção; um fim de linha dentro de uma delas não vira outra linha.
+void TesteMoeda3::acrescentaLinhasNoFim()
+{
+    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    QVERIFY(e);
+    e->acrescentaLinhas({"12/1996/104"_ba, "01/1997/105\r\n02/1997/106"_ba});
+    const QStringList esperadas = tresLinhasLista + QStringList{u"12/1996/104"_s, u"01/1997/105"_s};
+    QCOMPARE(itens(controles(*e).List1), esperadas);
+    QCOMPARE(controles(*e).List1->currentRow(), 0);
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tresLinhas);
+    controles(*e).Command6->click();
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tresLinhas + "12/1996/104\r\n01/1997/105\r\n");
 }
 
 void TesteMoeda3::apagar_data()

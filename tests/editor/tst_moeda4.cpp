@@ -178,11 +178,11 @@ void TesteMoeda4::okNaLinhaExistente()
     if (depois.isEmpty()) {
         QVERIFY(dialogoAberto());
         QCOMPARE(QApplication::focusWidget(), controles(d).Text3);
-        QCOMPARE(controles(*e).List1->item(0)->text(), linha);
+        QCOMPARE(controles(*e).List1->texto(0), linha);
     } else {
         QVERIFY(!dialogoAberto());
         QVERIFY(Moeda4::carregado()); // só escondido
-        QCOMPARE(controles(*e).List1->item(0)->text(), depois);
+        QCOMPARE(controles(*e).List1->texto(0), depois);
         QCOMPARE(controles(*e).List1->currentRow(), 0);
         QVERIFY(QTest::qWaitForWindowActive(e));
         QCOMPARE(QApplication::focusWidget(), controles(*e).List1);
@@ -192,20 +192,24 @@ void TesteMoeda4::okNaLinhaExistente()
 
 void TesteMoeda4::cancelarEFecharNaLinhaExistente_data()
 {
-    QTest::addColumn<bool>("caixaDeFechar");
-    QTest::newRow("Cancelar") << false;
-    QTest::newRow("caixa de fechar") << true;
+    QTest::addColumn<QString>("como");
+    QTest::newRow("Cancelar") << u"Cancelar"_s;
+    QTest::newRow("caixa de fechar") << u"caixa de fechar"_s;
+    QTest::newRow("Escape") << u"Escape"_s;
 }
 
 void TesteMoeda4::cancelarEFecharNaLinhaExistente()
 {
-    QFETCH(bool, caixaDeFechar);
+    QFETCH(QString, como);
+    const bool caixaDeFechar = como == u"caixa de fechar"_s;
     Moeda3 *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
     Moeda4 &d = abreDialogo(*e, 1);
     digita(controles(d).Text3, u"99"_s);
     if (caixaDeFechar)
         d.close();
+    else if (como == u"Escape"_s)
+        QTest::keyClick(controles(d).Text3, Qt::Key_Escape);
     else
         QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
@@ -314,7 +318,7 @@ void TesteMoeda4::okNaLinhaNova()
     if (depois.isEmpty()) {
         QVERIFY(dialogoAberto());
         QCOMPARE(controles(*e).List1->count(), 4);
-        QCOMPARE(controles(*e).List1->currentItem()->text(), QString());
+        QCOMPARE(controles(*e).List1->texto(controles(*e).List1->currentRow()), QString());
         return;
     }
     QVERIFY(!dialogoAberto());
@@ -328,17 +332,17 @@ void TesteMoeda4::okNaLinhaNova()
 void TesteMoeda4::sairDaInclusaoDevolveALista_data()
 {
     QTest::addColumn<int>("linha");
-    QTest::addColumn<bool>("caixaDeFechar");
-    QTest::newRow("Cancelar, no fim") << 2 << false;
-    QTest::newRow("Cancelar, no começo") << 0 << false;
-    QTest::newRow("caixa de fechar, no fim") << 2 << true;
-    QTest::newRow("caixa de fechar, no começo") << 0 << true;
+    QTest::addColumn<QString>("como");
+    for (const QString &como : {u"Cancelar"_s, u"caixa de fechar"_s, u"Escape"_s}) {
+        QTest::addRow("%s, no fim", qPrintable(como)) << 2 << como;
+        QTest::addRow("%s, no começo", qPrintable(como)) << 0 << como;
+    }
 }
 
 void TesteMoeda4::sairDaInclusaoDevolveALista()
 {
     QFETCH(int, linha);
-    QFETCH(bool, caixaDeFechar);
+    QFETCH(QString, como);
     Moeda3 *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
     controles(*e).List1->setCurrentRow(linha);
@@ -346,8 +350,10 @@ void TesteMoeda4::sairDaInclusaoDevolveALista()
     QVERIFY(dialogoAberto());
     QCOMPARE(controles(*e).List1->count(), 4);
     QTest::keyClicks(controles(moeda4()).Text3, u"7"_s);
-    if (caixaDeFechar)
+    if (como == u"caixa de fechar"_s)
         moeda4().close();
+    else if (como == u"Escape"_s)
+        QTest::keyClick(controles(moeda4()).Text3, Qt::Key_Escape);
     else
         QTest::mouseClick(controles(moeda4()).Command2, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
@@ -417,7 +423,7 @@ void TesteMoeda4::passosDoMes()
     QCOMPARE(controles(d).Label5->text(), noFim ? u"no fim"_s : u"no começo"_s);
     QCOMPARE(controles(*e).List1->count(), 3);
     QCOMPARE(controles(*e).List1->currentRow(), noFim ? 2 : 0);
-    QCOMPARE(controles(*e).List1->currentItem()->text(), QString());
+    QCOMPARE(controles(*e).List1->texto(controles(*e).List1->currentRow()), QString());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
