@@ -1,17 +1,23 @@
 #include "editor/moeda3.h"
 
 #include "app/controles.h"
+#include "app/dialogos.h"
 #include "app/falhas.h"
 #include "app/plataforma.h"
 #include "app/teclas.h"
 #include "app/textos.h"
 #include "chooser/moeda2.h"
+#include "editor/importa.h"
 #include "editor/insercao.h"
 #include "editor/moeda4.h"
+#include "tables/arquivo.h"
 #include "tables/erro.h"
 #include "tables/padrao.h"
+#include "tables/importacao.h"
+#include "tables/serie.h"
 #include "tables/tabela.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,6 +51,10 @@ Moeda3::Moeda3(Chave)
 {
     registraRetorno(
         chamador::editor, []() -> Retorno & { return moeda3(); }, &Moeda3::carregado);
+    Command7 = criaBotao(this, u"Command7"_s, u"Importar…"_s, twips(3240, 2400, 1215, 375));
+    Command7->setAccessibleName(u"Importar série de um arquivo"_s);
+    Command7->setToolTip(u"Acrescenta ao fim da tabela os meses de uma série baixada do Banco "
+                         u"Central (SGS) ou do IBGE (SIDRA)"_s);
     Command6 = criaBotao(this, u"Command6"_s, u"Gravar e Sair"_s, twips(4920, 3360, 1335, 375));
     Command5 = criaBotao(this, u"Command5"_s, u"Cancelar"_s, twips(3240, 3360, 1215, 375));
     Command4 = criaBotao(this, u"Command4"_s, u"Apagar"_s, twips(3240, 1920, 1215, 375));
@@ -65,7 +75,8 @@ Moeda3::Moeda3(Chave)
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, Command4);
-    setTabOrder(Command4, Command5);
+    setTabOrder(Command4, Command7);
+    setTabOrder(Command7, Command5);
     setTabOrder(Command5, Command6);
     List1->setFocus();
 
@@ -75,6 +86,7 @@ Moeda3::Moeda3(Chave)
     connect(Command4, &QPushButton::clicked, this, &Moeda3::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Moeda3::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &Moeda3::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &Moeda3::Command7_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &Moeda3::List1_DblClick);
     aoPressionarTecla(List1, [this](int codigo) { List1_KeyDown(codigo); });
 
@@ -295,6 +307,15 @@ void Moeda3::tiraLinhaIncluida(bool noFim)
     List1->setCurrentRow(noFim ? i - 1 : 0);
 }
 
+void Moeda3::acrescentaLinhas(const QList<QByteArray> &linhas)
+{
+    if (linhas.isEmpty())
+        return;
+    for (const QByteArray &linha : linhas)
+        List1->addItem(deOitoBits(linha));
+    List1->setCurrentRow(List1->count() - 1);
+}
+
 void Moeda3::Command4_Click()
 {
     if (semLinha(u"apagar"_s))
@@ -340,6 +361,47 @@ void Moeda3::Command6_Click()
     }
     hide();
     voltaAPrincipal();
+}
+
+void Moeda3::Command7_Click()
+{
+    if (List1->count() == 0) {
+        caixaMensagem(u"A tabela não tem nenhum mês depois do qual importar outros!"_s,
+                      estilo::exclamacao);
+        return;
+    }
+    const QString caminho =
+        escolheArquivoParaAbrir(this, u"Importar série"_s,
+                                u"Séries baixadas (*.csv *.json *.txt);;Todos os arquivos (*)"_s);
+    if (caminho.isEmpty())
+        return;
+    const QString nome = QFileInfo(caminho).fileName();
+    // Um arquivo grande demais para ser uma série nem é lido.
+    if (QFileInfo(caminho).size() > qint64(serie::tamanhoMaximo)) {
+        caixaMensagem(
+            recusaDaImportacao(nome, u"o arquivo passa de %1 MiB, o limite de uma "
+                                     u"série mensal"_s.arg(serie::tamanhoMaximo / (1024 * 1024))),
+            estilo::exclamacao);
+        return;
+    }
+    QByteArray arquivo;
+    try {
+        arquivo = leArquivo(caminho);
+    } catch (const Erro &erro) {
+        caixaMensagem(recusaDaImportacao(nome, motivoDaFalha(erro.numero())), estilo::exclamacao);
+        return;
+    }
+    QList<QByteArray> linhas;
+    linhas.reserve(List1->count());
+    for (int i = 0; i < List1->count(); ++i)
+        linhas.append(paraOitoBits(List1->item(i)->text()));
+    const importacao::Previa previa = importacao::preparaImportacao(arquivo, linhas);
+    if (!previa.ok()) {
+        caixaMensagem(recusaDaImportacao(nome, previa.erro), estilo::exclamacao);
+        return;
+    }
+    importa().abre(caminho, arquivo, linhas, previa);
+    desabilitaGuardandoFoco(this);
 }
 
 } // namespace valorim

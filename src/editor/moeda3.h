@@ -4,6 +4,9 @@
 #include "app/retorno.h"
 #include "editor/insercao.h"
 
+#include <QByteArray>
+#include <QList>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -39,6 +42,9 @@ public:
     void trocaLinhaAtual(const QString &linha);
     void reselecionaLinhaAtual();
     void tiraLinhaIncluida(bool noFim);
+    // A importação anexa as linhas novas ("MM/AAAA/valor", em 8 bits) depois
+    // da última e seleciona a última delas.
+    void acrescentaLinhas(const QList<QByteArray> &linhas);
 
 protected:
     void Form_Load() override;
@@ -48,7 +54,7 @@ private:
     // Os controles, com os nomes de controle (os testes os acham pelo nome), e
     // os tratadores dos eventos deles.
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr, *Command6 = nullptr;
+                *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr;
     QListWidget *List1 = nullptr;
     QLineEdit *Text1 = nullptr;
     QLabel *énovo = nullptr, *Label1 = nullptr;
@@ -58,6 +64,7 @@ private:
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();
+    void Command7_Click();
     void List1_DblClick();
     void List1_KeyDown(int codigo);
 

@@ -71,6 +71,7 @@ void TesteMoeda3::aparenciaEAcessibilidade()
         {controles(*e).Command6, twips(4920, 3360, 1335, 375)},
         {controles(*e).Command5, twips(3240, 3360, 1215, 375)},
         {controles(*e).Command4, twips(3240, 1920, 1215, 375)},
+        {controles(*e).Command7, twips(3240, 2400, 1215, 375)},
         {controles(*e).Command3, twips(3240, 1440, 1215, 375)},
         {controles(*e).Command2, twips(3240, 960, 1215, 375)},
         {controles(*e).List1, twips(240, 960, 2535, 2790)},
@@ -88,6 +89,7 @@ void TesteMoeda3::aparenciaEAcessibilidade()
     QCOMPARE(controles(*e).List1->accessibleName(), u"Linhas da tabela"_s);
     QCOMPARE(controles(*e).Text1->accessibleName(), u"Tabela"_s);
     QCOMPARE(controles(*e).Label1->buddy(), controles(*e).Text1);
+    QCOMPARE(controles(*e).Command7->accessibleName(), u"Importar série de um arquivo"_s);
     const QList<std::pair<QPushButton *, QString>> botoes = {
         {controles(*e).Command1, u"Trocar Tabela Padrão"_s},
         {controles(*e).Command2, u"Adicionar"_s},
@@ -95,6 +97,7 @@ void TesteMoeda3::aparenciaEAcessibilidade()
         {controles(*e).Command4, u"Apagar"_s},
         {controles(*e).Command5, u"Cancelar"_s},
         {controles(*e).Command6, u"Gravar e Sair"_s},
+        {controles(*e).Command7, u"Importar…"_s},
     };
     for (const auto &[botao, legenda] : botoes)
         QCOMPARE(botao->text(), legenda);
@@ -104,14 +107,14 @@ void TesteMoeda3::aparenciaEAcessibilidade()
     QCOMPARE(QApplication::focusWidget(), controles(*e).List1);
     QCOMPARE(controles(*e).List1->currentRow(), 0);
     QList<QWidget *> ordem;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ordem.append(QApplication::focusWidget());
     }
     QCOMPARE(ordem, (QList<QWidget *>{controles(*e).Command1, controles(*e).Command2,
                                       controles(*e).Command3, controles(*e).Command4,
-                                      controles(*e).Command5, controles(*e).Command6,
-                                      controles(*e).List1}));
+                                      controles(*e).Command7, controles(*e).Command5,
+                                      controles(*e).Command6, controles(*e).List1}));
     QVERIFY(!Moeda4::carregado());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
