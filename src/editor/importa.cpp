@@ -1,8 +1,13 @@
 #include "editor/importa.h"
 
 #include "app/controles.h"
+#include "app/dialogos.h"
+#include "app/falhas.h"
 #include "app/plataforma.h"
 #include "editor/moeda3.h"
+#include "tables/arquivo.h"
+#include "tables/erro.h"
+#include "tables/serie.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -44,6 +49,37 @@ QString recusaDaImportacao(const QString &nomeDoArquivo, const QString &motivo)
     if (!texto.endsWith(u'.'))
         texto += u'.';
     return texto + u" Nada foi importado."_s;
+}
+
+bool abreImportacao(QWidget *pai, const QList<QByteArray> &linhasDaTabela)
+{
+    const QString caminho = escolheArquivoParaAbrir(
+        pai, u"Importar série"_s, u"Séries baixadas (*.csv *.json *.txt);;Todos os arquivos (*)"_s);
+    if (caminho.isEmpty())
+        return false;
+    const QString nome = QFileInfo(caminho).fileName();
+    // Um arquivo grande demais para ser uma série nem é lido.
+    if (QFileInfo(caminho).size() > qint64(serie::tamanhoMaximo)) {
+        caixaMensagem(
+            recusaDaImportacao(nome, u"o arquivo passa de %1 MiB, o limite de uma "
+                                     u"série mensal"_s.arg(serie::tamanhoMaximo / (1024 * 1024))),
+            estilo::exclamacao);
+        return false;
+    }
+    QByteArray arquivo;
+    try {
+        arquivo = leArquivo(caminho);
+    } catch (const Erro &erro) {
+        caixaMensagem(recusaDaImportacao(nome, motivoDaFalha(erro.numero())), estilo::exclamacao);
+        return false;
+    }
+    const importacao::Previa previa = importacao::preparaImportacao(arquivo, linhasDaTabela);
+    if (!previa.ok()) {
+        caixaMensagem(recusaDaImportacao(nome, previa.erro), estilo::exclamacao);
+        return false;
+    }
+    importa().abre(caminho, arquivo, linhasDaTabela, previa);
+    return true;
 }
 
 Importa &importa()

@@ -1,7 +1,6 @@
 #include "editor/moeda3.h"
 
 #include "app/controles.h"
-#include "app/dialogos.h"
 #include "app/falhas.h"
 #include "app/plataforma.h"
 #include "app/teclas.h"
@@ -10,14 +9,10 @@
 #include "editor/importa.h"
 #include "editor/insercao.h"
 #include "editor/moeda4.h"
-#include "tables/arquivo.h"
 #include "tables/erro.h"
 #include "tables/padrao.h"
-#include "tables/importacao.h"
-#include "tables/serie.h"
 #include "tables/tabela.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -370,38 +365,12 @@ void Moeda3::Command7_Click()
                       estilo::exclamacao);
         return;
     }
-    const QString caminho =
-        escolheArquivoParaAbrir(this, u"Importar série"_s,
-                                u"Séries baixadas (*.csv *.json *.txt);;Todos os arquivos (*)"_s);
-    if (caminho.isEmpty())
-        return;
-    const QString nome = QFileInfo(caminho).fileName();
-    // Um arquivo grande demais para ser uma série nem é lido.
-    if (QFileInfo(caminho).size() > qint64(serie::tamanhoMaximo)) {
-        caixaMensagem(
-            recusaDaImportacao(nome, u"o arquivo passa de %1 MiB, o limite de uma "
-                                     u"série mensal"_s.arg(serie::tamanhoMaximo / (1024 * 1024))),
-            estilo::exclamacao);
-        return;
-    }
-    QByteArray arquivo;
-    try {
-        arquivo = leArquivo(caminho);
-    } catch (const Erro &erro) {
-        caixaMensagem(recusaDaImportacao(nome, motivoDaFalha(erro.numero())), estilo::exclamacao);
-        return;
-    }
     QList<QByteArray> linhas;
     linhas.reserve(List1->count());
     for (int i = 0; i < List1->count(); ++i)
         linhas.append(paraOitoBits(List1->item(i)->text()));
-    const importacao::Previa previa = importacao::preparaImportacao(arquivo, linhas);
-    if (!previa.ok()) {
-        caixaMensagem(recusaDaImportacao(nome, previa.erro), estilo::exclamacao);
-        return;
-    }
-    importa().abre(caminho, arquivo, linhas, previa);
-    desabilitaGuardandoFoco(this);
+    if (abreImportacao(this, linhas))
+        desabilitaGuardandoFoco(this);
 }
 
 } // namespace valorim
