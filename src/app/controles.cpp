@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QValidator>
 
 #include <algorithm>
@@ -223,6 +224,13 @@ QComboBox *criaCombo(QWidget *pai, const QString &nome, const QString &nomeAcess
     caixa->setAccessibleName(nomeAcessivel);
     new SelecionaAoFocar(caixa);
     return caixa;
+}
+
+QRadioButton *criaOpcao(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria)
+{
+    auto *opcao = criaControle<QRadioButton>(pai, nome, geometria);
+    opcao->setText(legenda);
+    return opcao;
 }
 
 Moldura *criaMoldura(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria)

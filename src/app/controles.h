@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace valorim {
@@ -65,6 +66,10 @@ void deixaLegivelDesabilitada(QWidget *controle);
 // suspensa ou o menu.
 QComboBox *criaCombo(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
                      QRect geometria);
+
+// Botão de opção: as opções com o mesmo pai (uma moldura) se excluem; as
+// setas passam de uma a outra.
+QRadioButton *criaOpcao(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
 
 Moldura *criaMoldura(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
 

@@ -6,6 +6,7 @@
 #include "app/teclas.h"
 #include "app/textos.h"
 #include "chooser/moeda2.h"
+#include "editor/importa.h"
 #include "editor/insercao.h"
 #include "editor/linhas.h"
 #include "editor/moeda4.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <new>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,6 +56,10 @@ Moeda3::Moeda3(Chave)
 {
     registraRetorno(
         chamador::editor, []() -> Retorno & { return moeda3(); }, &Moeda3::carregado);
+    Command7 = criaBotao(this, u"Command7"_s, u"Importar…"_s, twips(3240, 2400, 1215, 375));
+    Command7->setAccessibleName(u"Importar série de um arquivo"_s);
+    Command7->setToolTip(u"Acrescenta ao fim da tabela os meses de uma série baixada do Banco "
+                         u"Central (SGS) ou do IBGE (SIDRA)"_s);
     Command6 = criaBotao(this, u"Command6"_s, u"Gravar e Sair"_s, twips(4920, 3360, 1335, 375));
     Command5 = criaBotao(this, u"Command5"_s, u"Cancelar"_s, twips(3240, 3360, 1215, 375));
     Command4 = criaBotao(this, u"Command4"_s, u"Apagar"_s, twips(3240, 1920, 1215, 375));
@@ -77,7 +83,8 @@ Moeda3::Moeda3(Chave)
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, Command4);
-    setTabOrder(Command4, Command5);
+    setTabOrder(Command4, Command7);
+    setTabOrder(Command7, Command5);
     setTabOrder(Command5, Command6);
     List1->setFocus();
 
@@ -87,6 +94,7 @@ Moeda3::Moeda3(Chave)
     connect(Command4, &QPushButton::clicked, this, &Moeda3::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Moeda3::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &Moeda3::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &Moeda3::Command7_Click);
     connect(List1, &QAbstractItemView::doubleClicked, this, &Moeda3::List1_DblClick);
     aoPressionarTecla(List1, [this](int codigo) { List1_KeyDown(codigo); });
 
@@ -332,15 +340,15 @@ void Moeda3::tiraLinhaIncluida(bool noFim)
 
 void Moeda3::acrescentaLinhas(const QList<QByteArray> &linhas)
 {
-    const bool vazia = List1->count() == 0;
     try {
         m_linhas->acrescenta(linhas);
     } catch (const std::bad_alloc &) {
         semMemoria();
         return;
     }
-    if (vazia && List1->count() > 0)
-        List1->setCurrentRow(0);
+    // A última linha nova fica selecionada (e à vista): é dela que se segue.
+    if (List1->count() > 0 && !linhas.isEmpty())
+        List1->setCurrentRow(List1->count() - 1);
 }
 
 void Moeda3::semMemoria()
@@ -391,6 +399,26 @@ void Moeda3::Command6_Click()
     }
     hide();
     voltaAPrincipal();
+}
+
+void Moeda3::Command7_Click()
+{
+    if (List1->count() == 0) {
+        caixaMensagem(u"A tabela não tem nenhum mês depois do qual importar outros!"_s,
+                      estilo::exclamacao);
+        return;
+    }
+    // A importação parte da última linha e confere contra a tabela os meses
+    // que o arquivo repete; três séculos de meses cobrem qualquer série
+    // oficial, e uma tabela enorme não vira uma lista de linhas soltas.
+    constexpr int linhasConferidas = 12 * 300;
+    const int total = List1->count();
+    QList<QByteArray> linhas;
+    linhas.reserve(std::min(total, linhasConferidas));
+    for (int i = std::max(0, total - linhasConferidas); i < total; ++i)
+        linhas.append(m_linhas->linha(i));
+    if (abreImportacao(this, linhas))
+        desabilitaGuardandoFoco(this);
 }
 
 } // namespace valorim

@@ -4,6 +4,9 @@
 #include "app/retorno.h"
 #include "editor/insercao.h"
 
+#include <QByteArray>
+#include <QList>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,9 +44,8 @@ public:
     void trocaLinhaAtual(const QString &linha);
     void reselecionaLinhaAtual();
     void tiraLinhaIncluida(bool noFim);
-
     // Anexa linhas prontas ("MM/AAAA/valor", sem fim de linha) depois da
-    // última, sem gravar. Sem memória para elas, uma mensagem diz isso e a
+    // última, sem gravar, e seleciona a última delas. Sem memória para elas, uma mensagem diz isso e a
     // lista fica como estava.
     void acrescentaLinhas(const QList<QByteArray> &linhas);
 
@@ -55,7 +57,7 @@ private:
     // Os controles, com os nomes de controle (os testes os acham pelo nome), e
     // os tratadores dos eventos deles.
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr, *Command6 = nullptr;
+                *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr;
     ListaDeLinhas *List1 = nullptr;
     QLineEdit *Text1 = nullptr;
     QLabel *énovo = nullptr, *Label1 = nullptr;
@@ -65,6 +67,7 @@ private:
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();
+    void Command7_Click();
     void List1_DblClick();
     void List1_KeyDown(int codigo);
 

@@ -4,6 +4,7 @@
 #include "chooser/moeda2.h"
 #include "editor/linhas.h"
 #include "editor/moeda3.h"
+#include "editor/importa.h"
 #include "editor/moeda4.h"
 #include "chooser/moeda5.h"
 #include "create/moeda6.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 // Os testes chegam aos controles de cada janela pelo nome de controle
@@ -107,6 +109,7 @@ struct ControlesMoeda3
     QPushButton *Command4 = controle<QPushButton>(janela, "Command4");
     QPushButton *Command5 = controle<QPushButton>(janela, "Command5");
     QPushButton *Command6 = controle<QPushButton>(janela, "Command6");
+    QPushButton *Command7 = controle<QPushButton>(janela, "Command7");
     ListaDeLinhas *List1 = controle<ListaDeLinhas>(janela, "List1");
     QLineEdit *Text1 = controle<QLineEdit>(janela, "Text1");
     QLabel *énovo = controle<QLabel>(janela, "énovo");
@@ -126,6 +129,31 @@ struct ControlesMoeda4
     QLabel *Label3 = controle<QLabel>(janela, "Label3");
     QLabel *Label4 = controle<QLabel>(janela, "Label4");
     QLabel *Label5 = controle<QLabel>(janela, "Label5");
+};
+
+struct ControlesImporta
+{
+    const QWidget &janela;
+    QPushButton *Command1 = controle<QPushButton>(janela, "Command1");
+    QPushButton *Command2 = controle<QPushButton>(janela, "Command2");
+    QLineEdit *Text1 = controle<QLineEdit>(janela, "Text1");
+    QGroupBox *Frame1 = controle<QGroupBox>(janela, "Frame1");
+    QGroupBox *Frame2 = controle<QGroupBox>(janela, "Frame2");
+    QRadioButton *Option1 = controle<QRadioButton>(janela, "Option1");
+    QRadioButton *Option2 = controle<QRadioButton>(janela, "Option2");
+    QRadioButton *Option3 = controle<QRadioButton>(janela, "Option3");
+    QRadioButton *Option4 = controle<QRadioButton>(janela, "Option4");
+    QLabel *Label1 = controle<QLabel>(janela, "Label1");
+    QLabel *Label2 = controle<QLabel>(janela, "Label2");
+    QLabel *Label3 = controle<QLabel>(janela, "Label3");
+    QLabel *Label4 = controle<QLabel>(janela, "Label4");
+    QLabel *Label5 = controle<QLabel>(janela, "Label5");
+    QLabel *Label6 = controle<QLabel>(janela, "Label6");
+    QLabel *Label7 = controle<QLabel>(janela, "Label7");
+    QLabel *Label8 = controle<QLabel>(janela, "Label8");
+    QLabel *Label9 = controle<QLabel>(janela, "Label9");
+    QLabel *Label10 = controle<QLabel>(janela, "Label10");
+    QLabel *Label11 = controle<QLabel>(janela, "Label11");
 };
 
 struct ControlesMoeda5
@@ -194,6 +222,11 @@ inline teste::ControlesMoeda3 controles(const Moeda3 &janela)
 }
 
 inline teste::ControlesMoeda4 controles(const Moeda4 &janela)
+{
+    return {janela};
+}
+
+inline teste::ControlesImporta controles(const Importa &janela)
 {
     return {janela};
 }

@@ -1,6 +1,7 @@
 #include "comum/roteiro.h"
 
 #include "app/aparencia.h"
+#include "app/dialogos.h"
 #include "app/janela.h"
 
 #include <QApplication>
@@ -16,6 +17,10 @@ Roteiro::Roteiro()
         mensagens.append({texto, estilo});
         return respostas.isEmpty() ? resposta::ok : respostas.takeFirst();
     });
+    defineArquivoParaAbrir([this](const QString &titulo, const QString &) {
+        dialogosDeArquivo.append(titulo);
+        return arquivosParaAbrir.isEmpty() ? QString() : arquivosParaAbrir.takeFirst();
+    });
     defineEncerramento([this] { ++encerramentos; });
     defineSeparadores(Separadores{u',', u'.'});
 }
@@ -23,6 +28,7 @@ Roteiro::Roteiro()
 Roteiro::~Roteiro()
 {
     defineCaixaMensagem({});
+    defineArquivoParaAbrir({});
     defineEncerramento({});
     reiniciaEncerramento();
     defineSeparadores(std::nullopt);
@@ -49,6 +55,8 @@ void Roteiro::limpa()
 {
     mensagens.clear();
     respostas.clear();
+    arquivosParaAbrir.clear();
+    dialogosDeArquivo.clear();
 }
 
 void destroiJanelas()

@@ -15,9 +15,10 @@
 
 namespace valorim::teste {
 
-// Caixas de mensagem com respostas combinadas antes e registro de cada uma;
-// término do programa registrado em vez de executado; separadores do
-// português do Brasil (vírgula decimal, ponto de milhar).
+// Caixas de mensagem e diálogos de abrir arquivo com respostas combinadas
+// antes e registro de cada um; término do programa registrado em vez de
+// executado; separadores do português do Brasil (vírgula decimal, ponto de
+// milhar).
 class Roteiro
 {
 public:
@@ -34,6 +35,11 @@ public:
 
     QList<Mensagem> mensagens;
     QList<int> respostas; // consumidas na ordem; sem resposta, OK (1)
+    // O diálogo de abrir arquivo: os caminhos que o usuário escolhe,
+    // consumidos na ordem (sem caminho, ele desiste), e o título de cada
+    // diálogo aberto.
+    QStringList arquivosParaAbrir;
+    QStringList dialogosDeArquivo;
     int encerramentos = 0;
 
     QStringList textos() const;

@@ -51,8 +51,9 @@ janela "Modificar valores" 1 >/dev/null
 "$janelax" teclas End BackSpace BackSpace BackSpace 9 9 comma 5 Return
 janela "Modificar valores" 0
 
-# Do foco na lista, seis Tabs levam a "Gravar e Sair".
-"$janelax" teclas Tab Tab Tab Tab Tab Tab Return
+# Do foco na lista, sete Tabs levam a "Gravar e Sair" (passando por
+# "Importar…", depois de "Apagar").
+"$janelax" teclas Tab Tab Tab Tab Tab Tab Tab Return
 janela "Editar Tabela Padrão" 0
 principal=$(janela Valorim 1)
 

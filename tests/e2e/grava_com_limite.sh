@@ -50,11 +50,11 @@ read -r x y < <("$janelax" posicao "$principal") || falha "sem a posição da ja
 janela Valorim 0
 editor=$(janela "Editar Tabela Padrão" 1)
 
-# Um clique na primeira linha dá o foco à lista; seis Tabs levam a "Gravar e
+# Um clique na primeira linha dá o foco à lista; sete Tabs levam a "Gravar e
 # Sair".
 read -r x y < <("$janelax" posicao "$editor") || falha "sem a posição do editor"
 "$janelax" clica $((x + 40)) $((y + 72))
-"$janelax" teclas Tab Tab Tab Tab Tab Tab Return
+"$janelax" teclas Tab Tab Tab Tab Tab Tab Tab Return
 
 # A caixa de mensagem (a de disco cheio) sobre o editor, que fica aberto.
 janela Valorim 1 >/dev/null

@@ -42,8 +42,9 @@ espera_janela "$janelax" Valorim 1 "Delete não perguntou" >/dev/null
 espera_janela "$janelax" Valorim 0 "a pergunta não fechou" >/dev/null
 espera_foco "$janelax" "$editor" "o editor não recebeu o foco de volta depois da pergunta"
 
-# Do foco na lista, seis Tabs levam a "Gravar e Sair".
-"$janelax" teclas Tab Tab Tab Tab Tab Tab Return
+# Do foco na lista, sete Tabs levam a "Gravar e Sair" (passando por
+# "Importar…").
+"$janelax" teclas Tab Tab Tab Tab Tab Tab Tab Return
 espera_janela "$janelax" "Editar Tabela Padrão" 0 "o editor não fechou ao gravar" >/dev/null
 principal=$(espera_janela "$janelax" Valorim 1 "a janela principal não voltou")
 

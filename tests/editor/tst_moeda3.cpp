@@ -75,6 +75,7 @@ void TesteMoeda3::aparenciaEAcessibilidade()
         {controles(*e).Command6, twips(4920, 3360, 1335, 375)},
         {controles(*e).Command5, twips(3240, 3360, 1215, 375)},
         {controles(*e).Command4, twips(3240, 1920, 1215, 375)},
+        {controles(*e).Command7, twips(3240, 2400, 1215, 375)},
         {controles(*e).Command3, twips(3240, 1440, 1215, 375)},
         {controles(*e).Command2, twips(3240, 960, 1215, 375)},
         {controles(*e).List1, twips(240, 960, 2535, 2790)},
@@ -92,6 +93,7 @@ void TesteMoeda3::aparenciaEAcessibilidade()
     QCOMPARE(controles(*e).List1->accessibleName(), u"Linhas da tabela"_s);
     QCOMPARE(controles(*e).Text1->accessibleName(), u"Tabela"_s);
     QCOMPARE(controles(*e).Label1->buddy(), controles(*e).Text1);
+    QCOMPARE(controles(*e).Command7->accessibleName(), u"Importar série de um arquivo"_s);
     const QList<std::pair<QPushButton *, QString>> botoes = {
         {controles(*e).Command1, u"Trocar Tabela Padrão"_s},
         {controles(*e).Command2, u"Adicionar"_s},
@@ -99,6 +101,7 @@ void TesteMoeda3::aparenciaEAcessibilidade()
         {controles(*e).Command4, u"Apagar"_s},
         {controles(*e).Command5, u"Cancelar"_s},
         {controles(*e).Command6, u"Gravar e Sair"_s},
+        {controles(*e).Command7, u"Importar…"_s},
     };
     for (const auto &[botao, legenda] : botoes)
         QCOMPARE(botao->text(), legenda);
@@ -108,14 +111,14 @@ void TesteMoeda3::aparenciaEAcessibilidade()
     QCOMPARE(QApplication::focusWidget(), controles(*e).List1);
     QCOMPARE(controles(*e).List1->currentRow(), 0);
     QList<QWidget *> ordem;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ordem.append(QApplication::focusWidget());
     }
     QCOMPARE(ordem, (QList<QWidget *>{controles(*e).Command1, controles(*e).Command2,
                                       controles(*e).Command3, controles(*e).Command4,
-                                      controles(*e).Command5, controles(*e).Command6,
-                                      controles(*e).List1}));
+                                      controles(*e).Command7, controles(*e).Command5,
+                                      controles(*e).Command6, controles(*e).List1}));
     QVERIFY(!Moeda4::carregado());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
@@ -414,8 +417,8 @@ void TesteMoeda3::selecaoNaoSeDesfaz()
                                   : QStringList());
 }
 
-// Linhas prontas entram depois da última, sem gravar nada e sem mudar a
-// seleção; um fim de linha dentro de uma delas não vira outra linha.
+// Linhas prontas entram depois da última, sem gravar nada, com a última delas
+// selecionada; um fim de linha dentro de uma delas não vira outra linha.
 void TesteMoeda3::acrescentaLinhasNoFim()
 {
     Moeda3 *e = abreEditor(*cenario, tresLinhas);
@@ -423,7 +426,7 @@ void TesteMoeda3::acrescentaLinhasNoFim()
     e->acrescentaLinhas({"12/1996/104"_ba, "01/1997/105\r\n02/1997/106"_ba});
     const QStringList esperadas = tresLinhasLista + QStringList{u"12/1996/104"_s, u"01/1997/105"_s};
     QCOMPARE(itens(controles(*e).List1), esperadas);
-    QCOMPARE(controles(*e).List1->currentRow(), 0);
+    QCOMPARE(controles(*e).List1->currentRow(), 4);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tresLinhas);
     controles(*e).Command6->click();
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tresLinhas + "12/1996/104\r\n01/1997/105\r\n");
