@@ -23,7 +23,28 @@ declare -A pode=(
   [memo]="app tables"
 )
 
+# Dentro de uma pasta, a janela aberta não inclui a que a abre: o diálogo de
+# valor e a prévia da importação voltam ao editor, e o diálogo de pasta nova
+# ao escolhedor, pelos verbos de retorno. Cada par: arquivo aberto (sem a
+# extensão) e cabeçalho de quem o abre.
+proibidos=(
+  "editor/moeda4 editor/moeda3.h"
+  "editor/importa editor/moeda3.h"
+  "chooser/moeda5 chooser/moeda2.h"
+)
+
 falhas=0
+for par in "${proibidos[@]}"; do
+  read -r aberto abridor <<< "$par"
+  for arquivo in "$src/$aberto.h" "$src/$aberto.cpp"; do
+    [ -f "$arquivo" ] || continue
+    if grep -qE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$abridor\"" "$arquivo"; then
+      echo "${arquivo#"$src"/}: inclui \"$abridor\", o cabeçalho da janela que o abre" >&2
+      falhas=$((falhas + 1))
+    fi
+  done
+done
+
 for pasta in "${!pode[@]}"; do
   [ -d "$src/$pasta" ] || continue
   while IFS= read -r linha; do

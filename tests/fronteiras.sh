@@ -14,6 +14,8 @@ arvore() {
   echo '#include "chooser/moeda2.h"' > "$pasta/src/editor/moeda3.cpp"
   echo '#include "create/moeda6.h"' > "$pasta/src/chooser/moeda2.cpp"
   echo '#include "app/retorno.h"' > "$pasta/src/create/moeda6.cpp"
+  printf '#include "editor/moeda4.h"\n#include "editor/importa.h"\n' >> "$pasta/src/editor/moeda3.cpp"
+  echo '#include "chooser/moeda5.h"' >> "$pasta/src/chooser/moeda2.cpp"
 }
 
 arvore
@@ -42,4 +44,7 @@ recusa "a criação inclui o escolhedor" create/moeda6.cpp chooser/moeda2.h
 recusa "o Sobre inclui a principal" about/moeda7.cpp conversion/moedas.h
 recusa "o editor inclui a principal" editor/moeda3.cpp conversion/moedas.h
 recusa "a memória inclui a principal" memo/memoria.cpp conversion/moedas.h
+recusa "o diálogo de valor inclui o editor" editor/moeda4.cpp editor/moeda3.h
+recusa "a prévia da importação inclui o editor" editor/importa.h editor/moeda3.h
+recusa "a pasta nova inclui o escolhedor" chooser/moeda5.cpp chooser/moeda2.h
 exit "$falhou"

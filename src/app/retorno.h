@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 // Por onde uma janela volta a quem a abriu sem conhecer a janela dele: quem
@@ -35,6 +37,20 @@ public:
     virtual void fechou() { }
     // O escolhedor foi carregado, a pedido de qualquer janela.
     virtual void escolhedorCarregado() { }
+
+    // O diálogo de valor aceitou a linha ("MM/AAAA/valor") que mostrou.
+    virtual void valorDefinido(const QString &linha) { (void)linha; }
+    // O diálogo de valor desistiu: a linha que mostrou fica como estava.
+    virtual void valorMantido() { }
+    // O diálogo de valor desistiu da linha que a inclusão pôs numa ponta.
+    virtual void linhaNovaDesfeita(bool noFim) { (void)noFim; }
+    // O diálogo de valor ou a prévia da importação, que deixaram o editor
+    // desabilitado, foi fechado ou escondido.
+    virtual void dialogoFechado() { }
+    // A prévia da importação confirmou as linhas novas ("MM/AAAA/valor").
+    virtual void linhasImportadas(const QList<QByteArray> &linhas) { (void)linhas; }
+    // O diálogo de pasta nova criou uma pasta na pasta que recebeu.
+    virtual void pastaCriada() { }
 };
 
 // Registra os verbos de retorno de uma janela: o acessor dela (que a carrega

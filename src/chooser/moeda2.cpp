@@ -182,6 +182,11 @@ void Moeda2::fechou()
     habilitaDevolvendoFoco(this);
 }
 
+void Moeda2::pastaCriada()
+{
+    atualizaPastas();
+}
+
 void Moeda2::Drive1_Change()
 {
     try {
@@ -255,7 +260,10 @@ void Moeda2::Command2_Click()
 
 void Moeda2::Command3_Click()
 {
-    mostraEFoca(&moeda5());
+    // "Nova Pasta" fica guardado como o controle com o foco, para recebê-lo
+    // de volta quando o diálogo fechar.
+    desabilitaGuardandoFoco(this);
+    Moeda5::abre(pastaMostrada());
 }
 
 void Moeda2::Command4_Click()

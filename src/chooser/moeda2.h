@@ -49,6 +49,7 @@ public:
     // para o diálogo de criação que ele abre.
     void voltou() override;
     void fechou() override;
+    void pastaCriada() override;
 
 protected:
     void Form_Load() override;

@@ -5,7 +5,7 @@
 #include "app/plataforma.h"
 #include "app/teclas.h"
 #include "app/textos.h"
-#include "chooser/moeda2.h"
+#include "app/retorno.h"
 #include "tables/erro.h"
 #include "tables/sistema.h"
 #include "tables/validacao.h"
@@ -45,19 +45,19 @@ Moeda5::Moeda5(Chave)
                 twips(2940, 3510, 5865, 1140));
 }
 
-void Moeda5::Form_Load()
+void Moeda5::abre(const QString &pasta)
 {
-    // O escolhedor guarda o controle que tinha o foco ("Nova Pasta"), para
-    // recebê-lo de volta quando o diálogo fechar.
-    desabilitaGuardandoFoco(&moeda2());
+    Moeda5 &dialogo = moeda5();
+    dialogo.m_pasta = pasta;
+    mostraEFoca(&dialogo);
 }
 
 // "OK", "Cancelar" e a caixa de fechar: o escolhedor volta habilitado e
 // ativo, com o foco no controle que já tinha.
 void Moeda5::Form_Unload()
 {
-    if (Moeda2::carregado())
-        habilitaDevolvendoFoco(&moeda2());
+    if (Retorno *escolhedor = retornoCarregado(chamador::escolhedor))
+        escolhedor->fechou();
 }
 
 void Moeda5::Command1_Click()
@@ -75,15 +75,15 @@ void Moeda5::Command1_Click()
     case ResultadoNome::aceito:
         break;
     }
-    Moeda2 &escolhedor = moeda2();
     try {
-        criaPasta(escolhedor.pastaMostrada(), nome);
+        criaPasta(m_pasta, nome);
     } catch (const Erro &erro) {
         caixaMensagem(mensagemDeFalha(u"criar a pasta"_s, erro.numero()), estilo::exclamacao);
         return;
     }
     descarrega();
-    escolhedor.atualizaPastas();
+    if (Retorno *escolhedor = retornoCarregado(chamador::escolhedor))
+        escolhedor->pastaCriada();
 }
 
 void Moeda5::Command2_Click()

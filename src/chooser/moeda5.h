@@ -2,6 +2,8 @@
 
 #include "app/janela.h"
 
+#include <QString>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,8 +19,11 @@ class Moeda5 : public Janela<Moeda5>
 public:
     explicit Moeda5(Chave);
 
+    // O escolhedor abre o diálogo por aqui, já desabilitado, com a pasta
+    // onde a nova será criada.
+    static void abre(const QString &pasta);
+
 protected:
-    void Form_Load() override;
     void Form_Unload() override;
 
 private:
@@ -30,6 +35,9 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Text1_KeyDown(int codigo);
+
+    // A pasta dentro da qual a nova será criada.
+    QString m_pasta;
 };
 
 Moeda5 &moeda5();

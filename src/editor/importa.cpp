@@ -4,7 +4,7 @@
 #include "app/dialogos.h"
 #include "app/falhas.h"
 #include "app/plataforma.h"
-#include "editor/moeda3.h"
+#include "app/retorno.h"
 #include "tables/arquivo.h"
 #include "tables/erro.h"
 #include "tables/serie.h"
@@ -193,40 +193,40 @@ void Importa::Opcao_Click()
 
 void Importa::Command1_Click()
 {
-    // A prévia só serve ao editor aberto: tocar moeda3() sem ele carregaria
-    // um editor novo.
-    if (!Moeda3::carregado()) {
+    // A prévia só serve ao editor aberto: sem ele, carregaria um editor novo.
+    Retorno *editor = retornoCarregado(chamador::editor);
+    if (!editor) {
         hide();
         return;
     }
-    Moeda3 &editor = moeda3();
     const QList<QByteArray> linhas = m_previa.linhasNovas;
-    fecha(editor);
-    editor.acrescentaLinhas(linhas);
+    fecha(*editor);
+    editor->linhasImportadas(linhas);
 }
 
 void Importa::Command2_Click()
 {
-    if (!Moeda3::carregado()) {
+    Retorno *editor = retornoCarregado(chamador::editor);
+    if (!editor) {
         hide();
         return;
     }
-    fecha(moeda3());
+    fecha(*editor);
 }
 
 void Importa::Form_Unload()
 {
-    if (Moeda3::carregado())
-        habilitaDevolvendoFoco(&moeda3());
+    if (Retorno *editor = retornoCarregado(chamador::editor))
+        editor->dialogoFechado();
 }
 
-void Importa::fecha(Moeda3 &editor)
+void Importa::fecha(Retorno &editor)
 {
     // A prévia escondida não guarda o arquivo.
     m_arquivo.clear();
     m_linhasDaTabela.clear();
     hide();
-    habilitaDevolvendoFoco(&editor);
+    editor.dialogoFechado();
 }
 
 } // namespace valorim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/janela.h"
+#include "app/retorno.h"
 #include "tables/importacao.h"
 
 #include <QByteArray>
@@ -15,7 +16,6 @@ class QWidget;
 
 namespace valorim {
 
-class Moeda3;
 class Moldura;
 
 // Prévia da importação de uma série baixada para o fim da tabela do editor:
@@ -55,7 +55,7 @@ private:
 
     void mostra(const importacao::Previa &previa);
     void marcaOpcoes(const importacao::Previa &previa);
-    void fecha(Moeda3 &editor);
+    void fecha(Retorno &editor);
 
     QString m_nome; // o nome do arquivo, nas mensagens
     QByteArray m_arquivo;

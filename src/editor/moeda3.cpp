@@ -125,6 +125,31 @@ void Moeda3::fechou()
     mostraEFoca(this);
 }
 
+void Moeda3::valorDefinido(const QString &linha)
+{
+    trocaLinhaAtual(linha);
+}
+
+void Moeda3::valorMantido()
+{
+    reselecionaLinhaAtual();
+}
+
+void Moeda3::linhaNovaDesfeita(bool noFim)
+{
+    tiraLinhaIncluida(noFim);
+}
+
+void Moeda3::linhasImportadas(const QList<QByteArray> &linhas)
+{
+    acrescentaLinhas(linhas);
+}
+
+void Moeda3::dialogoFechado()
+{
+    habilitaDevolvendoFoco(this);
+}
+
 void Moeda3::Form_Load()
 {
     lePadrao();

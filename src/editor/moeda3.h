@@ -37,6 +37,11 @@ public:
     // Os verbos de retorno do editor, sob o marcador chamador::editor.
     void tabelaDefinida() override;
     void fechou() override;
+    void valorDefinido(const QString &linha) override;
+    void valorMantido() override;
+    void linhaNovaDesfeita(bool noFim) override;
+    void dialogoFechado() override;
+    void linhasImportadas(const QList<QByteArray> &linhas) override;
 
     // O diálogo de valor muda a lista por aqui: troca o texto da linha
     // selecionada, seleciona de novo a mesma linha, ou tira a linha que a
@@ -45,8 +50,8 @@ public:
     void reselecionaLinhaAtual();
     void tiraLinhaIncluida(bool noFim);
     // Anexa linhas prontas ("MM/AAAA/valor", sem fim de linha) depois da
-    // última, sem gravar, e seleciona a última delas. Sem memória para elas, uma mensagem diz isso e a
-    // lista fica como estava.
+    // última, sem gravar, e seleciona a última delas. Sem memória para elas, uma mensagem diz isso
+    // e a lista fica como estava.
     void acrescentaLinhas(const QList<QByteArray> &linhas);
 
 protected:

@@ -4,7 +4,6 @@
 #include "app/plataforma.h"
 #include "app/teclas.h"
 #include "app/textos.h"
-#include "editor/moeda3.h"
 #include "tables/linha.h"
 #include "tables/tabela.h"
 
@@ -91,18 +90,17 @@ void Moeda4::Text3_KeyDown(int codigo)
 
 void Moeda4::Command1_Click()
 {
-    // O diálogo só serve ao editor aberto: tocar moeda3() sem ele carregaria
-    // um editor novo.
-    if (!Moeda3::carregado()) {
+    // O diálogo só serve ao editor aberto: sem ele, carregaria um editor novo.
+    Retorno *editor = retornoCarregado(chamador::editor);
+    if (!editor) {
         hide();
         return;
     }
-    Moeda3 &editor = moeda3();
     // Numa linha existente, o índice que não mudou não é testado nem
     // reescrito. A linha nova é sempre testada: a palavra "novo" digitada
     // nela é letra como outra qualquer.
     if (!linhaNova && Text3->text() == Label4->text()) {
-        fecha(editor);
+        fecha(*editor);
         return;
     }
     const QString digitado = Text3->text();
@@ -133,47 +131,47 @@ void Moeda4::Command1_Click()
         Text3->setFocus();
         return;
     }
-    editor.trocaLinhaAtual(deOitoBits(montaLinha(
+    editor->valorDefinido(deOitoBits(montaLinha(
         paraOitoBits(Text1->text()), paraOitoBits(Text2->text()), paraOitoBits(Text3->text()))));
-    fecha(editor);
+    fecha(*editor);
 }
 
 void Moeda4::Command2_Click()
 {
-    if (!Moeda3::carregado()) {
+    Retorno *editor = retornoCarregado(chamador::editor);
+    if (!editor) {
         hide();
         return;
     }
-    Moeda3 &editor = moeda3();
     if (linhaNova)
-        tiraLinhaNova(editor);
-    fecha(editor);
-    editor.reselecionaLinhaAtual();
+        tiraLinhaNova(*editor);
+    fecha(*editor);
+    editor->valorMantido();
 }
 
 void Moeda4::Form_Unload()
 {
-    if (!Moeda3::carregado())
+    Retorno *editor = retornoCarregado(chamador::editor);
+    if (!editor)
         return;
-    Moeda3 &editor = moeda3();
     // A linha nova ainda vazia sai da lista como no "Cancelar": gravada, ela
     // seria uma linha vazia na tabela.
     if (linhaNova)
-        tiraLinhaNova(editor);
-    habilitaDevolvendoFoco(&editor);
+        tiraLinhaNova(*editor);
+    editor->dialogoFechado();
 }
 
-void Moeda4::tiraLinhaNova(Moeda3 &editor)
+void Moeda4::tiraLinhaNova(Retorno &editor)
 {
     linhaNova = false;
-    editor.tiraLinhaIncluida(Label5->text() == u"no fim");
+    editor.linhaNovaDesfeita(Label5->text() == u"no fim");
 }
 
-void Moeda4::fecha(Moeda3 &editor)
+void Moeda4::fecha(Retorno &editor)
 {
     linhaNova = false;
     hide();
-    habilitaDevolvendoFoco(&editor);
+    editor.dialogoFechado();
 }
 
 } // namespace valorim

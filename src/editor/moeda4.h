@@ -1,14 +1,13 @@
 #pragma once
 
 #include "app/janela.h"
+#include "app/retorno.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace valorim {
-
-class Moeda3;
 
 // Diálogo de valor: o índice de um mês do editor, já existente ou recém
 // incluído.
@@ -45,8 +44,8 @@ private:
     void Command2_Click();
     void Text3_KeyDown(int codigo);
 
-    void tiraLinhaNova(Moeda3 &editor);
-    void fecha(Moeda3 &editor);
+    void tiraLinhaNova(Retorno &editor);
+    void fecha(Retorno &editor);
 };
 
 Moeda4 &moeda4();
