@@ -37,6 +37,32 @@ int apagaArquivo(const QString &caminho)
     return falha ? numeroDaFalha(falha) : codigo::arquivoNaoEncontrado;
 }
 
+// Por que a tabela não pode ser a padrão, numa frase; vazio quando pode. Uma
+// tabela que sumiu depois de listada passa: a principal diz que ela não
+// existe e continua, sem terminar o programa.
+QString motivoParaNaoSerPadrao(const QString &pasta, const QString &arquivo)
+{
+    const QString oQue = u"definir a tabela padrão"_s;
+    const ConferenciaPadrao conferencia = confereTabelaPadrao(pasta, arquivo);
+    switch (conferencia.problema) {
+    case ProblemaDaPadrao::nenhum:
+        return {};
+    case ProblemaDaPadrao::caminhoNaoCabe:
+        return u"Não foi possível "_s + oQue
+               + u": o caminho tem quebra de linha ou caractere nulo, que padrao.tab não guarda."_s;
+    case ProblemaDaPadrao::vazia:
+        return mensagemDeFalha(oQue, codigo::leituraAlemDoFim);
+    case ProblemaDaPadrao::semFaixa:
+        return u"Não foi possível "_s + oQue
+               + u": o arquivo não tem linhas de tabela (mês/ano/índice)."_s;
+    case ProblemaDaPadrao::leitura:
+        if (conferencia.numero == codigo::arquivoNaoEncontrado)
+            return {};
+        return mensagemDeFalha(oQue, conferencia.numero);
+    }
+    return {};
+}
+
 } // namespace
 
 Moeda2 &moeda2()
@@ -250,6 +276,13 @@ void Moeda2::Command1_Click()
     // tenha texto.
     if (Text1->text().isEmpty() || File1->arquivoSelecionado().isEmpty()) {
         caixaMensagem(u"Defina um arquivo de tabela para torná-la padrão!"_s, estilo::ok);
+        return;
+    }
+    // Uma tabela que a principal não consegue carregar terminaria o programa a
+    // cada partida: padrao.tab fica como estava.
+    if (const QString motivo = motivoParaNaoSerPadrao(Dir1->caminho(), File1->arquivoSelecionado());
+        !motivo.isEmpty()) {
+        caixaMensagem(motivo, estilo::exclamacao);
         return;
     }
     try {

@@ -100,6 +100,8 @@ private slots:
     void padraoGravaERecarrega_data();
     void padraoGravaERecarrega();
     void padraoDeTabelaQueSumiu();
+    void padraoRecusaTabelaQueImpedeAPartida_data();
+    void padraoRecusaTabelaQueImpedeAPartida();
     void nomesEstranhos_data();
     void nomesEstranhos();
     void apagaTabelas();
@@ -378,6 +380,62 @@ void TesteMoeda2::padraoDeTabelaQueSumiu()
     QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled()
             && controles(m).Text1->isEnabled());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
+}
+
+void TesteMoeda2::padraoRecusaTabelaQueImpedeAPartida_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<bool>("semLeitura"); // o arquivo sem permissão de leitura
+    QTest::addColumn<QString>("motivo");
+
+    const QByteArray tabela = tabelaDoAno(1991);
+    QTest::newRow("0 bytes") << u"vazia.tbl"_s << QByteArray("") << false
+                             << u"o arquivo está vazio"_s;
+    QTest::newRow("sem barra") << u"texto.tbl"_s << "janeiro 100\r\nfevereiro 101\r\n"_ba << false
+                               << u"o arquivo não tem linhas de tabela (mês/ano/índice)"_s;
+    QTest::newRow("ilegível") << u"fechada.tbl"_s << tabela << true << u"permissão negada"_s;
+    QTest::newRow("maior que o limite") << u"enorme.tbl"_s << QByteArray() << false
+                                        << u"o arquivo passa de 256 MiB, o limite de uma tabela"_s;
+    const QString quebra = u"o caminho tem quebra de linha ou caractere nulo, que padrao.tab "
+                           u"não guarda"_s;
+    QTest::newRow("CR no nome") << u"a\rb.tbl"_s << tabela << false << quebra;
+    QTest::newRow("LF no nome") << u"a\nb.tbl"_s << tabela << false << quebra;
+}
+
+// Uma tabela que a principal não consegue carregar terminaria o programa a
+// cada partida: "Padrão" diz por quê, padrao.tab fica byte a byte como estava
+// e o escolhedor continua aberto, com a tabela selecionada.
+void TesteMoeda2::padraoRecusaTabelaQueImpedeAPartida()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(QByteArray, conteudo);
+    QFETCH(bool, semLeitura);
+    QFETCH(QString, motivo);
+    cenario->dir.gravaPadrao(u"antiga.tbl"_s, tabelaDoAno(1990));
+    const QByteArray antes = cenario->dir.le(u"padrao.tab"_s);
+    const QString tabela = cenario->dir.grava(arquivo, conteudo);
+    // Um arquivo esparso: passa do limite sem ocupar o disco.
+    if (conteudo.isNull())
+        QVERIFY(QFile::resize(tabela, qint64(256) * 1024 * 1024 + 1));
+    if (semLeitura)
+        QVERIFY(QFile::setPermissions(tabela, QFile::WriteOwner));
+    teste::liberaParaTodos(cenario->dir.caminho());
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    QVERIFY(clicaArquivo(e, arquivo));
+
+    const QString esperado = u"Não foi possível definir a tabela padrão: "_s + motivo + u"."_s;
+    const int resultado = teste::comoUsuarioComum([&] {
+        QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
+        if (cenario->roteiro.textosComEstilo() != QStringList{caixa(48, esperado)})
+            return 1;
+        if (!e.isVisible() || m.isVisible() || controles(e).File1->arquivoSelecionado() != arquivo)
+            return 2;
+        return cenario->roteiro.encerramentos == 0 ? 0 : 3;
+    });
+    QCOMPARE(resultado, 0);
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), antes);
 }
 
 void TesteMoeda2::nomesEstranhos_data()
