@@ -24,6 +24,10 @@ namespace {
 // devolve o número da falha, ou 0.
 int criaPasta(const QString &dentroDe, const QString &nome)
 {
+    // O sistema corta o nome no caractere nulo: criaria outra pasta, a do que
+    // vem antes dele, e nada seria dito.
+    if (nome.contains(QChar::Null))
+        return codigo::nomeInvalido;
     const std::filesystem::path pasta = caminhoNativo(dentroDe) / caminhoNativo(nome);
     std::error_code falha;
     if (std::filesystem::exists(std::filesystem::symlink_status(pasta, falha)))
