@@ -26,6 +26,16 @@ namespace {
 const QString sim = u"sim"_s;
 const QString nao = u"nao"_s;
 
+// O caminho que padrao.tab nomeia agora; vazio quando ela não se deixa ler.
+QString caminhoConfigurado()
+{
+    try {
+        return leCaminhoPadrao();
+    } catch (const Erro &) {
+        return {};
+    }
+}
+
 // Volta à janela principal: toda saída do editor a mostra e a habilita, porque
 // o escolhedor a desabilita quando é carregado, também a pedido do editor.
 void voltaAPrincipal()
@@ -84,7 +94,17 @@ Moeda3::Moeda3(Chave)
 
 bool Moeda3::abre()
 {
+    const bool escondido = carregado();
     Moeda3 &editor = moeda3();
+    // Escondido depois de "Gravar e Sair", o editor mostra o que deixou, sem
+    // ler a tabela. Se padrao.tab agora nomeia outra (escolhida pela
+    // principal), ele a carrega de novo, como se fosse aberto pela primeira
+    // vez: mostra e grava a tabela padrão que diz mostrar.
+    if (escondido && editor.Text1->text() != caminhoConfigurado()) {
+        editor.énovo->setText(nao);
+        editor.lePadrao();
+        editor.carregaLista();
+    }
     if (!editor.m_tabelaLida) {
         descarrega();
         return false;
