@@ -166,13 +166,18 @@ void Moeda2::Form_Unload()
 
 void Moeda2::abre(Modo modo, const QString &marcador)
 {
+    // Escondido por "Padrão", o escolhedor volta com a pasta, o modo e a
+    // seleção que tinha, mas mostrando a pasta como ela está agora.
+    const bool escondido = isHidden();
+    if (escondido)
+        releArquivos();
     switch (modo) {
     case Modo::definir:
         mostraEFoca(this);
         Label5->setText(marcador);
         Command3->setEnabled(false);
         Command4->setEnabled(false);
-        return;
+        break;
     case Modo::apagar:
         Label3->hide();
         Label4->show();
@@ -183,7 +188,7 @@ void Moeda2::abre(Modo modo, const QString &marcador)
         Command3->setEnabled(false);
         Command4->setEnabled(true);
         Command4->setFocus();
-        return;
+        break;
     case Modo::criar:
         Label3->hide();
         Label4->hide();
@@ -197,8 +202,25 @@ void Moeda2::abre(Modo modo, const QString &marcador)
         Command1->setEnabled(false);
         Command3->setEnabled(true);
         Command4->setEnabled(false);
-        return;
+        break;
     }
+    if (escondido)
+        avisaFalhaDaListagem();
+}
+
+// As pastas e as tabelas lidas de novo do disco: uma tabela copiada para a
+// pasta aparece, uma apagada some. A seleção fica no arquivo dela enquanto
+// ele existe; sem ele, nenhum fica selecionado e a caixa de nome fica vazia.
+void Moeda2::releArquivos()
+{
+    const QString selecionado = File1->arquivoSelecionado();
+    Dir1->atualiza();
+    File1->atualiza();
+    if (const int linha = selecionado.isEmpty() ? -1 : File1->linhaDoArquivo(selecionado);
+        linha >= 0)
+        File1->selecionaIndice(linha);
+    else
+        Text1->clear();
 }
 
 void Moeda2::atualizaPastas()
