@@ -53,6 +53,8 @@ private:
     QPushButton *Command1;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
     QLabel *Label10, *Label11, *Label12, *Label13, *Label14, *Label15;
+    // O resultado como se lê dinheiro, ao lado da caixa do resultado.
+    QLabel *Label16;
     QMenu *marquivo, *meditar, *majuda;
     QAction *defTabela, *sair, *criar, *editar, *apagar, *ajuda;
     void Combo1_Click();
