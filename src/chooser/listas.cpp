@@ -272,13 +272,20 @@ ListaArquivos::ListaArquivos(QWidget *pai)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     // O item corrente é o selecionado: o Qt faz corrente o primeiro item
-    // quando a lista recebe o foco pelo teclado, sem marcá-lo.
+    // quando a lista recebe o foco pelo teclado, sem marcá-lo. A marca sai
+    // do item anterior na mesma hora, e o Click vem da mudança da seleção.
     connect(this, &QListWidget::currentRowChanged, this, [this](int linha) {
-        if (linha < 0)
-            return;
-        if (QListWidgetItem *atual = item(linha); !atual->isSelected())
-            atual->setSelected(true);
-        emit clique();
+        if (linha >= 0 && !item(linha)->isSelected())
+            selectionModel()->select(model()->index(linha, 0), QItemSelectionModel::ClearAndSelect);
+    });
+    // Click vem de toda mudança da seleção, que o Qt faz depois de trocar o
+    // item corrente. Ctrl+clique no selecionado, ou um clique abaixo da última
+    // linha, tira a marca sem mudar o item corrente: a lista fica sem arquivo
+    // selecionado, e um clique no mesmo item o seleciona de novo.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        const QListWidgetItem *atual = currentItem();
+        if (atual && (atual->isSelected() || selectedItems().isEmpty()))
+            emit clique();
     });
     connect(this, &QListWidget::itemDoubleClicked, this, &ListaArquivos::cliqueDuplo);
 }
@@ -312,15 +319,25 @@ void ListaArquivos::atualiza()
 QString ListaArquivos::arquivoSelecionado() const
 {
     const QListWidgetItem *item = currentItem();
-    return item && currentRow() >= 0 ? item->text() : QString();
+    return item && currentRow() >= 0 && item->isSelected() ? item->text() : QString();
 }
 
 void ListaArquivos::selecionaIndice(int linha)
 {
-    if (linha == currentRow())
-        emit clique();
-    else
+    if (linha != currentRow())
         setCurrentRow(linha);
+    else if (QListWidgetItem *atual = item(linha); atual && !atual->isSelected())
+        atual->setSelected(true);
+    else
+        emit clique();
+}
+
+int ListaArquivos::linhaDoArquivo(const QString &nome) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->text() == nome)
+            return i;
+    return -1;
 }
 
 } // namespace valorim

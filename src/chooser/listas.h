@@ -90,8 +90,11 @@ public:
     void defineCaminho(const QString &pasta);
     // Lê de novo os arquivos da pasta, nenhum selecionado.
     void atualiza();
-    // Nome (com extensão, sem pasta) do arquivo selecionado; vazio sem seleção.
+    // Nome (com extensão, sem pasta) do arquivo selecionado; vazio sem seleção,
+    // também quando o usuário tirou a marca do item corrente.
     QString arquivoSelecionado() const;
+    // A linha do arquivo de nome dado; -1 quando ele não está na lista.
+    int linhaDoArquivo(const QString &nome) const;
     // Seleciona o item da linha dada, como o usuário faria: dispara Click.
     void selecionaIndice(int linha);
     // Número da falha da última leitura dos arquivos; 0 quando listou.

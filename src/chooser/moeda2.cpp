@@ -22,6 +22,36 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
 
+namespace {
+
+// Por que a tabela não pode ser a padrão, numa frase; vazio quando pode. Uma
+// tabela que sumiu depois de listada passa: a principal diz que ela não
+// existe e continua, sem terminar o programa.
+QString motivoParaNaoSerPadrao(const QString &pasta, const QString &arquivo)
+{
+    const QString oQue = u"definir a tabela padrão"_s;
+    const ConferenciaPadrao conferencia = confereTabelaPadrao(pasta, arquivo);
+    switch (conferencia.problema) {
+    case ProblemaDaPadrao::nenhum:
+        return {};
+    case ProblemaDaPadrao::caminhoNaoCabe:
+        return u"Não foi possível "_s + oQue
+               + u": o caminho tem quebra de linha ou caractere nulo, que padrao.tab não guarda."_s;
+    case ProblemaDaPadrao::vazia:
+        return mensagemDeFalha(oQue, codigo::leituraAlemDoFim);
+    case ProblemaDaPadrao::semFaixa:
+        return u"Não foi possível "_s + oQue
+               + u": o arquivo não tem linhas de tabela (mês/ano/índice)."_s;
+    case ProblemaDaPadrao::leitura:
+        if (conferencia.numero == codigo::arquivoNaoEncontrado)
+            return {};
+        return mensagemDeFalha(oQue, conferencia.numero);
+    }
+    return {};
+}
+
+} // namespace
+
 Moeda2 &moeda2()
 {
     return Moeda2::instancia();
@@ -123,13 +153,18 @@ void Moeda2::Form_Unload()
 
 void Moeda2::abre(Modo modo, const QString &marcador)
 {
+    // Escondido por "Padrão", o escolhedor volta com a pasta, o modo e a
+    // seleção que tinha, mas mostrando a pasta como ela está agora.
+    const bool escondido = isHidden();
+    if (escondido)
+        releArquivos();
     switch (modo) {
     case Modo::definir:
         mostraEFoca(this);
         Label5->setText(marcador);
         Command3->setEnabled(false);
         Command4->setEnabled(false);
-        return;
+        break;
     case Modo::apagar:
         Label3->hide();
         Label4->show();
@@ -140,7 +175,7 @@ void Moeda2::abre(Modo modo, const QString &marcador)
         Command3->setEnabled(false);
         Command4->setEnabled(true);
         Command4->setFocus();
-        return;
+        break;
     case Modo::criar:
         Label3->hide();
         Label4->hide();
@@ -154,8 +189,25 @@ void Moeda2::abre(Modo modo, const QString &marcador)
         Command1->setEnabled(false);
         Command3->setEnabled(true);
         Command4->setEnabled(false);
-        return;
+        break;
     }
+    if (escondido)
+        avisaFalhaDaListagem();
+}
+
+// As pastas e as tabelas lidas de novo do disco: uma tabela copiada para a
+// pasta aparece, uma apagada some. A seleção fica no arquivo dela enquanto
+// ele existe; sem ele, nenhum fica selecionado e a caixa de nome fica vazia.
+void Moeda2::releArquivos()
+{
+    const QString selecionado = File1->arquivoSelecionado();
+    Dir1->atualiza();
+    File1->atualiza();
+    if (const int linha = selecionado.isEmpty() ? -1 : File1->linhaDoArquivo(selecionado);
+        linha >= 0)
+        File1->selecionaIndice(linha);
+    else
+        Text1->clear();
 }
 
 void Moeda2::atualizaPastas()
@@ -238,6 +290,13 @@ void Moeda2::Command1_Click()
     // tenha texto.
     if (Text1->text().isEmpty() || File1->arquivoSelecionado().isEmpty()) {
         caixaMensagem(u"Defina um arquivo de tabela para torná-la padrão!"_s, estilo::ok);
+        return;
+    }
+    // Uma tabela que a principal não consegue carregar terminaria o programa a
+    // cada partida: padrao.tab fica como estava.
+    if (const QString motivo = motivoParaNaoSerPadrao(Dir1->caminho(), File1->arquivoSelecionado());
+        !motivo.isEmpty()) {
+        caixaMensagem(motivo, estilo::exclamacao);
         return;
     }
     try {

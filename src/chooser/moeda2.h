@@ -77,6 +77,7 @@ private:
     void Text1_KeyDown(int codigo);
 
     void avisaFalhaDaListagem();
+    void releArquivos();
 };
 
 Moeda2 &moeda2();

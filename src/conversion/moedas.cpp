@@ -154,6 +154,11 @@ void Moedas::criaControles()
         criaRotulo(area, u"Label3"_s, u"Valor a ser corrigido:"_s, twips(1320, 1680, 1575, 375));
     Label2 = criaRotulo(area, u"Label2"_s, u"Ano:"_s, twips(3480, 600, 375, 375));
     Label1 = criaRotulo(area, u"Label1"_s, u"Mês:"_s, twips(840, 600, 495, 255));
+    // Ao lado da caixa do resultado, em duas linhas se preciso; vazio até uma
+    // conversão e de novo assim que o valor, o mês ou o ano inicial, ou a
+    // tabela mudam, para nunca ficar ao lado de dados que não o deram.
+    Label16 = criaRotulo(area, u"Label16"_s, QString(), twips(4680, 3120, 2355, 480));
+    Label16->setAccessibleName(u"Resultado por extenso"_s);
 
     // Os títulos repetidos ("Mês:", "Ano:", "Fator:") chegam ao leitor de tela
     // pela relação de parceria com a caixa que titulam.
@@ -175,6 +180,13 @@ void Moedas::criaControles()
     connect(Combo1, &QComboBox::activated, this, &Moedas::Combo1_Click);
     connect(Combo2, &QComboBox::activated, this, &Moedas::Combo2_Click);
     connect(Command1, &QPushButton::clicked, this, &Moedas::Command1_Click);
+    connect(Text1, &QLineEdit::textChanged, Label16, &QLabel::clear);
+    connect(Text4, &QLineEdit::textChanged, this, [this](const QString &texto) {
+        if (texto.isEmpty())
+            Label16->clear();
+    });
+    connect(Combo1, &QComboBox::editTextChanged, Label16, &QLabel::clear);
+    connect(Combo2, &QComboBox::editTextChanged, Label16, &QLabel::clear);
     aoPressionarTecla(Combo1, [this](int codigo) { Combo1_KeyDown(codigo); });
     aoPressionarTecla(Combo2, [this](int codigo) { Combo2_KeyDown(codigo); });
     aoPressionarTecla(Text1, [this](int codigo) { Text1_KeyDown(codigo); });
@@ -203,6 +215,8 @@ void Moedas::voltou()
 
 void Moedas::fechou()
 {
+    // O editor pode ter gravado a tabela, o escolhedor apagado a padrão.
+    Label16->clear();
     habilitaDevolvendoFoco(this);
 }
 
@@ -309,6 +323,7 @@ void Moedas::carregaTabela()
 {
     mostraEFoca(this);
     setEnabled(true);
+    Label16->clear();
 
     QString caminho = naoDefinida();
     try {
@@ -451,7 +466,11 @@ void Moedas::Text1_KeyDown(int codigo)
         const double fatorDestino = leNumero(*destino);
         if (fatorInicial == 0)
             throw Erro(codigo::divisaoPorZero);
-        Text4->setText(textoNumero(valor / fatorInicial * fatorDestino));
+        const double resultado = valor / fatorInicial * fatorDestino;
+        Text4->setText(textoNumero(resultado));
+        Label16->setText(resultadoPorExtenso(resultado, fatorDestino / fatorInicial,
+                                             numero(Text2->text()), numero(Text3->text()),
+                                             separadoresNumericos()));
         Command1->setFocus();
     } catch (const Erro &erro) {
         falhaNaTabela(erro.numero());

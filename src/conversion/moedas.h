@@ -57,6 +57,8 @@ private:
            *Label9 = nullptr;
     QLabel *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr,
            *Label14 = nullptr, *Label15 = nullptr;
+    // O resultado como se lê dinheiro, ao lado da caixa do resultado.
+    QLabel *Label16 = nullptr;
     QMenu *marquivo = nullptr, *meditar = nullptr, *majuda = nullptr;
     QAction *defTabela = nullptr, *sair = nullptr, *criar = nullptr, *editar = nullptr,
             *apagar = nullptr, *ajuda = nullptr;

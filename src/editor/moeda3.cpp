@@ -37,6 +37,16 @@ constexpr int teclaPaginaAbaixo = 34;
 constexpr int teclaFim = 35;
 constexpr int teclaInicio = 36;
 
+// O caminho que padrao.tab nomeia agora; vazio quando ela não se deixa ler.
+QString caminhoConfigurado()
+{
+    try {
+        return leCaminhoPadrao();
+    } catch (const Erro &) {
+        return {};
+    }
+}
+
 // Volta à janela principal: toda saída do editor a mostra e a habilita, porque
 // o escolhedor a desabilita quando é carregado, também a pedido do editor.
 void voltaAPrincipal()
@@ -104,7 +114,17 @@ Moeda3::Moeda3(Chave)
 
 bool Moeda3::abre()
 {
+    const bool escondido = carregado();
     Moeda3 &editor = moeda3();
+    // Escondido depois de "Gravar e Sair", o editor mostra o que deixou, sem
+    // ler a tabela. Se padrao.tab agora nomeia outra (escolhida pela
+    // principal), ele a carrega de novo, como se fosse aberto pela primeira
+    // vez: mostra e grava a tabela padrão que diz mostrar.
+    if (escondido && editor.Text1->text() != caminhoConfigurado()) {
+        editor.énovo->setText(nao);
+        editor.lePadrao();
+        editor.carregaLista();
+    }
     if (!editor.m_tabelaLida) {
         descarrega();
         return false;

@@ -2,6 +2,7 @@
 
 #include "tables/arquivo.h"
 #include "tables/erro.h"
+#include "tables/tabela.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +23,38 @@ QString leCaminhoPadrao()
     return QFile::decodeName(texto.mid(inicio, fim - inicio));
 }
 
+namespace {
+
+QString juntaCaminho(const QString &pasta, const QString &arquivo)
+{
+    return pasta + QDir::separator() + arquivo;
+}
+
+} // namespace
+
 void gravaCaminhoPadrao(const QString &pasta, const QString &arquivo)
 {
-    const QString caminho = pasta + QDir::separator() + arquivo;
+    const QString caminho = juntaCaminho(pasta, arquivo);
     gravaArquivo(QString::fromUtf16(nomeArquivoPadrao), QFile::encodeName(caminho) + "\r\n");
+}
+
+ConferenciaPadrao confereTabelaPadrao(const QString &pasta, const QString &arquivo)
+{
+    const QString caminho = juntaCaminho(pasta, arquivo);
+    if (caminho.startsWith(u' ') || caminho.contains(u'\r') || caminho.contains(u'\n')
+        || caminho.contains(QChar::Null))
+        return {ProblemaDaPadrao::caminhoNaoCabe, 0};
+    try {
+        const QByteArray texto = leTabela(caminho);
+        if (texto.isEmpty())
+            return {ProblemaDaPadrao::vazia, 0};
+        (void)leFaixa(texto);
+    } catch (const Erro &erro) {
+        if (erro.numero() == codigo::argumentoInvalido)
+            return {ProblemaDaPadrao::semFaixa, 0};
+        return {ProblemaDaPadrao::leitura, erro.numero()};
+    }
+    return {};
 }
 
 } // namespace valorim

@@ -72,6 +72,10 @@ void apagaArquivo(const QString &caminho)
 
 void criaPasta(const QString &dentroDe, const QString &nome)
 {
+    // O sistema corta o nome no caractere nulo: criaria outra pasta, a do que
+    // vem antes dele, e nada seria dito.
+    if (nome.contains(QChar::Null))
+        throw Erro(codigo::nomeInvalido);
     const std::filesystem::path pasta = caminhoNativo(dentroDe) / caminhoNativo(nome);
     std::error_code falha;
     if (std::filesystem::exists(std::filesystem::symlink_status(pasta, falha)))

@@ -31,7 +31,8 @@ QString motivoDaFalha(int numero);
 void apagaArquivo(const QString &caminho);
 
 // Cria a pasta de nome dado dentro da pasta dada, sem passar pelo diretório
-// atual. Um nome que já existe, pasta ou arquivo, é erro 58.
+// atual. Um nome que já existe, pasta ou arquivo, é erro 58; um nome com
+// caractere nulo, que o sistema cortaria, é erro 52.
 void criaPasta(const QString &dentroDe, const QString &nome);
 
 } // namespace valorim

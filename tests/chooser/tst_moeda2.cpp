@@ -100,6 +100,8 @@ private slots:
     void padraoGravaERecarrega_data();
     void padraoGravaERecarrega();
     void padraoDeTabelaQueSumiu();
+    void padraoRecusaTabelaQueImpedeAPartida_data();
+    void padraoRecusaTabelaQueImpedeAPartida();
     void nomesEstranhos_data();
     void nomesEstranhos();
     void apagaTabelas();
@@ -110,6 +112,10 @@ private slots:
     void caixaDeFechar();
     void escondidoVoltaComoFoiDeixado();
     void escondidoPeloModoApagar();
+    void escondidoMostraAPastaComoEstaAgora();
+    void escondidoSemOArquivoSelecionado();
+    void semMarcaNadaSelecionado_data();
+    void semMarcaNadaSelecionado();
 
     void nomeDaTabelaNova_data();
     void nomeDaTabelaNova();
@@ -380,6 +386,62 @@ void TesteMoeda2::padraoDeTabelaQueSumiu()
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
+void TesteMoeda2::padraoRecusaTabelaQueImpedeAPartida_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<bool>("semLeitura"); // o arquivo sem permissão de leitura
+    QTest::addColumn<QString>("motivo");
+
+    const QByteArray tabela = tabelaDoAno(1991);
+    QTest::newRow("0 bytes") << u"vazia.tbl"_s << QByteArray("") << false
+                             << u"o arquivo está vazio"_s;
+    QTest::newRow("sem barra") << u"texto.tbl"_s << "janeiro 100\r\nfevereiro 101\r\n"_ba << false
+                               << u"o arquivo não tem linhas de tabela (mês/ano/índice)"_s;
+    QTest::newRow("ilegível") << u"fechada.tbl"_s << tabela << true << u"permissão negada"_s;
+    QTest::newRow("maior que o limite") << u"enorme.tbl"_s << QByteArray() << false
+                                        << u"o arquivo passa de 256 MiB, o limite de uma tabela"_s;
+    const QString quebra = u"o caminho tem quebra de linha ou caractere nulo, que padrao.tab "
+                           u"não guarda"_s;
+    QTest::newRow("CR no nome") << u"a\rb.tbl"_s << tabela << false << quebra;
+    QTest::newRow("LF no nome") << u"a\nb.tbl"_s << tabela << false << quebra;
+}
+
+// Uma tabela que a principal não consegue carregar terminaria o programa a
+// cada partida: "Padrão" diz por quê, padrao.tab fica byte a byte como estava
+// e o escolhedor continua aberto, com a tabela selecionada.
+void TesteMoeda2::padraoRecusaTabelaQueImpedeAPartida()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(QByteArray, conteudo);
+    QFETCH(bool, semLeitura);
+    QFETCH(QString, motivo);
+    cenario->dir.gravaPadrao(u"antiga.tbl"_s, tabelaDoAno(1990));
+    const QByteArray antes = cenario->dir.le(u"padrao.tab"_s);
+    const QString tabela = cenario->dir.grava(arquivo, conteudo);
+    // Um arquivo esparso: passa do limite sem ocupar o disco.
+    if (conteudo.isNull())
+        QVERIFY(QFile::resize(tabela, qint64(256) * 1024 * 1024 + 1));
+    if (semLeitura)
+        QVERIFY(QFile::setPermissions(tabela, QFile::WriteOwner));
+    teste::liberaParaTodos(cenario->dir.caminho());
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    QVERIFY(clicaArquivo(e, arquivo));
+
+    const QString esperado = u"Não foi possível definir a tabela padrão: "_s + motivo + u"."_s;
+    const int resultado = teste::comoUsuarioComum([&] {
+        QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
+        if (cenario->roteiro.textosComEstilo() != QStringList{caixa(48, esperado)})
+            return 1;
+        if (!e.isVisible() || m.isVisible() || controles(e).File1->arquivoSelecionado() != arquivo)
+            return 2;
+        return cenario->roteiro.encerramentos == 0 ? 0 : 3;
+    });
+    QCOMPARE(resultado, 0);
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), antes);
+}
+
 void TesteMoeda2::nomesEstranhos_data()
 {
     QTest::addColumn<QString>("pasta");
@@ -638,6 +700,141 @@ void TesteMoeda2::escondidoPeloModoApagar()
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(cenario->dir.caminho(u"a.tbl"_s)));
     QVERIFY(!deNovo.isVisible());
     QCOMPARE(itens(controles(m).Combo2), QStringList{u"1990"_s});
+}
+
+// Escondido por "Padrão", o escolhedor volta com a pasta, o modo e a
+// seleção, mas lista as tabelas que há agora: a copiada para a pasta aparece,
+// a apagada some.
+void TesteMoeda2::escondidoMostraAPastaComoEstaAgora()
+{
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
+    const QString pasta = cenario->dir.criaPasta(u"t"_s);
+    const QString x = cenario->dir.grava(u"t/x.tbl"_s, tabelaDoAno(1991));
+    cenario->dir.grava(u"t/y.tbl"_s, tabelaDoAno(1992));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    QVERIFY(abrePasta(e, pasta));
+    QVERIFY(clicaArquivo(e, u"y.tbl"_s));
+    QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
+    QVERIFY(!e.isVisible());
+
+    QVERIFY(QFile::remove(x));
+    cenario->dir.grava(u"t/copiada.tbl"_s, tabelaDoAno(1993));
+    cenario->dir.criaPasta(u"t/nova"_s);
+    cenario->roteiro.limpa();
+    Moeda2 &deNovo = abreEscolhedor(m, u"defTabela"_s);
+    QCOMPARE(&deNovo, &e);
+    QCOMPARE(deNovo.pastaMostrada(), pasta);
+    QVERIFY(controles(deNovo).Label3->isVisible());
+    QCOMPARE(itens(controles(deNovo).File1), (QStringList{u"copiada.tbl"_s, u"y.tbl"_s}));
+    QCOMPARE(controles(deNovo).Dir1->caminhoDoItem(controles(deNovo).Dir1->count() - 1),
+             pasta + u"/nova"_s);
+    QCOMPARE(controles(deNovo).File1->arquivoSelecionado(), u"y.tbl"_s);
+    QVERIFY(controles(deNovo).File1->currentItem()->isSelected());
+    QCOMPARE(controles(deNovo).Text1->text(), u"y.tbl"_s);
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+
+    // A copiada se escolhe como qualquer outra.
+    QVERIFY(clicaArquivo(deNovo, u"copiada.tbl"_s));
+    QTest::keyClick(controles(deNovo).File1, Qt::Key_Return);
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(pasta + u"/copiada.tbl"_s));
+    QCOMPARE(itens(controles(m).Combo2), QStringList{u"1993"_s});
+}
+
+// O arquivo que estava selecionado foi apagado por fora: na volta nenhum
+// fica selecionado, a caixa de nome fica vazia, e "Padrão" e "Apaga" dizem
+// que não há tabela escolhida em vez de agir sobre outra.
+void TesteMoeda2::escondidoSemOArquivoSelecionado()
+{
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
+    const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    QVERIFY(clicaArquivo(e, u"b.tbl"_s));
+    QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
+    const QByteArray antes = cenario->dir.le(u"padrao.tab"_s);
+    QVERIFY(QFile::remove(b));
+    cenario->roteiro.limpa();
+
+    Moeda2 &deNovo = abreEscolhedor(m, u"defTabela"_s);
+    QCOMPARE(itens(controles(deNovo).File1), QStringList{u"a.tbl"_s});
+    QCOMPARE(controles(deNovo).File1->arquivoSelecionado(), QString());
+    QVERIFY(controles(deNovo).File1->selectedItems().isEmpty());
+    QCOMPARE(controles(deNovo).Text1->text(), QString());
+    QTest::mouseClick(controles(deNovo).Command1, Qt::LeftButton);
+    QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{caixa(0, semPadrao)});
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), antes);
+    QVERIFY(deNovo.isVisible());
+}
+
+void TesteMoeda2::semMarcaNadaSelecionado_data()
+{
+    QTest::addColumn<QString>("abridor");
+    QTest::addColumn<bool>("ctrlClique"); // senão, um clique abaixo da última linha
+    QTest::addColumn<QString>("acao"); // "botão", "Enter" ou "Delete"
+    QTest::addColumn<QString>("mensagem");
+
+    QTest::newRow("Ctrl+clique, Padrão")
+        << u"defTabela"_s << true << u"botão"_s << caixa(0, semPadrao);
+    QTest::newRow("abaixo da última linha, Padrão")
+        << u"defTabela"_s << false << u"botão"_s << caixa(0, semPadrao);
+    QTest::newRow("Ctrl+clique, Enter na lista")
+        << u"defTabela"_s << true << u"Enter"_s << caixa(0, semPadrao);
+    QTest::newRow("Ctrl+clique, Apaga")
+        << u"apagar"_s << true << u"botão"_s << caixa(48, semTabela);
+    QTest::newRow("abaixo da última linha, Apaga")
+        << u"apagar"_s << false << u"botão"_s << caixa(48, semTabela);
+    QTest::newRow("abaixo da última linha, Delete na lista")
+        << u"apagar"_s << false << u"Delete"_s << caixa(48, semTabela);
+}
+
+// A marca tirada da lista de arquivos (Ctrl+clique no selecionado, ou um
+// clique abaixo da última linha) deixa a lista sem arquivo selecionado, como
+// ela aparece: "Padrão" e "Apaga" avisam que não há tabela escolhida, nada é
+// gravado nem apagado, e um clique no mesmo arquivo o escolhe de novo.
+void TesteMoeda2::semMarcaNadaSelecionado()
+{
+    QFETCH(QString, abridor);
+    QFETCH(bool, ctrlClique);
+    QFETCH(QString, acao);
+    QFETCH(QString, mensagem);
+    cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
+    cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
+    const QByteArray antes = cenario->dir.le(u"padrao.tab"_s);
+    const QStringList arquivos = teste::conteudoDe(cenario->dir.caminho());
+    Moedas &m = abrePrincipal();
+    Moeda2 &e = abreEscolhedor(m, abridor);
+    ListaArquivos *lista = controles(e).File1;
+    QVERIFY(clicaArquivo(e, u"b.tbl"_s));
+    QCOMPARE(controles(e).Text1->text(), u"b.tbl"_s);
+
+    const QRect ultima = lista->visualItemRect(lista->item(lista->count() - 1));
+    QVERIFY(ultima.bottom() + 8 < lista->viewport()->height());
+    if (ctrlClique)
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          lista->visualItemRect(lista->item(1)).center());
+    else
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          QPoint(ultima.center().x(), ultima.bottom() + 8));
+    QVERIFY(lista->selectedItems().isEmpty());
+    QCOMPARE(lista->arquivoSelecionado(), QString());
+    QCOMPARE(controles(e).Text1->text(), QString());
+
+    if (acao == u"Enter")
+        QTest::keyClick(lista, Qt::Key_Return);
+    else if (acao == u"Delete")
+        QTest::keyClick(lista, Qt::Key_Delete);
+    else
+        QTest::mouseClick(abridor == u"apagar" ? controles(e).Command4 : controles(e).Command1,
+                          Qt::LeftButton);
+    QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{mensagem});
+    QVERIFY(e.isVisible());
+    QCOMPARE(cenario->dir.le(u"padrao.tab"_s), antes);
+    QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), arquivos);
+
+    QVERIFY(clicaArquivo(e, u"b.tbl"_s));
+    QVERIFY(lista->item(1)->isSelected());
+    QCOMPARE(controles(e).Text1->text(), u"b.tbl"_s);
 }
 
 void TesteMoeda2::nomeDaTabelaNova_data()

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QClipboard>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -262,6 +263,9 @@ void TesteMoeda5::pastaNaoCriada_data()
     QTest::newRow("arquivo que já existe") << u"arquivo"_s << existe;
     QTest::newRow("nome longo demais")
         << QString(300, u'x') << u"o sistema de arquivos não aceita esse nome"_s;
+    // O sistema cortaria o nome no caractere nulo e criaria a pasta "abc".
+    QTest::newRow("caractere nulo no nome")
+        << u"abc\u0000def"_s << u"o sistema de arquivos não aceita esse nome"_s;
 }
 
 // A pasta que o sistema não cria: a mensagem diz por quê, o diálogo fica
@@ -274,7 +278,15 @@ void TesteMoeda5::pastaNaoCriada()
     cenario->dir.grava(u"arquivo"_s, "x");
     const QStringList antes = teste::conteudoDe(cenario->dir.caminho());
     Moeda5 &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
-    digita(controles(d).Text1, nome);
+    if (nome.contains(QChar::Null)) {
+        // O nulo não se digita: chega colado de outro programa.
+        controles(d).Text1->setFocus();
+        QApplication::clipboard()->setText(nome);
+        QTest::keyClick(controles(d).Text1, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        digita(controles(d).Text1, nome);
+    }
+    QCOMPARE(controles(d).Text1->text(), nome);
     QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{u"48: Não foi possível criar a pasta: "_s + motivo + u"."_s});

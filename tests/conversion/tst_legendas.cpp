@@ -88,6 +88,14 @@ void TesteLegendas::todasAsJanelas()
     Moedas &principal = moedas();
     QVERIFY(QTest::qWaitForWindowExposed(&principal));
     QCOMPARE(cortadas(&principal), QStringList());
+    // O resultado por extenso de um valor de milhões, ao lado da caixa do
+    // resultado e dentro da janela.
+    teste::digita(controles(principal).Text1, u"1.000.000,00"_s);
+    QTest::keyClick(controles(principal).Text1, Qt::Key_Return);
+    const QLabel *extenso = teste::controle<QLabel>(principal, "Label16");
+    QCOMPARE(extenso->text(), u"Cz$ 1.108.910,89 · fator 1,1089109 · +10,89 %"_s);
+    QCOMPARE(cortadas(&principal), QStringList());
+    QVERIFY(extenso->parentWidget()->rect().contains(extenso->geometry()));
 
     controles(principal).defTabela->trigger();
     QCOMPARE(cortadas(&moeda2()), QStringList());

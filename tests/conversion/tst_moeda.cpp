@@ -12,6 +12,8 @@ private slots:
     void nome_data();
     void nome();
     void erasDosMesesInteiros();
+    void resultadoPorExtenso_data();
+    void resultadoPorExtenso();
 };
 
 void TesteMoeda::nome_data()
@@ -110,6 +112,53 @@ void TesteMoeda::erasDosMesesInteiros()
             QCOMPARE(valorim::nomeMoeda(mes, ano), esperado);
         }
     }
+}
+
+void TesteMoeda::resultadoPorExtenso_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<double>("fator");
+    QTest::addColumn<double>("mes");
+    QTest::addColumn<double>("ano");
+    QTest::addColumn<bool>("virgulaDecimal"); // senão, os separadores do inglês
+    QTest::addColumn<QString>("esperado");
+
+    QTest::newRow("reais, milhar e centavos") << 8635.842893 << 8.635842893 << 1.0 << 2026.0 << true
+                                              << u"R$ 8.635,84 · fator 8,6358429 · +763,58 %"_s;
+    QTest::newRow("arredondado aos centavos") << 808.0249999 << 8.080249999 << 6.0 << 2024.0 << true
+                                              << u"R$ 808,02 · fator 8,0802500 · +708,02 %"_s;
+    QTest::newRow("milhões") << 1234567.891 << 1.5 << 1.0 << 2000.0 << true
+                             << u"R$ 1.234.567,89 · fator 1,5000000 · +50,00 %"_s;
+    QTest::newRow("separadores do inglês") << 1234567.891 << 1.5 << 1.0 << 2000.0 << false
+                                           << u"R$ 1,234,567.89 · fator 1.5000000 · +50.00 %"_s;
+    QTest::newRow("deflação") << 95.5 << 0.955 << 1.0 << 2000.0 << true
+                              << u"R$ 95,50 · fator 0,9550000 · -4,50 %"_s;
+    QTest::newRow("sem variação") << 100.0 << 1.0 << 1.0 << 2000.0 << true
+                                  << u"R$ 100,00 · fator 1,0000000 · 0,00 %"_s;
+    QTest::newRow("valor negativo")
+        << -1500.0 << 1.0 << 1.0 << 2000.0 << true << u"-R$ 1.500,00 · fator 1,0000000 · 0,00 %"_s;
+    QTest::newRow("menos de meio centavo, sem sinal")
+        << -0.001 << 1.0 << 1.0 << 2000.0 << true << u"R$ 0,00 · fator 1,0000000 · 0,00 %"_s;
+    QTest::newRow("destino em cruzados")
+        << 3.88 << 2.0 << 12.0 << 1987.0 << true << u"Cz$ 3,88 · fator 2,0000000 · +100,00 %"_s;
+    QTest::newRow("destino em URVs")
+        << 10.0 << 1.0 << 6.0 << 1994.0 << true << u"URV 10,00 · fator 1,0000000 · 0,00 %"_s;
+    QTest::newRow("mês sem moeda no calendário")
+        << 10.0 << 1.0 << 0.0 << 1967.0 << true << u"10,00 · fator 1,0000000 · 0,00 %"_s;
+    QTest::newRow("fator infinito") << 0.0 << qInf() << 1.0 << 2000.0 << true << u"R$ 0,00"_s;
+}
+
+void TesteMoeda::resultadoPorExtenso()
+{
+    QFETCH(double, valor);
+    QFETCH(double, fator);
+    QFETCH(double, mes);
+    QFETCH(double, ano);
+    QFETCH(bool, virgulaDecimal);
+    QFETCH(QString, esperado);
+    const valorim::Separadores separadores =
+        virgulaDecimal ? valorim::Separadores{u',', u'.'} : valorim::Separadores{u'.', u','};
+    QCOMPARE(valorim::resultadoPorExtenso(valor, fator, mes, ano, separadores), esperado);
 }
 
 QTEST_GUILESS_MAIN(TesteMoeda)

@@ -49,6 +49,7 @@ private slots:
     void modificarEApagarSemLinhas();
     void gravarESairByteAByte();
     void reabreComoFicouSemLerOArquivo();
+    void reabreComAPadraoEscolhidaNaPrincipal();
     void gravarListaVazia();
     void caminhoForaDoLatin1();
     void gravarFalhaMantemOEditor();
@@ -535,9 +536,9 @@ void TesteMoeda3::reabreComoFicouSemLerOArquivo()
     QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
     QVERIFY(!e->isVisible());
 
-    // O arquivo e a configuração mudam por fora: o editor escondido não os lê.
-    cenario->dir.gravaPadrao(u"outra.tbl"_s, "01/2000/1\r\n");
-    cenario->dir.grava(u"indice.tbl"_s, "01/1990/5\r\n");
+    // O arquivo muda por fora, e padrao.tab é gravado de novo com o mesmo
+    // caminho: o editor escondido não lê a tabela.
+    cenario->dir.gravaPadrao(u"indice.tbl"_s, "01/1990/5\r\n");
     teste::escolheMenu(moedas(), controles(moedas()).meditar, controles(moedas()).editar);
     QCOMPARE(&moeda3(), e);
     QVERIFY(e->isVisible());
@@ -546,6 +547,48 @@ void TesteMoeda3::reabreComoFicouSemLerOArquivo()
     QCOMPARE(controles(*e).List1->currentRow(), 2);
     QCOMPARE(controles(*e).Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
+}
+
+// Depois de "Gravar e Sair" a principal escolhe outra tabela padrão: o
+// editor aberto de novo pelo menu mostra essa, e grava nela, não na antiga.
+void TesteMoeda3::reabreComAPadraoEscolhidaNaPrincipal()
+{
+    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    QVERIFY(e);
+    QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
+    QVERIFY(!e->isVisible());
+    const QByteArray antiga = cenario->dir.le(u"indice.tbl"_s);
+    const QString outras = cenario->dir.criaPasta(u"outras"_s);
+    const QString nova = cenario->dir.grava(u"outras/nova.tbl"_s, "01/2000/1\r\n02/2000/2\r\n");
+
+    Moedas &principal = moedas();
+    QVERIFY(QTest::qWaitForWindowActive(&principal));
+    teste::escolheMenu(principal, controles(principal).marquivo, controles(principal).defTabela);
+    Moeda2 &escolhedor = moeda2();
+    QVERIFY(QTest::qWaitForWindowActive(&escolhedor));
+    controles(escolhedor).Dir1->defineCaminho(outras);
+    QCOMPARE(controles(escolhedor).Text1->text(), u"nova.tbl"_s);
+    QTest::mouseClick(controles(escolhedor).Command1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(&principal));
+    QCOMPARE(principal.caminhoTabela, nova);
+    cenario->roteiro.limpa();
+
+    teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
+    QCOMPARE(&moeda3(), e);
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(!principal.isVisible());
+    QCOMPARE(e->windowTitle(), u"Editar Tabela Padrão"_s);
+    QCOMPARE(controles(*e).Text1->text(), nova);
+    QCOMPARE(itens(controles(*e).List1), (QStringList{u"01/2000/1"_s, u"02/2000/2"_s}));
+    QCOMPARE(controles(*e).List1->currentRow(), 0);
+    QCOMPARE(controles(*e).énovo->text(), u"nao"_s);
+
+    cenario->roteiro.respostas = {resposta::sim};
+    QTest::mouseClick(controles(*e).Command4, Qt::LeftButton);
+    QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
+    QCOMPARE(cenario->dir.le(u"outras/nova.tbl"_s), "02/2000/2\r\n"_ba);
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), antiga);
+    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Você deseja realmente apagar esta linha?"_s});
 }
 
 void TesteMoeda3::gravarListaVazia()

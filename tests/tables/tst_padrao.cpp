@@ -34,6 +34,8 @@ private slots:
     void leCaminhoPadraoVazio();
     void gravacaoSobreUmaPasta();
     void gravacaoEmPastaSomenteLeitura();
+    void confereTabelaPadrao_data();
+    void confereTabelaPadrao();
 };
 
 void TestePadrao::gravaCaminhoPadrao_data()
@@ -155,6 +157,59 @@ void TestePadrao::gravacaoEmPastaSomenteLeitura()
     QCOMPARE(numero, valorim::codigo::permissaoNegada);
     QCOMPARE(dir.le(padrao), anterior);
     QCOMPARE(conteudoDe(pasta), QStringList{padrao});
+}
+
+void TestePadrao::confereTabelaPadrao_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QByteArray>("conteudo"); // nulo: o arquivo não é criado
+    QTest::addColumn<int>("problema");
+    QTest::addColumn<int>("numero");
+
+    using valorim::ProblemaDaPadrao;
+    const QByteArray tabela = "01/1990/100\r\n02/1990/101\r\n"_ba;
+    QTest::newRow("tabela de dois meses")
+        << u"a.tbl"_s << tabela << int(ProblemaDaPadrao::nenhum) << 0;
+    QTest::newRow("uma linha sem fim de linha")
+        << u"a.tbl"_s << "01/1990/100"_ba << int(ProblemaDaPadrao::nenhum) << 0;
+    QTest::newRow("0 bytes") << u"a.tbl"_s << ""_ba << int(ProblemaDaPadrao::vazia) << 0;
+    QTest::newRow("sem barra") << u"a.tbl"_s << "janeiro 100\r\n"_ba
+                               << int(ProblemaDaPadrao::semFaixa) << 0;
+    QTest::newRow("barra cedo demais")
+        << u"a.tbl"_s << "1/2\r\n"_ba << int(ProblemaDaPadrao::semFaixa) << 0;
+    QTest::newRow("CR no nome") << u"a\rb.tbl"_s << tabela << int(ProblemaDaPadrao::caminhoNaoCabe)
+                                << 0;
+    QTest::newRow("LF no nome") << u"a\nb.tbl"_s << tabela << int(ProblemaDaPadrao::caminhoNaoCabe)
+                                << 0;
+    // O arquivo não pode ter o nulo no nome: a conferência nem chega ao disco.
+    QTest::newRow("nulo no nome") << u"a\u0000b.tbl"_s << QByteArray()
+                                  << int(ProblemaDaPadrao::caminhoNaoCabe) << 0;
+    QTest::newRow("uma pasta com o nome")
+        << u"pasta.tbl"_s << QByteArray() << int(ProblemaDaPadrao::leitura) << codigo::erroDeAcesso;
+    QTest::newRow("ausente") << u"sumiu.tbl"_s << QByteArray() << int(ProblemaDaPadrao::leitura)
+                             << codigo::arquivoNaoEncontrado;
+}
+
+// A conferência de "Padrão": o que a principal não conseguiria carregar, e
+// por quê; nada é gravado.
+void TestePadrao::confereTabelaPadrao()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(QByteArray, conteudo);
+    QFETCH(int, problema);
+    QFETCH(int, numero);
+    DiretorioTemporario dir;
+    const QString pasta = dir.criaPasta(u"tabelas"_s);
+    dir.criaPasta(u"tabelas/pasta.tbl"_s);
+    if (!conteudo.isNull())
+        dir.grava(u"tabelas/"_s + arquivo, conteudo);
+    const QStringList antes = conteudoDe(pasta);
+
+    const valorim::ConferenciaPadrao conferencia = valorim::confereTabelaPadrao(pasta, arquivo);
+    QCOMPARE(int(conferencia.problema), problema);
+    QCOMPARE(conferencia.numero, numero);
+    QCOMPARE(conteudoDe(pasta), antes);
+    QVERIFY(!QFile::exists(padrao));
 }
 
 QTEST_GUILESS_MAIN(TestePadrao)
