@@ -54,7 +54,7 @@ private:
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
     QLabel *Label10, *Label11, *Label12, *Label13, *Label14, *Label15;
     QMenu *marquivo, *meditar, *majuda;
-    QAction *defTabela, *sair, *criar, *editar, *apagar, *ajuda;
+    QAction *defTabela, *memoria, *sair, *criar, *editar, *apagar, *ajuda;
     void Combo1_Click();
     void Combo1_KeyDown(int codigo);
     void Combo2_Click();
@@ -62,6 +62,7 @@ private:
     void Text1_KeyDown(int codigo);
     void Command1_Click();
     void defTabela_Click();
+    void memoria_Click();
     void sair_Click();
     void criar_Click();
     void editar_Click();

@@ -177,8 +177,10 @@ CalculoMemoria calculaMemoria(const QByteArray &tabela, const QList<Parcela> &pa
             recusa(mensagemSemValor);
         else if (!valorBemEscrito(parcela.valor, separadores))
             recusa(mensagemValorInvalido);
-        else
+        else {
             linha.valor = leValorDigitado(QStringView(parcela.valor), separadores);
+            linha.valorLido = true;
+        }
 
         if (!temFinal)
             recusa(mensagemFinalAusente);

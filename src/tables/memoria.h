@@ -33,6 +33,7 @@ struct LinhaMemoria
     // A moeda em vigor no mês do valor; nula quando o mês não se lê.
     const eras::Moeda *moeda = nullptr;
     double valor = 0;
+    bool valorLido = false; // o texto do valor é um número
     double fatorMes = 0;
     double fatorAcumulado = 0; // fator do mês final ÷ fator do mês
     double percentual = 0; // (fator acumulado − 1) × 100

@@ -1,7 +1,13 @@
 #include "comum/roteiro.h"
 
 #include "app/aparencia.h"
+#include "app/impressao.h"
 #include "app/janela.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,6 +24,26 @@ Roteiro::Roteiro()
     });
     defineEncerramento([this] { ++encerramentos; });
     defineSeparadores(Separadores{u',', u'.'});
+    defineIdioma(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    defineEscolhaDeArquivo([this](DialogoArquivo tipo, const QString &titulo,
+                                  const QString &sugestao, const QString &filtro) {
+        dialogosDeArquivo.append(QStringList{
+            tipo == DialogoArquivo::gravar ? QStringLiteral("gravar") : QStringLiteral("abrir"),
+            titulo, sugestao, filtro}
+                                     .join(u'|'));
+        return arquivosEscolhidos.isEmpty() ? QString() : arquivosEscolhidos.takeFirst();
+    });
+    definePreviaDeImpressao([this](const QString &titulo, const Desenho &desenha) {
+        previas.append(titulo);
+        if (pdfDaPrevia.isEmpty())
+            return;
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(pdfDaPrevia.arg(previas.size()));
+        impressora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        desenha(&impressora);
+    });
 }
 
 Roteiro::~Roteiro()
@@ -26,6 +52,9 @@ Roteiro::~Roteiro()
     defineEncerramento({});
     reiniciaEncerramento();
     defineSeparadores(std::nullopt);
+    defineIdioma(std::nullopt);
+    defineEscolhaDeArquivo({});
+    definePreviaDeImpressao({});
     defineHoje(std::nullopt);
 }
 
