@@ -38,7 +38,7 @@ const QString filtroPdf = u"Documentos PDF (*.pdf)"_s;
 const QString filtroCsv = u"Valores separados por ponto e vírgula (*.csv)"_s;
 
 // Larguras das colunas da lista, em twips, na ordem de colunasDaMemoria().
-constexpr int largurasDasColunas[] = {840, 1650, 1500, 1650, 1500, 1350, 960, 1650, 3300};
+constexpr int largurasDasColunas[] = {780, 1380, 1650, 1560, 1680, 1380, 900, 1680, 3300};
 
 // A pasta de documentos do usuário, ou a pessoal quando ela não existe.
 QString pastaDeDocumentos()
@@ -94,6 +94,7 @@ void Memoria::criaControles()
     Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid1->setTabKeyNavigation(false);
+    Grid1->verticalHeader()->hide();
     Grid1->verticalHeader()->setDefaultSectionSize(twips(285));
     Grid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
@@ -367,6 +368,7 @@ void Memoria::mostraLinhas()
     const QLocale idioma = idiomaDoUsuario();
     const int escolhida = linhaEscolhida();
     m_mostrando = true;
+    Grid1->clearSpans();
     Grid1->setRowCount(int(m_calculo.linhas.size()));
     for (int r = 0; r < m_calculo.linhas.size(); ++r) {
         const LinhaMemoria &linha = m_calculo.linhas.at(r);
@@ -380,6 +382,12 @@ void Memoria::mostraLinhas()
                 item->setToolTip(linha.recusa);
             }
             Grid1->setItem(r, c, item);
+        }
+        // A recusa aparece onde estariam os números, sem rolar a lista.
+        if (!linha.entraNoTotal()) {
+            Grid1->item(r, 4)->setText(linha.recusa);
+            Grid1->item(r, 4)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            Grid1->setSpan(r, 4, 1, int(textos.size()) - 4);
         }
     }
     if (escolhida >= 0 && escolhida < Grid1->rowCount())

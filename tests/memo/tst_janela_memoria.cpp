@@ -277,6 +277,10 @@ void TesteJanelaMemoria::linhasRuinsMarcadasForaDoTotal()
     QCOMPARE(c.Grid1->item(2, 3)->text(), u"cem"_s);
     QCOMPARE(c.Grid1->item(3, 8)->text(), u"Mês inválido: escreva mês/ano, como 07/1994."_s);
     QCOMPARE(c.Grid1->item(1, 7)->text(), QString());
+    // A recusa se vê onde estariam os números.
+    QCOMPARE(c.Grid1->item(1, 4)->text(), u"Não há este mês/ano na tabela."_s);
+    QCOMPARE(c.Grid1->columnSpan(1, 4), 5);
+    QCOMPARE(c.Grid1->columnSpan(0, 4), 1);
     QCOMPARE(c.Label9->text(), u"R$\u00A0121,00"_s);
     QCOMPARE(c.Label10->text(), u"3 valores fora do total: veja a observação na lista."_s);
 
