@@ -11,6 +11,8 @@ PACOTES=(
   fonts-liberation2
   locales
   xvfb xauth libx11-dev libxtst-dev
+  # o texto e as imagens do PDF da memória de cálculo, nos testes
+  poppler-utils
   # o pacote .deb e os testes dele: dpkg-shlibdeps, lintian e os validadores
   # da entrada do menu e do metainfo
   dpkg-dev lintian desktop-file-utils appstream man-db

@@ -1,6 +1,7 @@
 #include "app/plataforma.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +18,8 @@ std::function<void()> s_encerramento;
 bool s_encerrado = false;
 std::optional<QDate> s_hoje;
 std::optional<Separadores> s_separadores;
+std::optional<QLocale> s_idioma;
+FuncaoArquivo s_escolhaDeArquivo;
 
 int caixaMensagemReal(const QString &texto, int estilo)
 {
@@ -74,6 +77,15 @@ int caixaMensagemReal(const QString &texto, int estilo)
     return botoes[escolhido < 0 ? botoes.size() - 1 : escolhido].resposta;
 }
 
+QString escolheArquivoReal(DialogoArquivo tipo, const QString &titulo, const QString &sugestao,
+                           const QString &filtro)
+{
+    QWidget *dono = QApplication::activeWindow();
+    return tipo == DialogoArquivo::gravar
+               ? QFileDialog::getSaveFileName(dono, titulo, sugestao, filtro)
+               : QFileDialog::getOpenFileName(dono, titulo, sugestao, filtro);
+}
+
 void encerramentoReal()
 {
     for (QWidget *janela : QApplication::topLevelWidgets())
@@ -121,6 +133,18 @@ Separadores separadoresNumericos()
     return s_separadores ? *s_separadores : Separadores::doSistema();
 }
 
+QLocale idiomaDoUsuario()
+{
+    return s_idioma.value_or(QLocale::system());
+}
+
+QString escolheArquivo(DialogoArquivo tipo, const QString &titulo, const QString &sugestao,
+                       const QString &filtro)
+{
+    return s_escolhaDeArquivo ? s_escolhaDeArquivo(tipo, titulo, sugestao, filtro)
+                              : escolheArquivoReal(tipo, titulo, sugestao, filtro);
+}
+
 void defineCaixaMensagem(FuncaoMensagem funcao)
 {
     s_caixaMensagem = std::move(funcao);
@@ -144,6 +168,16 @@ void defineHoje(std::optional<QDate> data)
 void defineSeparadores(std::optional<Separadores> separadores)
 {
     s_separadores = separadores;
+}
+
+void defineIdioma(std::optional<QLocale> idioma)
+{
+    s_idioma = std::move(idioma);
+}
+
+void defineEscolhaDeArquivo(FuncaoArquivo funcao)
+{
+    s_escolhaDeArquivo = std::move(funcao);
 }
 
 } // namespace valorim

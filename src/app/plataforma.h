@@ -3,6 +3,7 @@
 #include "tables/numeros.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -52,6 +53,18 @@ QDate hoje();
 // Separadores numéricos do idioma do usuário.
 Separadores separadoresNumericos();
 
+// O idioma do usuário, com que se escreve dinheiro ("R$ 8.635,84" em
+// português do Brasil).
+QLocale idiomaDoUsuario();
+
+// Diálogo de arquivo modal, para abrir um arquivo que existe ou para gravar
+// um (que pergunta antes de substituir). Devolve o caminho escolhido, ou vazio
+// quando o usuário cancelou. "sugestao" é a pasta, ou o caminho com o nome
+// proposto; "filtro" é do jeito do QFileDialog ("Planilhas (*.csv)").
+enum class DialogoArquivo { abrir, gravar };
+QString escolheArquivo(DialogoArquivo tipo, const QString &titulo, const QString &sugestao,
+                       const QString &filtro);
+
 // Pontos de troca para os testes: uma função vazia (ou nullopt) volta ao real.
 using FuncaoMensagem = std::function<int(const QString &texto, int estilo)>;
 void defineCaixaMensagem(FuncaoMensagem funcao);
@@ -59,5 +72,9 @@ void defineEncerramento(std::function<void()> funcao);
 void reiniciaEncerramento();
 void defineHoje(std::optional<QDate> data);
 void defineSeparadores(std::optional<Separadores> separadores);
+void defineIdioma(std::optional<QLocale> idioma);
+using FuncaoArquivo = std::function<QString(DialogoArquivo tipo, const QString &titulo,
+                                            const QString &sugestao, const QString &filtro)>;
+void defineEscolhaDeArquivo(FuncaoArquivo funcao);
 
 } // namespace valorim

@@ -8,6 +8,7 @@
 #include "chooser/moeda2.h"
 #include "conversion/moeda.h"
 #include "editor/moeda3.h"
+#include "memo/memoria.h"
 #include "tables/erro.h"
 #include "tables/numeros.h"
 #include "tables/padrao.h"
@@ -75,6 +76,7 @@ void Moedas::criaMenu()
     // que se vê e o nome acessível não a têm.
     marquivo = submenu(u"marquivo"_s, u"&Arquivo"_s);
     defTabela = item(marquivo, u"defTabela"_s, u"Definir Tabela Padrão"_s);
+    memoria = item(marquivo, u"memoria"_s, u"Memória de cálculo…"_s);
     sair = item(marquivo, u"sair"_s, u"Sair"_s);
     meditar = submenu(u"meditar"_s, u"&Editar"_s);
     criar = item(meditar, u"criar"_s, u"Criar tabela"_s);
@@ -84,6 +86,7 @@ void Moedas::criaMenu()
     ajuda = item(majuda, u"ajuda"_s, u"Ajuda"_s);
 
     connect(defTabela, &QAction::triggered, this, &Moedas::defTabela_Click);
+    connect(memoria, &QAction::triggered, this, &Moedas::memoria_Click);
     connect(sair, &QAction::triggered, this, &Moedas::sair_Click);
     connect(criar, &QAction::triggered, this, &Moedas::criar_Click);
     connect(editar, &QAction::triggered, this, &Moedas::editar_Click);
@@ -250,6 +253,18 @@ void Moedas::defTabela_Click()
     guardaFoco(this);
     hide();
     moeda2().abre(Moeda2::Modo::definir, chamador::principal);
+}
+
+// A memória abre na tabela padrão; quando a principal mostra um resultado,
+// com o mês, o ano e o valor dele como primeira linha.
+void Moedas::memoria_Click()
+{
+    guardaFoco(this);
+    std::optional<Parcela> primeiro;
+    if (!Text4->text().isEmpty())
+        primeiro = Parcela{Combo1->currentText() + u'/' + Combo2->currentText(), Text1->text(), {}};
+    if (Memoria::abre(caminhoTabela == naoDefinida() ? QString() : caminhoTabela, primeiro))
+        setEnabled(false);
 }
 
 void Moedas::apagar_Click()

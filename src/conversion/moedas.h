@@ -60,8 +60,8 @@ private:
     // O resultado como se lê dinheiro, ao lado da caixa do resultado.
     QLabel *Label16 = nullptr;
     QMenu *marquivo = nullptr, *meditar = nullptr, *majuda = nullptr;
-    QAction *defTabela = nullptr, *sair = nullptr, *criar = nullptr, *editar = nullptr,
-            *apagar = nullptr, *ajuda = nullptr;
+    QAction *defTabela = nullptr, *memoria = nullptr, *sair = nullptr, *criar = nullptr,
+            *editar = nullptr, *apagar = nullptr, *ajuda = nullptr;
     void Combo1_Click();
     void Combo1_KeyDown(int codigo);
     void Combo2_Click();
@@ -69,6 +69,7 @@ private:
     void Text1_KeyDown(int codigo);
     void Command1_Click();
     void defTabela_Click();
+    void memoria_Click();
     void sair_Click();
     void criar_Click();
     void editar_Click();

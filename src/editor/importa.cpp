@@ -1,7 +1,6 @@
 #include "editor/importa.h"
 
 #include "app/controles.h"
-#include "app/dialogos.h"
 #include "app/falhas.h"
 #include "app/plataforma.h"
 #include "app/retorno.h"
@@ -15,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,12 +51,19 @@ QString recusaDaImportacao(const QString &nomeDoArquivo, const QString &motivo)
     return texto + u" Nada foi importado."_s;
 }
 
-bool abreImportacao(QWidget *pai, const QList<QByteArray> &linhasDaTabela)
+bool abreImportacao(const QList<QByteArray> &linhasDaTabela)
 {
-    const QString caminho = escolheArquivoParaAbrir(
-        pai, u"Importar série"_s, u"Séries baixadas (*.csv *.json *.txt);;Todos os arquivos (*)"_s);
+    // O diálogo começa na última pasta escolhida nesta execução ou, na
+    // primeira vez, na pasta de downloads do usuário.
+    static QString ultimaPasta;
+    if (ultimaPasta.isEmpty())
+        ultimaPasta = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const QString caminho =
+        escolheArquivo(DialogoArquivo::abrir, u"Importar série"_s, ultimaPasta,
+                       u"Séries baixadas (*.csv *.json *.txt);;Todos os arquivos (*)"_s);
     if (caminho.isEmpty())
         return false;
+    ultimaPasta = QFileInfo(caminho).absolutePath();
     const QString nome = QFileInfo(caminho).fileName();
     // Um arquivo grande demais para ser uma série nem é lido.
     if (QFileInfo(caminho).size() > qint64(serie::tamanhoMaximo)) {

@@ -69,11 +69,11 @@ private:
 Importa &importa();
 
 // "Importar…" do editor: pede o arquivo ao usuário, lê-o e prepara a
-// importação para depois das linhas da tabela. Aceita, mostra a prévia sobre
-// o pai e responde verdadeiro (o pai se desabilita enquanto ela está
+// importação para depois das linhas da tabela. Aceita, mostra a prévia e
+// responde verdadeiro (o editor se desabilita enquanto ela está
 // aberta); o usuário desistiu ou a importação foi recusada (a mensagem já
 // foi dada), falso.
-bool abreImportacao(QWidget *pai, const QList<QByteArray> &linhasDaTabela);
+bool abreImportacao(const QList<QByteArray> &linhasDaTabela);
 
 // A mensagem de uma importação recusada, nomeando o arquivo e, quando o
 // motivo é de uma linha dele, a linha.

@@ -462,7 +462,7 @@ void Moeda3::Command7_Click()
     linhas.reserve(std::min(total, linhasConferidas));
     for (int i = std::max(0, total - linhasConferidas); i < total; ++i)
         linhas.append(m_linhas->linha(i));
-    if (abreImportacao(this, linhas))
+    if (abreImportacao(linhas))
         desabilitaGuardandoFoco(this);
 }
 

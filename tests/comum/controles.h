@@ -10,6 +10,7 @@
 #include "create/moeda6.h"
 #include "about/moeda7.h"
 #include "chooser/listas.h"
+#include "memo/memoria.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 // Os testes chegam aos controles de cada janela pelo nome de controle
@@ -74,6 +76,7 @@ struct ControlesMoedas
     QMenu *meditar = controle<QMenu>(janela, "meditar");
     QMenu *majuda = controle<QMenu>(janela, "majuda");
     QAction *defTabela = controle<QAction>(janela, "defTabela");
+    QAction *memoria = controle<QAction>(janela, "memoria");
     QAction *sair = controle<QAction>(janela, "sair");
     QAction *criar = controle<QAction>(janela, "criar");
     QAction *editar = controle<QAction>(janela, "editar");
@@ -200,6 +203,35 @@ struct ControlesMoeda7
     QPushButton *Command1 = controle<QPushButton>(janela, "Command1");
 };
 
+struct ControlesMemoria
+{
+    const QWidget &janela;
+    QLabel *Label1 = controle<QLabel>(janela, "Label1");
+    QLabel *Label2 = controle<QLabel>(janela, "Label2");
+    QLabel *Label3 = controle<QLabel>(janela, "Label3");
+    QLabel *Label4 = controle<QLabel>(janela, "Label4");
+    QLabel *Label5 = controle<QLabel>(janela, "Label5");
+    QLabel *Label6 = controle<QLabel>(janela, "Label6");
+    QLabel *Label7 = controle<QLabel>(janela, "Label7");
+    QLabel *Label8 = controle<QLabel>(janela, "Label8");
+    QLabel *Label9 = controle<QLabel>(janela, "Label9");
+    QLabel *Label10 = controle<QLabel>(janela, "Label10");
+    QLineEdit *Text1 = controle<QLineEdit>(janela, "Text1");
+    QLineEdit *Text2 = controle<QLineEdit>(janela, "Text2");
+    QLineEdit *Text3 = controle<QLineEdit>(janela, "Text3");
+    QTableWidget *Grid1 = controle<QTableWidget>(janela, "Grid1");
+    QComboBox *Combo1 = controle<QComboBox>(janela, "Combo1");
+    QPushButton *Command1 = controle<QPushButton>(janela, "Command1");
+    QPushButton *Command2 = controle<QPushButton>(janela, "Command2");
+    QPushButton *Command3 = controle<QPushButton>(janela, "Command3");
+    QPushButton *Command4 = controle<QPushButton>(janela, "Command4");
+    QPushButton *Command5 = controle<QPushButton>(janela, "Command5");
+    QPushButton *Command6 = controle<QPushButton>(janela, "Command6");
+    QPushButton *Command7 = controle<QPushButton>(janela, "Command7");
+    QPushButton *Command8 = controle<QPushButton>(janela, "Command8");
+    QPushButton *Command9 = controle<QPushButton>(janela, "Command9");
+};
+
 } // namespace valorim::teste
 
 namespace valorim {
@@ -242,6 +274,11 @@ inline teste::ControlesMoeda6 controles(const Moeda6 &janela)
 }
 
 inline teste::ControlesMoeda7 controles(const Moeda7 &janela)
+{
+    return {janela};
+}
+
+inline teste::ControlesMemoria controles(const Memoria &janela)
 {
     return {janela};
 }

@@ -1,8 +1,13 @@
 #include "comum/roteiro.h"
 
 #include "app/aparencia.h"
-#include "app/dialogos.h"
+#include "app/impressao.h"
 #include "app/janela.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,21 +22,39 @@ Roteiro::Roteiro()
         mensagens.append({texto, estilo});
         return respostas.isEmpty() ? resposta::ok : respostas.takeFirst();
     });
-    defineArquivoParaAbrir([this](const QString &titulo, const QString &) {
-        dialogosDeArquivo.append(titulo);
-        return arquivosParaAbrir.isEmpty() ? QString() : arquivosParaAbrir.takeFirst();
-    });
     defineEncerramento([this] { ++encerramentos; });
     defineSeparadores(Separadores{u',', u'.'});
+    defineIdioma(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    defineEscolhaDeArquivo([this](DialogoArquivo tipo, const QString &titulo,
+                                  const QString &sugestao, const QString &filtro) {
+        dialogosDeArquivo.append(QStringList{
+            tipo == DialogoArquivo::gravar ? QStringLiteral("gravar") : QStringLiteral("abrir"),
+            titulo, sugestao, filtro}
+                                     .join(u'|'));
+        return arquivosEscolhidos.isEmpty() ? QString() : arquivosEscolhidos.takeFirst();
+    });
+    definePreviaDeImpressao([this](const QString &titulo, const Desenho &desenha) {
+        previas.append(titulo);
+        if (pdfDaPrevia.isEmpty())
+            return;
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(pdfDaPrevia.arg(previas.size()));
+        impressora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        desenha(&impressora);
+    });
 }
 
 Roteiro::~Roteiro()
 {
     defineCaixaMensagem({});
-    defineArquivoParaAbrir({});
     defineEncerramento({});
     reiniciaEncerramento();
     defineSeparadores(std::nullopt);
+    defineIdioma(std::nullopt);
+    defineEscolhaDeArquivo({});
+    definePreviaDeImpressao({});
     defineHoje(std::nullopt);
 }
 
@@ -55,7 +78,7 @@ void Roteiro::limpa()
 {
     mensagens.clear();
     respostas.clear();
-    arquivosParaAbrir.clear();
+    arquivosEscolhidos.clear();
     dialogosDeArquivo.clear();
 }
 

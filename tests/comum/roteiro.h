@@ -35,12 +35,18 @@ public:
 
     QList<Mensagem> mensagens;
     QList<int> respostas; // consumidas na ordem; sem resposta, OK (1)
-    // O diálogo de abrir arquivo: os caminhos que o usuário escolhe,
-    // consumidos na ordem (sem caminho, ele desiste), e o título de cada
-    // diálogo aberto.
-    QStringList arquivosParaAbrir;
-    QStringList dialogosDeArquivo;
     int encerramentos = 0;
+
+    // Os diálogos de arquivo pedidos, como "abrir|título|sugestão|filtro", e
+    // os caminhos que o usuário escolhe neles, na ordem; sem caminho, cancela.
+    QStringList dialogosDeArquivo;
+    QStringList arquivosEscolhidos;
+
+    // As prévias de impressão pedidas (o título de cada uma). O que a prévia
+    // mostraria é desenhado numa impressora de PDF, no arquivo de
+    // pdfDaPrevia (com "%1" trocado pelo número da prévia, a partir de 1).
+    QStringList previas;
+    QString pdfDaPrevia;
 
     QStringList textos() const;
     // Cada mensagem como "estilo: texto".

@@ -9,6 +9,7 @@
 #include "create/moeda6.h"
 #include "editor/moeda3.h"
 #include "editor/moeda4.h"
+#include "memo/memoria.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,7 +23,7 @@ using namespace valorim;
 using namespace Qt::Literals::StringLiterals;
 
 // Toda legenda de rótulo e de botão aparece inteira, em cada uma das sete
-// janelas, abertas pelos caminhos do próprio programa: as medidas das
+// janelas e na memória de cálculo, abertas pelos caminhos do próprio programa: as medidas das
 // janelas foram feitas para uma fonte um pouco mais estreita que a
 // Liberation Sans.
 
@@ -123,6 +124,23 @@ void TesteLegendas::todasAsJanelas()
     QCOMPARE(cortadas(&moeda4()), QStringList());
     Moeda4::descarrega();
     Moeda3::descarrega();
+
+    // A memória com o resultado da principal na lista e as mensagens de
+    // baixo preenchidas.
+    teste::digita(controles(principal).Text1, u"1.000,00"_s);
+    QTest::keyClick(controles(principal).Text1, Qt::Key_Return);
+    controles(principal).memoria->trigger();
+    QVERIFY(Memoria::carregado());
+    teste::digita(controles(memoria()).Text1, u"13/1986"_s);
+    teste::digita(controles(memoria()).Text2, u"1"_s);
+    QTest::keyClick(controles(memoria()).Text2, Qt::Key_Return);
+    QCOMPARE(controles(memoria()).Grid1->rowCount(), 2);
+    QVERIFY(!controles(memoria()).Label10->text().isEmpty());
+    QCOMPARE(cortadas(&memoria()), QStringList());
+    cenario.roteiro.respostas = {resposta::sim};
+    controles(memoria()).Command9->click();
+    QVERIFY(!Memoria::carregado());
+    cenario.roteiro.limpa();
 
     controles(principal).ajuda->trigger();
     QVERIFY(Moeda7::carregado());

@@ -85,7 +85,7 @@ private:
 
 void TesteImporta::escolheEImporta(Moeda3 &editor, const QString &nome, const QByteArray &conteudo)
 {
-    cenario->roteiro.arquivosParaAbrir = {cenario->dir.grava(nome, conteudo)};
+    cenario->roteiro.arquivosEscolhidos = {cenario->dir.grava(nome, conteudo)};
     QTest::mouseClick(controles(editor).Command7, Qt::LeftButton);
 }
 
@@ -99,9 +99,10 @@ void TesteImporta::aparenciaEAcessibilidade()
     controles(*e).Command4->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), controles(*e).Command7);
-    cenario->roteiro.arquivosParaAbrir = {cenario->dir.grava(u"sgs.csv"_s, sgsCsv)};
+    cenario->roteiro.arquivosEscolhidos = {cenario->dir.grava(u"sgs.csv"_s, sgsCsv)};
     QTest::keyClick(controles(*e).Command7, Qt::Key_Return);
-    QCOMPARE(cenario->roteiro.dialogosDeArquivo, QStringList{u"Importar série"_s});
+    QCOMPARE(cenario->roteiro.dialogosDeArquivo.size(), 1);
+    QVERIFY(cenario->roteiro.dialogosDeArquivo[0].startsWith(u"abrir|Importar série|"_s));
     QVERIFY(previaAberta());
 
     Importa &p = importa();
@@ -402,10 +403,10 @@ void TesteImporta::recusas()
         // Esparso: não ocupa o disco, mas tem um byte além do limite.
         QFile grande(cenario->dir.grava(nome, "data;valor\n01/01/2024;0,42\n"));
         QVERIFY(grande.resize(qint64(serie::tamanhoMaximo) + 1));
-        cenario->roteiro.arquivosParaAbrir = {grande.fileName()};
+        cenario->roteiro.arquivosEscolhidos = {grande.fileName()};
         QTest::mouseClick(controles(*e).Command7, Qt::LeftButton);
     } else if (QTest::currentDataTag() == "arquivo que sumiu"_ba) {
-        cenario->roteiro.arquivosParaAbrir = {cenario->dir.caminho(nome)};
+        cenario->roteiro.arquivosEscolhidos = {cenario->dir.caminho(nome)};
         QTest::mouseClick(controles(*e).Command7, Qt::LeftButton);
     } else {
         escolheEImporta(*e, nome, conteudo);
@@ -432,7 +433,7 @@ void TesteImporta::tabelaSemLinhas()
     QTest::keyClick(controles(*e).List1, Qt::Key_Delete);
     QCOMPARE(controles(*e).List1->count(), 0);
     cenario->roteiro.limpa();
-    cenario->roteiro.arquivosParaAbrir = {cenario->dir.grava(u"sgs.csv"_s, sgsCsv)};
+    cenario->roteiro.arquivosEscolhidos = {cenario->dir.grava(u"sgs.csv"_s, sgsCsv)};
     QTest::mouseClick(controles(*e).Command7, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{u"48: A tabela não tem nenhum mês depois do qual importar outros!"_s});

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/janela.h"
+#include "tables/memoria.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QCloseEvent;
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace valorim {
+
+// Memória de cálculo: vários valores, cada um do seu mês, atualizados pela
+// tabela padrão até um mês final, com o total; impressa, salva em PDF, copiada
+// para uma planilha, e os valores guardados num arquivo do usuário.
+class Memoria : public Janela<Memoria>
+{
+    Q_OBJECT
+
+public:
+    explicit Memoria(Chave);
+
+    // A principal abre a memória por aqui, na tabela do caminho dado, com um
+    // primeiro valor quando ela mostra um resultado; a principal fica
+    // desabilitada até a memória fechar. Quando a tabela não se deixa ler a
+    // memória não abre: a mensagem diz por quê, e volta falso.
+    static bool abre(const QString &caminhoTabela, const std::optional<Parcela> &primeiro);
+
+protected:
+    void Form_Unload() override;
+    void closeEvent(QCloseEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+
+private:
+    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
+    // os tratadores dos eventos deles.
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
+    QLabel *Label10;
+    QLineEdit *Text1, *Text2, *Text3;
+    QTableWidget *Grid1;
+    QComboBox *Combo1;
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7,
+        *Command8, *Command9;
+    void Text_KeyDown(int codigo);
+    void Grid1_Click();
+    void Grid1_KeyDown(int codigo);
+    void Combo1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Form_KeyDown(int codigo);
+
+    void criaControles();
+    bool leTabelaPadrao(const QString &caminho);
+    void recalcula();
+    void mostraLinhas();
+    Parcela parcelaDigitada() const;
+    void limpaCaixas();
+    int linhaEscolhida() const;
+    QString paginaHtml() const;
+    void falhaNoArquivo(const QString &acao, int numero);
+    bool podeFechar();
+    bool temValores();
+    QString comExtensao(QString caminho, const QString &extensao);
+
+    QString m_caminho;
+    QByteArray m_tabela;
+    QStringList m_meses;
+    QList<Parcela> m_parcelas;
+    CalculoMemoria m_calculo;
+    bool m_mostrando = false;
+    // A lista mudou desde que foi aberta, aberta de um CSV ou salva nele.
+    bool m_alterada = false;
+};
+
+Memoria &memoria();
+
+} // namespace valorim
