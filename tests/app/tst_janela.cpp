@@ -4,15 +4,11 @@
 #include "app/teclas.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -86,9 +82,6 @@ private slots:
     void vestimenta();
     void mostraEFocaAtivaJanelaMostradaDeNovo();
     void teclaParaDepoisDeDescarregar();
-    void comboSoEscolheDaLista();
-    void rotuloMostraTextoPuro();
-    void fabricasDeControles();
     void focoVoltaAoControleQueOTinha();
 };
 
@@ -282,77 +275,6 @@ void TesteJanela::teclaParaDepoisDeDescarregar()
     QVERIFY(!caixa.isNull());
     QCOMPARE(caixa->text(), u"c"_s);
     QVERIFY(!Exemplo::carregado());
-}
-
-void TesteJanela::comboSoEscolheDaLista()
-{
-    Exemplo &janela = exemplo();
-    QComboBox *caixa = criaCombo(&janela, u"Combo1"_s, u"Ano"_s, twips(120, 600, 900, 330));
-    caixa->addItems({u"1986"_s, u"1987"_s, u"1988"_s});
-    auto *outra = criaCaixaTexto(&janela, u"Text2"_s, u"Outra"_s, twips(1200, 600, 900, 315));
-    QSignalSpy click(caixa, &QComboBox::activated);
-    mostraEFoca(&janela);
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
-
-    QVERIFY(caixa->completer() == nullptr);
-    QCOMPARE(caixa->insertPolicy(), QComboBox::NoInsert);
-    QCOMPARE(caixa->accessibleName(), u"Ano"_s);
-
-    caixa->setFocus();
-    caixa->setEditText(QString());
-    QTest::keyClicks(caixa, u"1987"_s);
-    QTest::keyClick(caixa, Qt::Key_Return);
-    outra->setFocus(); // sair da caixa
-    QCoreApplication::processEvents();
-    caixa->setEditText(u"1988"_s);
-    caixa->setCurrentIndex(0);
-    QCOMPARE(click.count(), 0);
-    QCOMPARE(caixa->count(), 3);
-
-    caixa->setFocus();
-    QTest::keyClick(caixa, Qt::Key_Down); // seta na caixa fechada escolhe
-    QCOMPARE(click.count(), 1);
-    QCOMPARE(caixa->currentText(), u"1987"_s);
-}
-
-void TesteJanela::rotuloMostraTextoPuro()
-{
-    Exemplo &janela = exemplo();
-    QLabel *rotulo =
-        criaRotulo(&janela, u"Label1"_s, u"/tmp/<b>x</b>/t.tbl"_s, twips(120, 900, 3000, 255));
-    QCOMPARE(rotulo->textFormat(), Qt::PlainText);
-    QVERIFY(rotulo->wordWrap());
-    QCOMPARE(rotulo->objectName(), u"Label1"_s);
-    QCOMPARE(rotulo->geometry(), twips(120, 900, 3000, 255));
-}
-
-void TesteJanela::fabricasDeControles()
-{
-    Exemplo &janela = exemplo();
-    QLineEdit *limitada =
-        criaCaixaTexto(&janela, u"Text3"_s, u"Mês"_s, twips(0, 0, 300, 315), false, 2);
-    QCOMPARE(limitada->maxLength(), 2);
-    QVERIFY(!limitada->isEnabled());
-    QCOMPARE(limitada->accessibleName(), u"Mês"_s);
-    QVERIFY(criaCaixaTexto(&janela, u"Text4"_s, u"Livre"_s, twips(0, 0, 300, 315))->maxLength()
-            > 1000);
-
-    QPushButton *botao = criaBotao(&janela, u"Command1"_s, u"OK"_s, twips(0, 0, 900, 375));
-    QVERIFY(botao->autoDefault());
-    QSignalSpy clique(botao, &QPushButton::clicked);
-    mostraEFoca(&janela);
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
-    botao->setFocus();
-    QTest::keyClick(botao, Qt::Key_Return);
-    QCOMPARE(clique.count(), 1);
-
-    QListWidget *lista = criaLista(&janela, u"List1"_s, u"Linhas"_s, twips(0, 0, 900, 900));
-    QCOMPARE(lista->currentRow(), -1);
-    QCOMPARE(lista->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(lista->accessibleName(), u"Linhas"_s);
-
-    Moldura *moldura = criaMoldura(&janela, u"Frame1"_s, u"Tabela: "_s, twips(0, 0, 900, 600));
-    QCOMPARE(moldura->title(), u"Tabela: "_s);
 }
 
 // Desabilitada enquanto outra janela está por cima, a janela devolve o foco

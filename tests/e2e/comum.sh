@@ -15,6 +15,10 @@
 #   espera_foco JANELAX ID MENSAGEM
 #                              espera a janela receber o foco do teclado, para
 #                              onde vão as teclas
+#   espera_menu JANELAX QUANTOS MENSAGEM
+#                              espera os menus abertos (da barra de menus ou de
+#                              contexto); escreve "id x y" do último, o de cima,
+#                              com o canto na tela
 source "$(dirname "${BASH_SOURCE[0]}")/tela.sh"
 
 pasta=
@@ -62,4 +66,10 @@ espera_janela() {
 
 espera_foco() {
   "$1" foco "$2" 20 || falha "$3"
+}
+
+espera_menu() {
+  local menus
+  menus=$("$1" menu "$2" 20) || falha "$3"
+  [ "$2" -eq 0 ] || tail -n 1 <<<"$menus"
 }

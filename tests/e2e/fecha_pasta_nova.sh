@@ -19,11 +19,15 @@ abre_programa "$valorim"
 principal=$(espera_janela "$janelax" Valorim 1 "a janela principal não apareceu")
 espera_foco "$janelax" "$principal" "a janela principal não recebeu o foco"
 
-# Alt leva à barra de menus; a seta para a direita, ao menu Editar, cujo
-# primeiro item é "Criar tabela".
-"$janelax" teclas Alt_L
-sleep 0.3
-"$janelax" teclas Right Down Return
+# Alt leva à barra de menus; a seta para a direita, ao menu Editar, e a seta
+# para baixo o abre, com o primeiro item, "Criar tabela", marcado. O Editar
+# abre à direita do Arquivo, que fica junto da borda esquerda da janela.
+read -r x _ < <("$janelax" posicao "$principal") || falha "sem a posição da janela principal"
+"$janelax" teclas Alt_L Right Down
+menu=$(espera_menu "$janelax" 1 "o menu Editar não abriu pelo Alt")
+read -r _ x_menu _ <<<"$menu"
+((x_menu - x > 20)) || falha "abriu o menu da ponta esquerda, e não o Editar ($x_menu, janela em $x)"
+"$janelax" teclas Return
 escolhedor=$(espera_janela "$janelax" Valorim 1 450x340 "o escolhedor não abriu pelo Alt")
 espera_foco "$janelax" "$escolhedor" "o escolhedor não recebeu o foco"
 "$janelax" digita "nova"

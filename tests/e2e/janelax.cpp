@@ -7,6 +7,11 @@
 //                                          dado LxA, com esse tamanho) e
 //                                          escreve "id largura altura" de cada
 //                                          uma, da de baixo para a de cima
+//   janelax menu QUANTOS SEGUNDOS          espera exatamente QUANTOS menus
+//                                          abertos (as janelas suspensas da
+//                                          barra de menus e os menus de
+//                                          contexto) e escreve "id x y" de
+//                                          cada um, da de baixo para a de cima
 //   janelax foco ID SEGUNDOS               espera o foco do teclado na janela
 //   janelax foca ID                        dá o foco do teclado à janela, como o
 //                                          gerenciador de janelas faz quando
@@ -135,6 +140,78 @@ int espera(Display *tela, const std::string &nome, std::size_t quantas, double s
     }
     for (const Janela &j : achadas)
         std::printf("%lu %d %d\n", j.id, j.largura, j.altura);
+    return 0;
+}
+
+struct Menu
+{
+    Window id;
+    int x;
+    int y;
+};
+
+// Os menus abertos: o Qt marca cada um pelo tipo de janela da EWMH (um menu
+// suspenso da barra de menus ou um menu de contexto), numa janela de topo
+// filha da raiz, que fica fora do gerenciador de janelas.
+std::vector<Menu> menus(Display *tela)
+{
+    const Atom tipoNet = XInternAtom(tela, "_NET_WM_WINDOW_TYPE", False);
+    const Atom suspenso = XInternAtom(tela, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False);
+    const Atom contexto = XInternAtom(tela, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False);
+    std::vector<Menu> achados;
+    Window raiz = 0, pai = 0;
+    Window *filhas = nullptr;
+    unsigned int quantas = 0;
+    if (!XQueryTree(tela, DefaultRootWindow(tela), &raiz, &pai, &filhas, &quantas))
+        return achados;
+    for (unsigned int i = 0; i < quantas; ++i) {
+        s_erroX = false;
+        XWindowAttributes atributos;
+        const bool existe = XGetWindowAttributes(tela, filhas[i], &atributos);
+        if (!existe || s_erroX || atributos.map_state != IsViewable)
+            continue;
+        Atom tipo = None;
+        int formato = 0;
+        unsigned long quantos = 0, sobra = 0;
+        unsigned char *dados = nullptr;
+        bool menu = false;
+        if (XGetWindowProperty(tela, filhas[i], tipoNet, 0, 16, False, XA_ATOM, &tipo, &formato,
+                               &quantos, &sobra, &dados)
+                == Success
+            && !s_erroX && dados) {
+            if (tipo == XA_ATOM && formato == 32) {
+                const auto *tipos = reinterpret_cast<const Atom *>(dados);
+                for (unsigned long t = 0; t < quantos; ++t)
+                    menu = menu || tipos[t] == suspenso || tipos[t] == contexto;
+            }
+            XFree(dados);
+        }
+        if (menu)
+            achados.push_back({filhas[i], atributos.x, atributos.y});
+    }
+    if (filhas)
+        XFree(filhas);
+    return achados;
+}
+
+int esperaMenu(Display *tela, std::size_t quantos, double segundos)
+{
+    using namespace std::chrono;
+    const auto limite = steady_clock::now() + duration<double>(segundos);
+    std::vector<Menu> achados;
+    for (;;) {
+        achados = menus(tela);
+        if (achados.size() == quantos)
+            break;
+        if (steady_clock::now() >= limite) {
+            std::fprintf(stderr, "janelax: em %.0f s, %zu menu(s) aberto(s), e não %zu\n", segundos,
+                         achados.size(), quantos);
+            return 1;
+        }
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+    for (const Menu &m : achados)
+        std::printf("%lu %d %d\n", m.id, m.x, m.y);
     return 0;
 }
 
@@ -369,6 +446,7 @@ int diferenca(const char *primeira, const char *segunda, int x, int y, int largu
 int uso()
 {
     std::fprintf(stderr, "uso: janelax espera NOME QUANTAS SEGUNDOS [LxA]\n"
+                         "     janelax menu QUANTOS SEGUNDOS\n"
                          "     janelax foco ID SEGUNDOS\n"
                          "     janelax foca ID\n"
                          "     janelax fecha ID\n"
@@ -403,7 +481,10 @@ int main(int argc, char *argv[])
         else
             resultado = espera(tela, argv[2], std::strtoul(argv[3], nullptr, 10),
                                std::strtod(argv[4], nullptr), largura, altura);
-    } else if (comando == "foco" && argc == 4)
+    } else if (comando == "menu" && argc == 4)
+        resultado =
+            esperaMenu(tela, std::strtoul(argv[2], nullptr, 10), std::strtod(argv[3], nullptr));
+    else if (comando == "foco" && argc == 4)
         resultado = foco(tela, std::strtoul(argv[2], nullptr, 0), std::strtod(argv[3], nullptr));
     else if (comando == "foca" && argc == 3)
         resultado = foca(tela, std::strtoul(argv[2], nullptr, 0));
