@@ -18,13 +18,15 @@ trap 'fecha_tudo; rm -rf "$pasta"' EXIT
 trap 'exit 130' INT TERM HUP
 mkdir "$pasta/tabelas" "$pasta/trabalho"
 
-# A tabela oficial, como a primeira partida pelo menu a copia para a pasta de
-# dados do usuário.
-cp "$raiz/dados/ipca.tbl" "$pasta/tabelas/ipca.tbl"
+# As linhas da tabela oficial do IPCA de 07/1994 em diante: a janela abre no
+# primeiro mês dela, o primeiro do real.
+awk -F / '$2 * 12 + $1 >= 1994 * 12 + 7' "$raiz/dados/ipca.tbl" >"$pasta/tabelas/ipca.tbl"
 printf '%s\r\n' "$pasta/tabelas/ipca.tbl" >"$pasta/trabalho/padrao.tab"
 
 abre_tela "$pasta"
 cd "$pasta/trabalho"
+# Em português do Brasil, como o usuário o vê.
+export LC_ALL=pt_BR.UTF-8 LANG=pt_BR.UTF-8
 abre_valorim "$build/src/valorim"
 
 # Depois do último mês da tabela o programa avisa que ela está desatualizada:
@@ -38,11 +40,11 @@ if [ "$(date +%Y%m)" -gt "$ultimo" ]; then
 fi
 read -r principal _ altura < <("$janelax" espera Valorim 1 10)
 # Uma primeira conta: um clique na caixa do valor (3000, 1680 twips, na área
-# de 4320 twips abaixo do menu), 1500 e Enter.
+# de 4320 twips abaixo do menu), 1000 e Enter: R$ 1.000 de 07/1994 até hoje.
 read -r x y < <("$janelax" posicao "$principal")
 "$janelax" clica $((x + 250)) $((y + altura - 288 + 122))
 "$janelax" foco "$principal" 10
-"$janelax" digita 1500
+"$janelax" digita 1000
 "$janelax" teclas Return
 # Tempo para a janela principal se redesenhar onde a caixa estava.
 sleep 1
