@@ -442,6 +442,22 @@ QString Memoria::comExtensao(QString caminho, const QString &extensao)
     return caminho;
 }
 
+bool Memoria::salvaComo(const QString &titulo, const QString &extensao, const QString &filtro,
+                        const QString &oQue, const std::function<QByteArray()> &conteudo)
+{
+    const QString caminho = comExtensao(
+        escolheArquivo(DialogoArquivo::gravar, titulo, nomeDoDia(extensao), filtro), extensao);
+    if (caminho.isEmpty())
+        return false;
+    try {
+        gravaArquivo(caminho, conteudo());
+        return true;
+    } catch (const Erro &erro) {
+        falhaNoArquivo(oQue, erro.numero());
+        return false;
+    }
+}
+
 void Memoria::Command4_Click()
 {
     if (!temValores())
@@ -454,16 +470,8 @@ void Memoria::Command5_Click()
 {
     if (!temValores())
         return;
-    const QString caminho = comExtensao(
-        escolheArquivo(DialogoArquivo::gravar, u"Salvar PDF"_s, nomeDoDia(u".pdf"_s), filtroPdf),
-        u".pdf"_s);
-    if (caminho.isEmpty())
-        return;
-    try {
-        gravaArquivo(caminho, pdfDaMemoria(paginaHtml()));
-    } catch (const Erro &erro) {
-        falhaNoArquivo(u"gravar o PDF"_s, erro.numero());
-    }
+    salvaComo(u"Salvar PDF"_s, u".pdf"_s, filtroPdf, u"gravar o PDF"_s,
+              [this] { return pdfDaMemoria(paginaHtml()); });
 }
 
 void Memoria::Command6_Click()
@@ -517,17 +525,9 @@ void Memoria::Command8_Click()
 {
     if (!temValores())
         return;
-    const QString caminho = comExtensao(
-        escolheArquivo(DialogoArquivo::gravar, u"Salvar CSV"_s, nomeDoDia(u".csv"_s), filtroCsv),
-        u".csv"_s);
-    if (caminho.isEmpty())
-        return;
-    try {
-        gravaArquivo(caminho, escreveCsv(m_parcelas));
+    if (salvaComo(u"Salvar CSV"_s, u".csv"_s, filtroCsv, u"gravar o arquivo de valores"_s,
+                  [this] { return escreveCsv(m_parcelas); }))
         m_alterada = false;
-    } catch (const Erro &erro) {
-        falhaNoArquivo(u"gravar o arquivo de valores"_s, erro.numero());
-    }
 }
 
 } // namespace valorim

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QCloseEvent;
@@ -78,6 +79,10 @@ private:
     bool podeFechar();
     bool temValores();
     QString comExtensao(QString caminho, const QString &extensao);
+    // Pede o nome (o do dia, com a extensão, proposto) e grava o que conteudo
+    // dá; verdadeiro quando gravou, e a falha já foi dita.
+    bool salvaComo(const QString &titulo, const QString &extensao, const QString &filtro,
+                   const QString &oQue, const std::function<QByteArray()> &conteudo);
 
     QString m_caminho;
     QByteArray m_tabela;
