@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tables/sistema.h"
-
 #include <QString>
 
 // Falhas do sistema de arquivos contadas ao usuário em português.

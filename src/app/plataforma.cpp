@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {

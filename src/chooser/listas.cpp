@@ -1,6 +1,5 @@
 #include "chooser/listas.h"
 
-#include "app/falhas.h"
 #include "tables/erro.h"
 #include "tables/sistema.h"
 
@@ -13,6 +12,8 @@
 #include <QStyledItemDelegate>
 
 #include <filesystem>
+#include <system_error>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -10,6 +10,7 @@
 #include "editor/moeda3.h"
 #include "memo/memoria.h"
 #include "tables/erro.h"
+#include "tables/memoria.h"
 #include "tables/numeros.h"
 #include "tables/padrao.h"
 #include "tables/tabela.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -8,6 +8,7 @@
 #include "app/textos.h"
 #include "tables/erro.h"
 #include "tables/tabela.h"
+#include "tables/validacao.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,13 @@
 #include "editor/importa.h"
 
 #include "app/controles.h"
-#include "app/falhas.h"
 #include "app/plataforma.h"
 #include "app/retorno.h"
 #include "tables/arquivo.h"
+#include "tables/encadeamento.h"
 #include "tables/erro.h"
 #include "tables/serie.h"
+#include "tables/sistema.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -6,6 +6,7 @@
 #include "app/textos.h"
 #include "tables/linha.h"
 #include "tables/tabela.h"
+#include "tables/validacao.h"
 
 #include <QLabel>
 #include <QLineEdit>

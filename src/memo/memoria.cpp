@@ -27,6 +27,9 @@
 #include <QTableWidget>
 #include <QTime>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {

@@ -1,5 +1,7 @@
 #include "memo/pagina.h"
 
+#include "tables/eras.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QMarginsF>

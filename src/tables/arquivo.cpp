@@ -3,12 +3,12 @@
 #include "tables/erro.h"
 #include "tables/sistema.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #if defined(Q_OS_UNIX)
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>

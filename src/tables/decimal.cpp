@@ -1,6 +1,7 @@
 #include "tables/decimal.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 
 namespace valorim::decimal {

@@ -3,6 +3,7 @@
 #include "tables/decimal.h"
 #include "tables/serie.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,9 +1,15 @@
 #include "tables/importacao.h"
 
+#include "tables/decimal.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace valorim::importacao {
 

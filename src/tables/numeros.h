@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QChar>
-#include <QString>
 #include <QStringView>
 
 namespace valorim {

@@ -1,5 +1,6 @@
 #include "tables/serie.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 

@@ -76,8 +76,8 @@ class TesteMensagem : public QObject
 
 private slots:
     void initTestCase();
-    void estilos_data();
-    void estilos();
+    void cadaEstiloMostraSeusBotoesEDevolveAResposta_data();
+    void cadaEstiloMostraSeusBotoesEDevolveAResposta();
     void erroNaoPrevistoMostraONumero_data();
     void erroNaoPrevistoMostraONumero();
 };
@@ -88,7 +88,7 @@ void TesteMensagem::initTestCase()
     defineEncerramento([] {});
 }
 
-void TesteMensagem::estilos_data()
+void TesteMensagem::cadaEstiloMostraSeusBotoesEDevolveAResposta_data()
 {
     QTest::addColumn<int>("estilo");
     QTest::addColumn<Gesto>("gesto");
@@ -120,7 +120,7 @@ void TesteMensagem::estilos_data()
     QTest::newRow("292, fechar") << 292 << Gesto::fechar << pergunta << simNao << u"Não"_s << 7;
 }
 
-void TesteMensagem::estilos()
+void TesteMensagem::cadaEstiloMostraSeusBotoesEDevolveAResposta()
 {
     QFETCH(int, estilo);
     QFETCH(Gesto, gesto);

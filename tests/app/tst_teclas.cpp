@@ -12,8 +12,8 @@ class TesteTeclas : public QObject
     Q_OBJECT
 
 private slots:
-    void codigos_data();
-    void codigos();
+    void cadaTeclaDaSeuCodigo_data();
+    void cadaTeclaDaSeuCodigo();
     void algarismosPelaTeclaFisica_data();
     void algarismosPelaTeclaFisica();
     void keyDownVemAntesDaTecla();
@@ -22,7 +22,7 @@ private slots:
     void teclaCanceladaNaoChegaAoControle();
 };
 
-void TesteTeclas::codigos_data()
+void TesteTeclas::cadaTeclaDaSeuCodigo_data()
 {
     QTest::addColumn<int>("tecla");
     QTest::addColumn<int>("modificadores");
@@ -48,7 +48,7 @@ void TesteTeclas::codigos_data()
     QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << 0 << 144;
 }
 
-void TesteTeclas::codigos()
+void TesteTeclas::cadaTeclaDaSeuCodigo()
 {
     QFETCH(int, tecla);
     QFETCH(int, modificadores);

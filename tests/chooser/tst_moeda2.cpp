@@ -88,8 +88,8 @@ class TesteMoeda2 : public teste::TesteComCenario
     Q_OBJECT
 
 private slots:
-    void aberturas_data();
-    void aberturas();
+    void cadaModoAbreComSeuRotuloBotoesEFoco_data();
+    void cadaModoAbreComSeuRotuloBotoesEFoco();
     void aparenciaEAcessibilidade();
     void ordemDeTabulacao_data();
     void ordemDeTabulacao();
@@ -145,7 +145,7 @@ Moedas &TesteMoeda2::abrePrincipal()
     return m;
 }
 
-void TesteMoeda2::aberturas_data()
+void TesteMoeda2::cadaModoAbreComSeuRotuloBotoesEFoco_data()
 {
     QTest::addColumn<QString>("abridor");
     QTest::addColumn<QString>("prompt"); // o rótulo visível
@@ -164,7 +164,7 @@ void TesteMoeda2::aberturas_data()
 
 // A primeira abertura em cada modo: o diretório atual, nenhuma tabela
 // selecionada e a principal escondida ou desabilitada.
-void TesteMoeda2::aberturas()
+void TesteMoeda2::cadaModoAbreComSeuRotuloBotoesEFoco()
 {
     QFETCH(QString, abridor);
     QFETCH(QString, prompt);

@@ -57,13 +57,13 @@ class TesteExtenso : public teste::TesteComCenario
     Q_OBJECT
 
 private slots:
-    void ancoras_data();
-    void ancoras();
-    void esvaziado_data();
-    void esvaziado();
+    void extensoDasCalculadorasOficiaisAoLadoDoResultado_data();
+    void extensoDasCalculadorasOficiaisAoLadoDoResultado();
+    void extensoSomeQuandoAlgoMuda_data();
+    void extensoSomeQuandoAlgoMuda();
 };
 
-void TesteExtenso::ancoras_data()
+void TesteExtenso::extensoDasCalculadorasOficiaisAoLadoDoResultado_data()
 {
     QTest::addColumn<QString>("tabela");
     QTest::addColumn<QByteArray>("ultimaLinha");
@@ -99,7 +99,7 @@ void TesteExtenso::ancoras_data()
 
 // As âncoras como a janela as mostra: a caixa do resultado com o texto de
 // sempre, e ao lado dela o dinheiro em reais.
-void TesteExtenso::ancoras()
+void TesteExtenso::extensoDasCalculadorasOficiaisAoLadoDoResultado()
 {
     QFETCH(QString, tabela);
     QFETCH(QByteArray, ultimaLinha);
@@ -123,7 +123,7 @@ void TesteExtenso::ancoras()
     QVERIFY(extenso(m)->isVisible());
 }
 
-void TesteExtenso::esvaziado_data()
+void TesteExtenso::extensoSomeQuandoAlgoMuda_data()
 {
     QTest::addColumn<QString>("gesto");
     QTest::addColumn<bool>("resultadoFica"); // a caixa do resultado continua
@@ -139,7 +139,7 @@ void TesteExtenso::esvaziado_data()
 }
 
 // O resultado por extenso nunca fica ao lado de dados que não o deram.
-void TesteExtenso::esvaziado()
+void TesteExtenso::extensoSomeQuandoAlgoMuda()
 {
     QFETCH(QString, gesto);
     QFETCH(bool, resultadoFica);

@@ -74,7 +74,7 @@ class TesteLegendas : public QObject
 
 private slots:
     void initTestCase();
-    void todasAsJanelas();
+    void nenhumaLegendaCortadaEmTodasAsJanelas();
 };
 
 void TesteLegendas::initTestCase()
@@ -82,7 +82,7 @@ void TesteLegendas::initTestCase()
     configuraAplicacao(*qApp);
 }
 
-void TesteLegendas::todasAsJanelas()
+void TesteLegendas::nenhumaLegendaCortadaEmTodasAsJanelas()
 {
     teste::Cenario cenario(QDate(1987, 12, 15));
     cenario.dir.gravaPadrao(u"indices.tbl"_s, tabelaDeDoisAnos());

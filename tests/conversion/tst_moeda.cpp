@@ -9,14 +9,14 @@ class TesteMoeda : public QObject
     Q_OBJECT
 
 private slots:
-    void nome_data();
-    void nome();
+    void moedaVigenteEmCadaMes_data();
+    void moedaVigenteEmCadaMes();
     void erasDosMesesInteiros();
     void resultadoPorExtenso_data();
     void resultadoPorExtenso();
 };
 
-void TesteMoeda::nome_data()
+void TesteMoeda::moedaVigenteEmCadaMes_data()
 {
     QTest::addColumn<double>("mes");
     QTest::addColumn<double>("ano");
@@ -75,7 +75,7 @@ void TesteMoeda::nome_data()
         QTest::newRow(c.nome) << c.mes << c.ano << QString::fromUtf16(c.moeda);
 }
 
-void TesteMoeda::nome()
+void TesteMoeda::moedaVigenteEmCadaMes()
 {
     QFETCH(double, mes);
     QFETCH(double, ano);

@@ -89,14 +89,14 @@ private slots:
     void mesOuAnoMalFormadoNaoEstaNaTabela();
     void mesRecusadoDepoisTabNoAnoNaoEncerra();
 
-    void conversao_data();
-    void conversao();
+    void enterNoValorConverteComoOPortuguesEscreve_data();
+    void enterNoValorConverteComoOPortuguesEscreve();
     void mesAusenteNaConversao();
     void mesIncompletoNaoAchaOutraLinha();
     void valorVazioEncerra();
     void indicesLidosDeNovoDoArquivo();
     void tabelaApagadaDepoisDeCarregar();
-    void limpa();
+    void limpaApagaValorEResultadoEVoltaAoValor();
     void ordemDeTabulacao();
     void sairEFechar_data();
     void sairEFechar();
@@ -663,7 +663,7 @@ void TesteMoedas::mesRecusadoDepoisTabNoAnoNaoEncerra()
     QCOMPARE(controles(m).Text5->text(), u"2"_s);
 }
 
-void TesteMoedas::conversao_data()
+void TesteMoedas::enterNoValorConverteComoOPortuguesEscreve_data()
 {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("mes");
@@ -681,7 +681,7 @@ void TesteMoedas::conversao_data()
     QTest::newRow("mês não numérico") << u"1500"_s << u"x"_s << QString();
 }
 
-void TesteMoedas::conversao()
+void TesteMoedas::enterNoValorConverteComoOPortuguesEscreve()
 {
     QFETCH(QString, valor);
     QFETCH(QString, mes);
@@ -776,7 +776,7 @@ void TesteMoedas::tabelaApagadaDepoisDeCarregar()
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
-void TesteMoedas::limpa()
+void TesteMoedas::limpaApagaValorEResultadoEVoltaAoValor()
 {
     Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
     digita(controles(m).Text1, u"1500"_s);

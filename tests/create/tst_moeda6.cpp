@@ -67,8 +67,8 @@ private slots:
     void segundoMesEAno();
     void recusasDoAno_data();
     void recusasDoAno();
-    void indices_data();
-    void indices();
+    void indiceDigitadoVaiComPontoOuFicaParaCorrigir_data();
+    void indiceDigitadoVaiComPontoOuFicaParaCorrigir();
     void enterEmCaixaVazia_data();
     void enterEmCaixaVazia();
     void tabSoPassaPeloHabilitado_data();
@@ -403,7 +403,7 @@ void TesteMoeda6::recusasDoAno()
     confereEstagio(d, estagio2);
 }
 
-void TesteMoeda6::indices_data()
+void TesteMoeda6::indiceDigitadoVaiComPontoOuFicaParaCorrigir_data()
 {
     QTest::addColumn<bool>("primeiro");
     QTest::addColumn<QString>("digitado");
@@ -435,7 +435,7 @@ void TesteMoeda6::indices_data()
     }
 }
 
-void TesteMoeda6::indices()
+void TesteMoeda6::indiceDigitadoVaiComPontoOuFicaParaCorrigir()
 {
     QFETCH(bool, primeiro);
     QFETCH(QString, digitado);

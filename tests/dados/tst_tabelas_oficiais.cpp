@@ -45,16 +45,16 @@ class TesteTabelasOficiais : public QObject
     Q_OBJECT
 
 private slots:
-    void faixaELinhas_data();
-    void faixaELinhas();
-    void valores_data();
-    void valores();
+    void cadaTabelaCobreOsMesesPublicadosEmLinhasValidas_data();
+    void cadaTabelaCobreOsMesesPublicadosEmLinhasValidas();
+    void linhaDeCadaMesTemONumeroIndiceEsperado_data();
+    void linhaDeCadaMesTemONumeroIndiceEsperado();
     void conversaoNaTrocaDeMoeda();
-    void ancoras_data();
-    void ancoras();
+    void contaDaPrincipalDaOsNumerosDasCalculadorasOficiais_data();
+    void contaDaPrincipalDaOsNumerosDasCalculadorasOficiais();
 };
 
-void TesteTabelasOficiais::faixaELinhas_data()
+void TesteTabelasOficiais::cadaTabelaCobreOsMesesPublicadosEmLinhasValidas_data()
 {
     QTest::addColumn<QString>("tabela");
     QTest::addColumn<QByteArray>("primeiro");
@@ -72,7 +72,7 @@ void TesteTabelasOficiais::faixaELinhas_data()
     QTest::newRow("IGP-DI") << u"igpdi.tbl"_s << "03/1944"_ba << igpdi.first << igpdi.second;
 }
 
-void TesteTabelasOficiais::faixaELinhas()
+void TesteTabelasOficiais::cadaTabelaCobreOsMesesPublicadosEmLinhasValidas()
 {
     QFETCH(QString, tabela);
     QFETCH(QByteArray, primeiro);
@@ -106,7 +106,7 @@ void TesteTabelasOficiais::faixaELinhas()
     }
 }
 
-void TesteTabelasOficiais::valores_data()
+void TesteTabelasOficiais::linhaDeCadaMesTemONumeroIndiceEsperado_data()
 {
     QTest::addColumn<QString>("tabela");
     QTest::addColumn<QByteArray>("mes");
@@ -150,7 +150,7 @@ void TesteTabelasOficiais::valores_data()
     }
 }
 
-void TesteTabelasOficiais::valores()
+void TesteTabelasOficiais::linhaDeCadaMesTemONumeroIndiceEsperado()
 {
     QFETCH(QString, tabela);
     QFETCH(QByteArray, mes);
@@ -205,7 +205,7 @@ void TesteTabelasOficiais::conversaoNaTrocaDeMoeda()
 // do pacote R deflateBR: a tabela oficial cortada depois da linha do mês
 // seguinte ao último mês do cálculo. Eles vêm arredondados aos centavos, e as
 // variações publicadas com duas casas deixam cerca de 2e-5 de diferença.
-void TesteTabelasOficiais::ancoras_data()
+void TesteTabelasOficiais::contaDaPrincipalDaOsNumerosDasCalculadorasOficiais_data()
 {
     QTest::addColumn<QString>("tabela");
     QTest::addColumn<QByteArray>("ultimaLinha");
@@ -231,7 +231,7 @@ void TesteTabelasOficiais::ancoras_data()
         << "1994"_ba << 8635.84;
 }
 
-void TesteTabelasOficiais::ancoras()
+void TesteTabelasOficiais::contaDaPrincipalDaOsNumerosDasCalculadorasOficiais()
 {
     QFETCH(QString, tabela);
     QFETCH(QByteArray, ultimaLinha);

@@ -67,13 +67,13 @@ class TesteImporta : public teste::TesteComCenario
 
 private slots:
     void aparenciaEAcessibilidade();
-    void formas_data();
-    void formas();
-    void desistir_data();
-    void desistir();
-    void trocaDeOpcao();
-    void recusas_data();
-    void recusas();
+    void cadaFormaMostradaNaPreviaEImportadaNaLista_data();
+    void cadaFormaMostradaNaPreviaEImportadaNaLista();
+    void desistirEmQualquerPassoNaoMudaNada_data();
+    void desistirEmQualquerPassoNaoMudaNada();
+    void trocarDeOpcaoRefazAsLinhasNovas();
+    void arquivoRecusadoDizPorqueENadaImporta_data();
+    void arquivoRecusadoDizPorqueENadaImporta();
     void tabelaSemLinhas();
     void refazOIpcaDe2024();
 
@@ -143,7 +143,7 @@ void TesteImporta::aparenciaEAcessibilidade()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
-void TesteImporta::formas_data()
+void TesteImporta::cadaFormaMostradaNaPreviaEImportadaNaLista_data()
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QByteArray>("conteudo");
@@ -190,7 +190,7 @@ void TesteImporta::formas_data()
 
 // A prévia diz o que leu e o que vai entrar; "Importar" anexa as linhas à
 // lista, e só "Gravar e Sair" as leva ao disco.
-void TesteImporta::formas()
+void TesteImporta::cadaFormaMostradaNaPreviaEImportadaNaLista()
 {
     QFETCH(QString, nome);
     QFETCH(QByteArray, conteudo);
@@ -239,7 +239,7 @@ void TesteImporta::formas()
     QVERIFY(moedas().isVisible());
 }
 
-void TesteImporta::desistir_data()
+void TesteImporta::desistirEmQualquerPassoNaoMudaNada_data()
 {
     QTest::addColumn<QString>("como");
     QTest::newRow("no diálogo de arquivo") << u"diálogo"_s;
@@ -249,7 +249,7 @@ void TesteImporta::desistir_data()
 
 // Desistir em qualquer passo não muda a lista nem o arquivo, e o editor volta
 // a atender.
-void TesteImporta::desistir()
+void TesteImporta::desistirEmQualquerPassoNaoMudaNada()
 {
     QFETCH(QString, como);
     Moeda3 *e = abreEditor(*cenario, tabela);
@@ -286,7 +286,7 @@ void TesteImporta::desistir()
 
 // Trocar o tipo dos valores ou a convenção refaz a prévia; uma troca que a
 // série não permite é recusada com a mensagem, e a prévia fica como estava.
-void TesteImporta::trocaDeOpcao()
+void TesteImporta::trocarDeOpcaoRefazAsLinhasNovas()
 {
     Moeda3 *e = abreEditor(*cenario, "01/2024/100.56\r\n"_ba);
     QVERIFY(e);
@@ -326,7 +326,7 @@ void TesteImporta::trocaDeOpcao()
                                                       u"03/2024/101.8205055216"_s}));
 }
 
-void TesteImporta::recusas_data()
+void TesteImporta::arquivoRecusadoDizPorqueENadaImporta_data()
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QByteArray>("conteudo");
@@ -391,7 +391,7 @@ void TesteImporta::recusas_data()
 
 // Uma importação recusada dá uma mensagem de exclamação que nomeia o arquivo
 // e a linha; a prévia não abre, a lista e o arquivo ficam como estavam.
-void TesteImporta::recusas()
+void TesteImporta::arquivoRecusadoDizPorqueENadaImporta()
 {
     QFETCH(QString, nome);
     QFETCH(QByteArray, conteudo);

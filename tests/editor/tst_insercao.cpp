@@ -18,10 +18,10 @@ private slots:
     void mesAntesDaPrimeiraLinha();
 
 private:
-    void colunas();
+    void declaraAsColunas();
 };
 
-void TesteInsercao::colunas()
+void TesteInsercao::declaraAsColunas()
 {
     QTest::addColumn<QString>("vizinha");
     QTest::addColumn<QString>("mes");
@@ -31,7 +31,7 @@ void TesteInsercao::colunas()
 
 void TesteInsercao::mesDepoisDaUltimaLinha_data()
 {
-    colunas();
+    declaraAsColunas();
     QTest::newRow("meio do ano") << u"05/1997/7"_s << u"06"_s << u"1997"_s << false;
     QTest::newRow("setembro vira outubro") << u"09/1997/7"_s << u"10"_s << u"1997"_s << false;
     QTest::newRow("novembro vira dezembro") << u"11/1997/7"_s << u"12"_s << u"1997"_s << false;
@@ -57,7 +57,7 @@ void TesteInsercao::mesDepoisDaUltimaLinha()
 
 void TesteInsercao::mesAntesDaPrimeiraLinha_data()
 {
-    colunas();
+    declaraAsColunas();
     QTest::newRow("meio do ano") << u"05/1997/7"_s << u"04"_s << u"1997"_s << false;
     QTest::newRow("outubro vira setembro") << u"10/1997/7"_s << u"09"_s << u"1997"_s << false;
     QTest::newRow("dezembro vira novembro") << u"12/1997/7"_s << u"11"_s << u"1997"_s << false;

@@ -44,8 +44,8 @@ private slots:
     void selecaoNaoSeDesfaz_data();
     void selecaoNaoSeDesfaz();
     void acrescentaLinhasNoFim();
-    void apagar_data();
-    void apagar();
+    void soAPrimeiraOuAUltimaLinhaSeApagaComConfirmacao_data();
+    void soAPrimeiraOuAUltimaLinhaSeApagaComConfirmacao();
     void modificarEApagarSemLinhas();
     void gravarESairByteAByte();
     void reabreComoFicouSemLerOArquivo();
@@ -433,7 +433,7 @@ void TesteMoeda3::acrescentaLinhasNoFim()
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tresLinhas + "12/1996/104\r\n01/1997/105\r\n");
 }
 
-void TesteMoeda3::apagar_data()
+void TesteMoeda3::soAPrimeiraOuAUltimaLinhaSeApagaComConfirmacao_data()
 {
     QTest::addColumn<QByteArray>("conteudo");
     QTest::addColumn<int>("linha");
@@ -455,7 +455,7 @@ void TesteMoeda3::apagar_data()
                            << QStringList{pergunta} << QStringList() << -1;
 }
 
-void TesteMoeda3::apagar()
+void TesteMoeda3::soAPrimeiraOuAUltimaLinhaSeApagaComConfirmacao()
 {
     QFETCH(QByteArray, conteudo);
     QFETCH(int, linha);

@@ -51,18 +51,18 @@ class TesteCalculo : public QObject
     Q_OBJECT
 
 private slots:
-    void calcula_data();
-    void calcula();
+    void cadaValorAtualizadoEOTotalEmCentavos_data();
+    void cadaValorAtualizadoEOTotalEmCentavos();
     void fatoresDaLinha();
     void mesFinalForaDaTabela();
     void mesesDaTabela();
     void csvIdaEVolta_data();
     void csvIdaEVolta();
-    void leCsv_data();
-    void leCsv();
+    void csvComOuSemTitulosViraValores_data();
+    void csvComOuSemTitulosViraValores();
 };
 
-void TesteCalculo::calcula_data()
+void TesteCalculo::cadaValorAtualizadoEOTotalEmCentavos_data()
 {
     QTest::addColumn<QByteArray>("tabela");
     QTest::addColumn<QStringList>("valores");
@@ -111,7 +111,7 @@ void TesteCalculo::calcula_data()
         << QStringList{u"R$ 808.02"_s, u"URV 808.02"_s} << 1616.04;
 }
 
-void TesteCalculo::calcula()
+void TesteCalculo::cadaValorAtualizadoEOTotalEmCentavos()
 {
     QFETCH(QByteArray, tabela);
     QFETCH(QStringList, valores);
@@ -199,7 +199,7 @@ void TesteCalculo::csvIdaEVolta()
     QCOMPARE(valorim::leCsv(texto), valores);
 }
 
-void TesteCalculo::leCsv_data()
+void TesteCalculo::csvComOuSemTitulosViraValores_data()
 {
     QTest::addColumn<QByteArray>("texto");
     QTest::addColumn<QStringList>("esperado");
@@ -217,7 +217,7 @@ void TesteCalculo::leCsv_data()
         << "07/1994;1;aluguel de mar\xE7o\n"_ba << QStringList{u"07/1994|1|aluguel de março"_s};
 }
 
-void TesteCalculo::leCsv()
+void TesteCalculo::csvComOuSemTitulosViraValores()
 {
     QFETCH(QByteArray, texto);
     QFETCH(QStringList, esperado);

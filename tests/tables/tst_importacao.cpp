@@ -61,16 +61,16 @@ class TesteImportacao : public QObject
     Q_OBJECT
 
 private slots:
-    void encadeia_data();
-    void encadeia();
-    void recusas_data();
-    void recusas();
+    void serieEncadeadaNasLinhasNovas_data();
+    void serieEncadeadaNasLinhasNovas();
+    void serieQueNaoContinuaATabelaRecusadaComOMotivo_data();
+    void serieQueNaoContinuaATabelaRecusadaComOMotivo();
     void refazOIpcaDe2024_data();
     void refazOIpcaDe2024();
-    void resumo();
+    void resumoDizFormaTipoMesesELinhasNovas();
 };
 
-void TesteImportacao::encadeia_data()
+void TesteImportacao::serieEncadeadaNasLinhasNovas_data()
 {
     QTest::addColumn<QByteArray>("tabela");
     QTest::addColumn<QByteArray>("arquivo");
@@ -113,7 +113,7 @@ void TesteImportacao::encadeia_data()
         << Convencao::fatorDoMes << "02/2024/250 03/2024/650"_ba;
 }
 
-void TesteImportacao::encadeia()
+void TesteImportacao::serieEncadeadaNasLinhasNovas()
 {
     QFETCH(QByteArray, tabela);
     QFETCH(QByteArray, arquivo);
@@ -125,7 +125,7 @@ void TesteImportacao::encadeia()
     QCOMPARE(previa.linhasNovas, novas.split(' '));
 }
 
-void TesteImportacao::recusas_data()
+void TesteImportacao::serieQueNaoContinuaATabelaRecusadaComOMotivo_data()
 {
     QTest::addColumn<QByteArray>("tabela");
     QTest::addColumn<QByteArray>("arquivo");
@@ -166,7 +166,7 @@ void TesteImportacao::recusas_data()
         << u"linha 3: o mês 01/2024 (01/01/2024) aparece de novo"_s;
 }
 
-void TesteImportacao::recusas()
+void TesteImportacao::serieQueNaoContinuaATabelaRecusadaComOMotivo()
 {
     QFETCH(QByteArray, tabela);
     QFETCH(QByteArray, arquivo);
@@ -248,7 +248,7 @@ void TesteImportacao::refazOIpcaDe2024()
     }
 }
 
-void TesteImportacao::resumo()
+void TesteImportacao::resumoDizFormaTipoMesesELinhasNovas()
 {
     const Previa previa = preparaImportacao(
         "\"data\";\"valor\"\r\n\"01/01/2024\";\"0,42\"\r\n\"01/02/2024\";\"0,83\"\r\n"_ba,

@@ -20,24 +20,24 @@ class TesteNumeros : public QObject
     Q_OBJECT
 
 private slots:
-    void leNumero_data();
-    void leNumero();
-    void escreveNumero_data();
-    void escreveNumero();
+    void numeroLidoAteOQueNaoEAlgarismo_data();
+    void numeroLidoAteOQueNaoEAlgarismo();
+    void numeroEscritoComBrancoDoSinalEQuinzeAlgarismos_data();
+    void numeroEscritoComBrancoDoSinalEQuinzeAlgarismos();
     void escreveNumeroRecusaInfinito_data();
     void escreveNumeroRecusaInfinito();
     void escreveNumeroSemBranco_data();
     void escreveNumeroSemBranco();
-    void textoMes_data();
-    void textoMes();
+    void mesEscritoComDoisAlgarismos_data();
+    void mesEscritoComDoisAlgarismos();
     void escreveNumeroComVirgulaDoC();
-    void eNumerico_data();
-    void eNumerico();
-    void leValorDigitado_data();
-    void leValorDigitado();
+    void textoNumericoConformeOsSeparadores_data();
+    void textoNumericoConformeOsSeparadores();
+    void valorDigitadoLidoComoOIdiomaEscreve_data();
+    void valorDigitadoLidoComoOIdiomaEscreve();
 };
 
-void TesteNumeros::leNumero_data()
+void TesteNumeros::numeroLidoAteOQueNaoEAlgarismo_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<double>("esperado");
@@ -64,7 +64,7 @@ void TesteNumeros::leNumero_data()
     QTest::newRow("fração pequena demais") << (u"0."_s + QString(400, u'0') + u"1"_s) << 0.0;
 }
 
-void TesteNumeros::leNumero()
+void TesteNumeros::numeroLidoAteOQueNaoEAlgarismo()
 {
     QFETCH(QString, texto);
     QFETCH(double, esperado);
@@ -73,7 +73,7 @@ void TesteNumeros::leNumero()
     QCOMPARE(valorim::leNumero(texto.toLatin1()), esperado);
 }
 
-void TesteNumeros::escreveNumero_data()
+void TesteNumeros::numeroEscritoComBrancoDoSinalEQuinzeAlgarismos_data()
 {
     QTest::addColumn<double>("valor");
     QTest::addColumn<QByteArray>("esperado");
@@ -98,7 +98,7 @@ void TesteNumeros::escreveNumero_data()
     QTest::newRow("menos meio") << -0.5 << "-.5"_ba;
 }
 
-void TesteNumeros::escreveNumero()
+void TesteNumeros::numeroEscritoComBrancoDoSinalEQuinzeAlgarismos()
 {
     QFETCH(double, valor);
     QFETCH(QByteArray, esperado);
@@ -138,7 +138,7 @@ void TesteNumeros::escreveNumeroSemBranco()
     QCOMPARE(valorim::escreveNumeroSemBranco(valor), esperado);
 }
 
-void TesteNumeros::textoMes_data()
+void TesteNumeros::mesEscritoComDoisAlgarismos_data()
 {
     QTest::addColumn<double>("mes");
     QTest::addColumn<QByteArray>("esperado");
@@ -149,7 +149,7 @@ void TesteNumeros::textoMes_data()
     QTest::newRow("dezembro") << 12.0 << "12"_ba;
 }
 
-void TesteNumeros::textoMes()
+void TesteNumeros::mesEscritoComDoisAlgarismos()
 {
     QFETCH(double, mes);
     QFETCH(QByteArray, esperado);
@@ -191,7 +191,7 @@ void TesteNumeros::escreveNumeroComVirgulaDoC()
     QCOMPARE(semBranco, ".25"_ba);
 }
 
-void TesteNumeros::eNumerico_data()
+void TesteNumeros::textoNumericoConformeOsSeparadores_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QChar>("decimal");
@@ -232,7 +232,7 @@ void TesteNumeros::eNumerico_data()
     us("trocados: modo brasileiro recusado", u"1.234,56"_s, false);
 }
 
-void TesteNumeros::eNumerico()
+void TesteNumeros::textoNumericoConformeOsSeparadores()
 {
     QFETCH(QString, texto);
     QFETCH(QChar, decimal);
@@ -241,7 +241,7 @@ void TesteNumeros::eNumerico()
     QCOMPARE(valorim::eNumerico(texto, Separadores{decimal, milhar}), esperado);
 }
 
-void TesteNumeros::leValorDigitado_data()
+void TesteNumeros::valorDigitadoLidoComoOIdiomaEscreve_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QChar>("decimal");
@@ -283,7 +283,7 @@ void TesteNumeros::leValorDigitado_data()
 
 // O valor digitado é lido como o idioma o lê: "1.000,00" não vira 1 nem
 // "1000,50" perde os centavos.
-void TesteNumeros::leValorDigitado()
+void TesteNumeros::valorDigitadoLidoComoOIdiomaEscreve()
 {
     QFETCH(QString, texto);
     QFETCH(QChar, decimal);

@@ -24,21 +24,21 @@ class TestePadrao : public QObject
     Q_OBJECT
 
 private slots:
-    void gravaCaminhoPadrao_data();
-    void gravaCaminhoPadrao();
+    void caminhoPadraoGravadoComSeparadorECrLf_data();
+    void caminhoPadraoGravadoComSeparadorECrLf();
     void caminhoComAcentosVoltaIgual();
     void gravaSobreArquivoMaior();
-    void leCaminhoPadrao_data();
-    void leCaminhoPadrao();
+    void caminhoPadraoLidoDaPrimeiraLinhaInteira_data();
+    void caminhoPadraoLidoDaPrimeiraLinhaInteira();
     void leCaminhoPadraoAusente();
     void leCaminhoPadraoVazio();
     void gravacaoSobreUmaPasta();
     void gravacaoEmPastaSomenteLeitura();
-    void confereTabelaPadrao_data();
-    void confereTabelaPadrao();
+    void padraoQueAPrincipalNaoCarregariaDizPorque_data();
+    void padraoQueAPrincipalNaoCarregariaDizPorque();
 };
 
-void TestePadrao::gravaCaminhoPadrao_data()
+void TestePadrao::caminhoPadraoGravadoComSeparadorECrLf_data()
 {
     QTest::addColumn<QString>("pasta");
     QTest::addColumn<QString>("arquivo");
@@ -56,7 +56,7 @@ void TestePadrao::gravaCaminhoPadrao_data()
         << u"/meus dados/a,b/x y.tbl"_s;
 }
 
-void TestePadrao::gravaCaminhoPadrao()
+void TestePadrao::caminhoPadraoGravadoComSeparadorECrLf()
 {
     QFETCH(QString, pasta);
     QFETCH(QString, arquivo);
@@ -88,7 +88,7 @@ void TestePadrao::gravaSobreArquivoMaior()
     QCOMPARE(conteudoDe(QDir::currentPath()), QStringList{padrao});
 }
 
-void TestePadrao::leCaminhoPadrao_data()
+void TestePadrao::caminhoPadraoLidoDaPrimeiraLinhaInteira_data()
 {
     QTest::addColumn<QByteArray>("conteudo");
     QTest::addColumn<QString>("esperado");
@@ -106,7 +106,7 @@ void TestePadrao::leCaminhoPadrao_data()
     QTest::newRow("só LF, só a primeira linha") << "/a/um.tbl\n/b/dois.tbl\n"_ba << u"/a/um.tbl"_s;
 }
 
-void TestePadrao::leCaminhoPadrao()
+void TestePadrao::caminhoPadraoLidoDaPrimeiraLinhaInteira()
 {
     QFETCH(QByteArray, conteudo);
     QFETCH(QString, esperado);
@@ -159,7 +159,7 @@ void TestePadrao::gravacaoEmPastaSomenteLeitura()
     QCOMPARE(conteudoDe(pasta), QStringList{padrao});
 }
 
-void TestePadrao::confereTabelaPadrao_data()
+void TestePadrao::padraoQueAPrincipalNaoCarregariaDizPorque_data()
 {
     QTest::addColumn<QString>("arquivo");
     QTest::addColumn<QByteArray>("conteudo"); // nulo: o arquivo não é criado
@@ -192,7 +192,7 @@ void TestePadrao::confereTabelaPadrao_data()
 
 // A conferência de "Padrão": o que a principal não conseguiria carregar, e
 // por quê; nada é gravado.
-void TestePadrao::confereTabelaPadrao()
+void TestePadrao::padraoQueAPrincipalNaoCarregariaDizPorque()
 {
     QFETCH(QString, arquivo);
     QFETCH(QByteArray, conteudo);

@@ -57,18 +57,18 @@ class TestePastaDados : public QObject
     Q_OBJECT
 
 private slots:
-    void primeiraPartida();
-    void versaoNova_data();
-    void versaoNova();
-    void falhas_data();
-    void falhas();
+    void primeiraPartidaCopiaAsOficiaisEApontaAPadrao();
+    void versaoNovaDasOficiaisRespeitaACopiaMexida_data();
+    void versaoNovaDasOficiaisRespeitaACopiaMexida();
+    void pastaQueNaoSePreparaDizPorque_data();
+    void pastaQueNaoSePreparaDizPorque();
     void pastaDeCimaSemPermissao();
 };
 
 // A pasta e as de cima são criadas; cada tabela oficial ganha uma cópia
 // editável e o padrao.tab aponta a do IPCA. Uma segunda partida não muda
 // nada nem diz nada.
-void TestePastaDados::primeiraPartida()
+void TestePastaDados::primeiraPartidaCopiaAsOficiaisEApontaAPadrao()
 {
     DiretorioTemporario dir;
     instalaOficiais(dir, {{u"ipca.tbl"_s, ipcaV1}, {u"inpc.tbl"_s, inpc}});
@@ -96,7 +96,7 @@ void TestePastaDados::primeiraPartida()
     QCOMPARE(lida, pasta + u"/ipca.tbl"_s);
 }
 
-void TestePastaDados::versaoNova_data()
+void TestePastaDados::versaoNovaDasOficiaisRespeitaACopiaMexida_data()
 {
     QTest::addColumn<QString>("mexida"); // o que o usuário fez com a cópia
     QTest::addColumn<QByteArray>("oficialNova");
@@ -121,7 +121,7 @@ void TestePastaDados::versaoNova_data()
         << u"apaga"_s << ipcaV2 << ipcaV2 << base << false;
 }
 
-void TestePastaDados::versaoNova()
+void TestePastaDados::versaoNovaDasOficiaisRespeitaACopiaMexida()
 {
     QFETCH(QString, mexida);
     QFETCH(QByteArray, oficialNova);
@@ -170,7 +170,7 @@ void TestePastaDados::versaoNova()
     QCOMPARE(le(copia), copiaDepois);
 }
 
-void TestePastaDados::falhas_data()
+void TestePastaDados::pastaQueNaoSePreparaDizPorque_data()
 {
     QTest::addColumn<QString>("caso");
     QTest::addColumn<bool>("pronta");
@@ -190,7 +190,7 @@ void TestePastaDados::falhas_data()
 }
 
 // Cada falha vira uma mensagem clara; nada fica pela metade na pasta.
-void TestePastaDados::falhas()
+void TestePastaDados::pastaQueNaoSePreparaDizPorque()
 {
     QFETCH(QString, caso);
     QFETCH(bool, pronta);
@@ -219,7 +219,8 @@ void TestePastaDados::falhas()
     QVERIFY(!preparo.falhas.isEmpty());
     QVERIFY2(preparo.falhas[0].contains(mensagem), qPrintable(preparo.falhas.join(u'\n')));
     if (caso == u"disco-cheio"_s)
-        QVERIFY2(preparo.falhas[0].contains(u"(o disco está cheio)"_s), qPrintable(preparo.falhas[0]));
+        QVERIFY2(preparo.falhas[0].contains(u"(o disco está cheio)"_s),
+                 qPrintable(preparo.falhas[0]));
     // Sem cópia do IPCA, nenhum padrao.tab aponta uma tabela que não existe.
     if (!pasta.isEmpty() && pronta)
         QCOMPARE(conteudoDe(pasta), conteudo);

@@ -37,15 +37,15 @@ class TesteSerie : public QObject
     Q_OBJECT
 
 private slots:
-    void formas_data();
-    void formas();
-    void palpite_data();
-    void palpite();
-    void recusas_data();
-    void recusas();
+    void leCadaFormaComTipoMesesEUltimaLinha_data();
+    void leCadaFormaComTipoMesesEUltimaLinha();
+    void palpiteDoTipoPelosValores_data();
+    void palpiteDoTipoPelosValores();
+    void serieMalFormadaRecusadaComOMotivo_data();
+    void serieMalFormadaRecusadaComOMotivo();
 };
 
-void TesteSerie::formas_data()
+void TesteSerie::leCadaFormaComTipoMesesEUltimaLinha_data()
 {
     QTest::addColumn<QByteArray>("arquivo");
     QTest::addColumn<Forma>("forma");
@@ -91,7 +91,7 @@ void TesteSerie::formas_data()
                                     << "12/2025"_ba << 2 << "0.33"_ba << 3;
 }
 
-void TesteSerie::formas()
+void TesteSerie::leCadaFormaComTipoMesesEUltimaLinha()
 {
     QFETCH(QByteArray, arquivo);
     QFETCH(Forma, forma);
@@ -113,7 +113,7 @@ void TesteSerie::formas()
     QCOMPARE(int(serie.pontos.back().linha), ultimaLinha);
 }
 
-void TesteSerie::palpite_data()
+void TesteSerie::palpiteDoTipoPelosValores_data()
 {
     QTest::addColumn<QByteArray>("valores");
     QTest::addColumn<Tipo>("tipo");
@@ -128,7 +128,7 @@ void TesteSerie::palpite_data()
     QTest::newRow("dois valores pequenos") << "0,5 0,6"_ba << Tipo::variacao;
 }
 
-void TesteSerie::palpite()
+void TesteSerie::palpiteDoTipoPelosValores()
 {
     QFETCH(QByteArray, valores);
     QFETCH(Tipo, tipo);
@@ -139,7 +139,7 @@ void TesteSerie::palpite()
     QCOMPARE(valorim::serie::le(csv.toStdString()).tipo, tipo);
 }
 
-void TesteSerie::recusas_data()
+void TesteSerie::serieMalFormadaRecusadaComOMotivo_data()
 {
     QTest::addColumn<QByteArray>("arquivo");
     QTest::addColumn<QString>("motivo");
@@ -189,7 +189,7 @@ void TesteSerie::recusas_data()
         << u"linha 3: o arquivo traz mais de uma variável (63 e 2266): baixe uma só"_s;
 }
 
-void TesteSerie::recusas()
+void TesteSerie::serieMalFormadaRecusadaComOMotivo()
 {
     QFETCH(QByteArray, arquivo);
     QFETCH(QString, motivo);

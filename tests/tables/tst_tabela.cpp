@@ -33,28 +33,28 @@ private slots:
     void leTabelaAusente_data();
     void leTabelaAusente();
 
-    void leFaixa_data();
-    void leFaixa();
+    void faixaVemDaPrimeiraEDaUltimaLinha_data();
+    void faixaVemDaPrimeiraEDaUltimaLinha();
     void leFaixaSemUltimaBarra_data();
     void leFaixaSemUltimaBarra();
 
-    void buscaIndice_data();
-    void buscaIndice();
+    void indiceAchadoPeloMesEAnoEmQualquerFimDeLinha_data();
+    void indiceAchadoPeloMesEAnoEmQualquerFimDeLinha();
     void buscaIndiceLinhaCurta_data();
     void buscaIndiceLinhaCurta();
     void buscaIndiceChaveDeLinha_data();
     void buscaIndiceChaveDeLinha();
     void buscaIndiceEmTodaPosicao();
 
-    void leLinhas_data();
-    void leLinhas();
+    void linhasSeparadasPorQualquerFimDeLinha_data();
+    void linhasSeparadasPorQualquerFimDeLinha();
     void leLinhasAusente();
-    void montaLinha();
+    void linhaMontadaComMesAnoEIndice();
 
-    void gravaTabelaNova_data();
-    void gravaTabelaNova();
-    void gravaLinhas_data();
-    void gravaLinhas();
+    void tabelaNovaGravaAsDuasPrimeirasLinhas_data();
+    void tabelaNovaGravaAsDuasPrimeirasLinhas();
+    void linhasGravadasComCrLfSemSobrasDoAntigo_data();
+    void linhasGravadasComCrLfSemSobrasDoAntigo();
     void gravaLinhasVaziaNaoTocaNoArquivo();
     void gravacaoEmPastaSomenteLeitura();
     void gravacaoEmPastaAusente();
@@ -85,7 +85,7 @@ void TesteTabela::leTabelaAusente()
     QCOMPARE(numeroDoErro([&] { valorim::leTabela(caminho); }), codigo::arquivoNaoEncontrado);
 }
 
-void TesteTabela::leFaixa_data()
+void TesteTabela::faixaVemDaPrimeiraEDaUltimaLinha_data()
 {
     QTest::addColumn<QByteArray>("texto");
     QTest::addColumn<QByteArray>("primeiroMes");
@@ -129,7 +129,7 @@ void TesteTabela::leFaixa_data()
                                                << "1990"_ba;
 }
 
-void TesteTabela::leFaixa()
+void TesteTabela::faixaVemDaPrimeiraEDaUltimaLinha()
 {
     QFETCH(QByteArray, texto);
     QFETCH(QByteArray, primeiroMes);
@@ -164,7 +164,7 @@ void TesteTabela::leFaixaSemUltimaBarra()
     QVERIFY(numero != codigo::arquivoNaoEncontrado);
 }
 
-void TesteTabela::buscaIndice_data()
+void TesteTabela::indiceAchadoPeloMesEAnoEmQualquerFimDeLinha_data()
 {
     QTest::addColumn<QByteArray>("texto");
     QTest::addColumn<QByteArray>("mes");
@@ -212,7 +212,7 @@ void TesteTabela::buscaIndice_data()
                                     << "1986"_ba << true << "00"_ba;
 }
 
-void TesteTabela::buscaIndice()
+void TesteTabela::indiceAchadoPeloMesEAnoEmQualquerFimDeLinha()
 {
     QFETCH(QByteArray, texto);
     QFETCH(QByteArray, mes);
@@ -313,7 +313,7 @@ void TesteTabela::buscaIndiceEmTodaPosicao()
     }
 }
 
-void TesteTabela::leLinhas_data()
+void TesteTabela::linhasSeparadasPorQualquerFimDeLinha_data()
 {
     QTest::addColumn<QByteArray>("texto");
     QTest::addColumn<QByteArrayList>("linhas");
@@ -334,7 +334,7 @@ void TesteTabela::leLinhas_data()
     QTest::newRow("brancos ficam") << " a \r\n"_ba << QByteArrayList{" a "};
 }
 
-void TesteTabela::leLinhas()
+void TesteTabela::linhasSeparadasPorQualquerFimDeLinha()
 {
     QFETCH(QByteArray, texto);
     QFETCH(QByteArrayList, linhas);
@@ -349,19 +349,19 @@ void TesteTabela::leLinhasAusente()
              codigo::arquivoNaoEncontrado);
 }
 
-void TesteTabela::montaLinha()
+void TesteTabela::linhaMontadaComMesAnoEIndice()
 {
     QCOMPARE(valorim::montaLinha("03"_ba, "1986"_ba, "1.5"_ba), "03/1986/1.5"_ba);
 }
 
-void TesteTabela::gravaTabelaNova_data()
+void TesteTabela::tabelaNovaGravaAsDuasPrimeirasLinhas_data()
 {
     QTest::addColumn<QByteArray>("anterior");
     QTest::newRow("arquivo novo") << QByteArray();
     QTest::newRow("sobre arquivo maior") << QByteArray(QByteArray(200, 'x') + "\r\n12/1999/3\r\n");
 }
 
-void TesteTabela::gravaTabelaNova()
+void TesteTabela::tabelaNovaGravaAsDuasPrimeirasLinhas()
 {
     QFETCH(QByteArray, anterior);
     DiretorioTemporario dir;
@@ -372,7 +372,7 @@ void TesteTabela::gravaTabelaNova()
     QCOMPARE(conteudoDe(QDir::currentPath()), QStringList{u"t.tbl"_s});
 }
 
-void TesteTabela::gravaLinhas_data()
+void TesteTabela::linhasGravadasComCrLfSemSobrasDoAntigo_data()
 {
     QTest::addColumn<QByteArrayList>("linhas");
     QTest::addColumn<QByteArray>("bytes");
@@ -385,7 +385,7 @@ void TesteTabela::gravaLinhas_data()
 }
 
 // Sempre sobre um arquivo maior: do antigo não pode sobrar nada.
-void TesteTabela::gravaLinhas()
+void TesteTabela::linhasGravadasComCrLfSemSobrasDoAntigo()
 {
     QFETCH(QByteArrayList, linhas);
     QFETCH(QByteArray, bytes);

@@ -11,13 +11,13 @@ class TesteValidacao : public QObject
     Q_OBJECT
 
 private slots:
-    void validaNome_data();
-    void validaNome();
-    void validaIndice_data();
-    void validaIndice();
+    void nomeDeTabelaComCaractereProibidoRecusado_data();
+    void nomeDeTabelaComCaractereProibidoRecusado();
+    void indiceDigitadoAceitoComPontoOuRecusado_data();
+    void indiceDigitadoAceitoComPontoOuRecusado();
 };
 
-void TesteValidacao::validaNome_data()
+void TesteValidacao::nomeDeTabelaComCaractereProibidoRecusado_data()
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<ResultadoNome>("esperado");
@@ -48,14 +48,14 @@ void TesteValidacao::validaNome_data()
                               << ResultadoNome::caractereProibido;
 }
 
-void TesteValidacao::validaNome()
+void TesteValidacao::nomeDeTabelaComCaractereProibidoRecusado()
 {
     QFETCH(QString, nome);
     QFETCH(ResultadoNome, esperado);
     QCOMPARE(valorim::validaNome(nome), esperado);
 }
 
-void TesteValidacao::validaIndice_data()
+void TesteValidacao::indiceDigitadoAceitoComPontoOuRecusado_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<ResultadoIndice>("resultado");
@@ -73,7 +73,7 @@ void TesteValidacao::validaIndice_data()
     QTest::newRow("brancos ficam") << u" 1,5 "_s << ResultadoIndice::aceito << u" 1.5 "_s;
 }
 
-void TesteValidacao::validaIndice()
+void TesteValidacao::indiceDigitadoAceitoComPontoOuRecusado()
 {
     QFETCH(QString, texto);
     QFETCH(ResultadoIndice, resultado);
