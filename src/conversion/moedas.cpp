@@ -220,9 +220,27 @@ void Moedas::voltou()
 
 void Moedas::fechou()
 {
-    // O editor pode ter gravado a tabela, o escolhedor apagado a padrão.
-    Label16->clear();
+    // O editor pode ter gravado a tabela, o escolhedor apagado a padrão; a
+    // memória e o Sobre não mudam nada.
+    confereExtenso();
     habilitaDevolvendoFoco(this);
+}
+
+void Moedas::confereExtenso()
+{
+    if (Label16->text().isEmpty())
+        return;
+    try {
+        const QByteArray tabela = leTabelaPadrao();
+        const auto inicial = buscaIndice(tabela, paraOitoBits(Combo1->currentText()),
+                                         paraOitoBits(Combo2->currentText()), Busca::chaveDeLinha);
+        const auto destino = buscaIndice(tabela, paraOitoBits(Text2->text()),
+                                         paraOitoBits(Text3->text()), Busca::chaveDeLinha);
+        if (inicial && destino && *inicial == m_fatoresDoExtenso.first
+            && *destino == m_fatoresDoExtenso.second)
+            return;
+    } catch (const Erro &) { }
+    Label16->clear();
 }
 
 // O escolhedor desabilita a principal quando é carregado, também a pedido do
@@ -485,6 +503,7 @@ void Moedas::Text1_KeyDown(int codigo)
             throw Erro(codigo::divisaoPorZero);
         const double resultado = valor / fatorInicial * fatorDestino;
         Text4->setText(textoNumero(resultado));
+        m_fatoresDoExtenso = {*inicial, *destino};
         Label16->setText(resultadoPorExtenso(resultado, fatorDestino / fatorInicial,
                                              numero(Text2->text()), numero(Text3->text()),
                                              separadoresNumericos()));

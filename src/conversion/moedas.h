@@ -3,7 +3,10 @@
 #include "app/janela.h"
 #include "app/retorno.h"
 
+#include <QByteArray>
 #include <QMainWindow>
+
+#include <utility>
 
 class QAction;
 class QComboBox;
@@ -86,6 +89,11 @@ private:
                   const QString &mensagemAusente);
     void falhaNaTabela(int numero);
     void listaMeses(double de, double ate);
+    // Esvazia o resultado por extenso quando a tabela já não dá os fatores que
+    // o produziram.
+    void confereExtenso();
+    // Os fatores (inicial e destino) do resultado por extenso mostrado.
+    std::pair<QByteArray, QByteArray> m_fatoresDoExtenso;
 };
 
 Moedas &moedas();

@@ -4,7 +4,9 @@
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
 #include "conversion/moedas.h"
+#include "about/moeda7.h"
 #include "editor/moeda3.h"
+#include "editor/moeda4.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,22 +129,27 @@ void TesteExtenso::extensoSomeQuandoAlgoMuda_data()
 {
     QTest::addColumn<QString>("gesto");
     QTest::addColumn<bool>("resultadoFica"); // a caixa do resultado continua
+    QTest::addColumn<bool>("extensoFica");
 
-    QTest::newRow("Limpa") << u"Limpa"_s << false;
-    QTest::newRow("valor digitado") << u"valor"_s << true;
-    QTest::newRow("mês escolhido na lista") << u"mês"_s << true;
-    QTest::newRow("mês digitado") << u"mês digitado"_s << true;
-    QTest::newRow("ano escolhido na lista") << u"ano"_s << true;
-    QTest::newRow("ano digitado") << u"ano digitado"_s << true;
-    QTest::newRow("tabela escolhida pelo Padrão") << u"Padrão"_s << true;
-    QTest::newRow("tabela gravada pelo editor") << u"editor"_s << true;
+    QTest::newRow("Limpa") << u"Limpa"_s << false << false;
+    QTest::newRow("valor digitado") << u"valor"_s << true << false;
+    QTest::newRow("mês escolhido na lista") << u"mês"_s << true << false;
+    QTest::newRow("mês digitado") << u"mês digitado"_s << true << false;
+    QTest::newRow("ano escolhido na lista") << u"ano"_s << true << false;
+    QTest::newRow("ano digitado") << u"ano digitado"_s << true << false;
+    QTest::newRow("tabela escolhida pelo Padrão") << u"Padrão"_s << true << false;
+    QTest::newRow("fator do mês mudado no editor") << u"editor"_s << true << false;
+    QTest::newRow("editor gravado sem mudança") << u"editor sem mudança"_s << true << true;
+    QTest::newRow("Sobre fechado") << u"Sobre"_s << true << true;
 }
 
-// O resultado por extenso nunca fica ao lado de dados que não o deram.
+// O resultado por extenso nunca fica ao lado de dados que não o deram, e fica
+// enquanto os dados que o deram continuam os mesmos.
 void TesteExtenso::extensoSomeQuandoAlgoMuda()
 {
     QFETCH(QString, gesto);
     QFETCH(bool, resultadoFica);
+    QFETCH(bool, extensoFica);
     cenario->dir.gravaPadrao(u"ipca.tbl"_s, tabelaOficial(u"ipca.tbl"_s, "06/2024"_ba));
     cenario->dir.grava(u"inpc.tbl"_s, tabelaOficial(u"inpc.tbl"_s, "06/2024"_ba));
     Moedas &m = moedas();
@@ -174,14 +181,32 @@ void TesteExtenso::extensoSomeQuandoAlgoMuda()
         QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(&m));
         resultadoFica = !controles(m).Text4->text().isEmpty();
-    } else if (gesto == u"editor") {
+    } else if (gesto.startsWith(u"editor")) {
         teste::escolheMenu(m, controles(m).meditar, controles(m).editar);
         Moeda3 &editor = moeda3();
         QVERIFY(QTest::qWaitForWindowActive(&editor));
+        if (gesto == u"editor") {
+            // A linha de 07/1994 ganha outro fator pelo diálogo de valor.
+            auto *lista = controles(editor).List1;
+            lista->setCurrentRow((1994 - 1980) * 12 + 7 - 2);
+            QCOMPARE(lista->texto(lista->currentRow()).left(7), u"07/1994"_s);
+            QTest::keyClick(lista, Qt::Key_Return);
+            Moeda4 &dialogo = moeda4();
+            QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+            controles(dialogo).Text3->setText(u"1000"_s);
+            QTest::mouseClick(controles(dialogo).Command1, Qt::LeftButton);
+            QVERIFY(QTest::qWaitForWindowActive(&editor));
+        }
         QTest::mouseClick(controles(editor).Command6, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(&m));
+    } else if (gesto == u"Sobre") {
+        teste::escolheMenu(m, controles(m).majuda, controles(m).ajuda);
+        Moeda7 &sobre = moeda7();
+        QVERIFY(QTest::qWaitForWindowActive(&sobre));
+        sobre.close();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
     }
-    QCOMPARE(extenso(m)->text(), QString());
+    QCOMPARE(extenso(m)->text().isEmpty(), !extensoFica);
     QCOMPARE(controles(m).Text4->text(), resultadoFica ? resultado : QString());
     QCOMPARE(cenario->roteiro.textos(), QStringList());
 }
