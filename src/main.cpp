@@ -26,15 +26,15 @@ void entraNaPastaDeDados()
     const valorim::PreparoDaPasta preparo =
         valorim::preparaPastaDeDados(pasta, QDir::cleanPath(oficiais), u"ipca.tbl"_s);
     for (const QString &falha : preparo.falhas)
-        valorim::caixaMensagem(falha, 48);
+        valorim::caixaMensagem(falha, valorim::estilo::exclamacao);
     for (const QString &novidade : preparo.novidades)
-        valorim::caixaMensagem(novidade, 0);
+        valorim::caixaMensagem(novidade, valorim::estilo::ok);
     if (preparo.pronta && !QDir::setCurrent(pasta))
         valorim::caixaMensagem(
             u"Não foi possível entrar na pasta de dados %1. O programa abre no "
             u"diretório atual, %2."_s.arg(QDir::toNativeSeparators(pasta),
                                           QDir::toNativeSeparators(QDir::currentPath())),
-            48);
+            valorim::estilo::exclamacao);
 }
 
 } // namespace

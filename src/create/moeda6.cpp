@@ -11,7 +11,6 @@
 #include "tables/validacao.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,10 +54,6 @@ int numeroDaGravacao(int numero, const QString &caminho)
     const QFileInfo arquivo(caminho);
     if (arquivo.isDir())
         return codigo::arquivoJaExiste;
-    // O arquivo novo nasce ao lado, com um sufixo de sete caracteres, num nome
-    // que o sistema de arquivos limita a 255 bytes.
-    if (numero == codigo::erroDeAcesso && QFile::encodeName(arquivo.fileName()).size() + 7 > 255)
-        return codigo::nomeInvalido;
     return numero;
 }
 

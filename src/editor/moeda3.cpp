@@ -31,12 +31,6 @@ namespace {
 const QString sim = u"sim"_s;
 const QString nao = u"nao"_s;
 
-// Os códigos das teclas de página, de fim e de início.
-constexpr int teclaPaginaAcima = 33;
-constexpr int teclaPaginaAbaixo = 34;
-constexpr int teclaFim = 35;
-constexpr int teclaInicio = 36;
-
 // O caminho que padrao.tab nomeia agora; vazio quando ela não se deixa ler.
 QString caminhoConfigurado()
 {
@@ -250,10 +244,10 @@ void Moeda3::List1_KeyDown(int codigo)
 {
     switch (codigo) {
     case tecla::tab:
-    case teclaPaginaAcima:
-    case teclaPaginaAbaixo:
-    case teclaFim:
-    case teclaInicio:
+    case tecla::paginaAcima:
+    case tecla::paginaAbaixo:
+    case tecla::fim:
+    case tecla::inicio:
     case tecla::acima:
     case tecla::abaixo:
         // Tab passa o foco adiante; as teclas de navegação mudam a linha

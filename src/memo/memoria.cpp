@@ -6,6 +6,7 @@
 #include "app/plataforma.h"
 #include "app/retorno.h"
 #include "app/teclas.h"
+#include "app/textos.h"
 #include "memo/pagina.h"
 #include "tables/arquivo.h"
 #include "tables/erro.h"
@@ -182,7 +183,7 @@ bool Memoria::leTabelaPadrao(const QString &caminho)
         m_tabela = leTabela(caminho);
     } catch (const Erro &erro) {
         caixaMensagem(erro.numero() == codigo::arquivoNaoEncontrado
-                          ? u"Arquivo definido como padrão não existe!"_s
+                          ? semArquivoPadrao
                           : mensagemDeFalha(u"ler a tabela padrão"_s, erro.numero()),
                       estilo::exclamacao);
         return false;

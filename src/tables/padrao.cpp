@@ -32,10 +32,15 @@ QString juntaCaminho(const QString &pasta, const QString &arquivo)
 
 } // namespace
 
+QByteArray conteudoDoPadrao(const QString &caminho)
+{
+    return QFile::encodeName(caminho) + "\r\n";
+}
+
 void gravaCaminhoPadrao(const QString &pasta, const QString &arquivo)
 {
-    const QString caminho = juntaCaminho(pasta, arquivo);
-    gravaArquivo(QString::fromUtf16(nomeArquivoPadrao), QFile::encodeName(caminho) + "\r\n");
+    gravaArquivo(QString::fromUtf16(nomeArquivoPadrao),
+                 conteudoDoPadrao(juntaCaminho(pasta, arquivo)));
 }
 
 ConferenciaPadrao confereTabelaPadrao(const QString &pasta, const QString &arquivo)

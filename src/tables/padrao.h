@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace valorim {
@@ -11,6 +12,9 @@ inline constexpr char16_t nomeArquivoPadrao[] = u"padrao.tab";
 // A primeira linha inteira, sem os espaços da frente. Arquivo ausente: erro 53;
 // arquivo vazio: erro 62.
 QString leCaminhoPadrao();
+
+// O conteúdo de um padrao.tab que nomeia o caminho: ele, em 8 bits, e CR LF.
+QByteArray conteudoDoPadrao(const QString &caminho);
 
 // Grava a pasta, o separador do sistema e o nome do arquivo, seguidos de CR LF.
 void gravaCaminhoPadrao(const QString &pasta, const QString &arquivo);

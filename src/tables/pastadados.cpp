@@ -182,8 +182,7 @@ PreparoDaPasta preparaPastaDeDados(const QString &pasta, const QString &oficiais
     const QString copiaPrincipal = destino.filePath(principal);
     if (!QFileInfo::exists(padrao) && QFileInfo::exists(copiaPrincipal)) {
         try {
-            gravaArquivo(padrao,
-                         QFile::encodeName(QDir::toNativeSeparators(copiaPrincipal)) + "\r\n");
+            gravaArquivo(padrao, conteudoDoPadrao(QDir::toNativeSeparators(copiaPrincipal)));
         } catch (const Erro &e) {
             preparo.falhas << u"Não foi possível gravar o padrao.tab na pasta de dados %1 (%2). "
                               u"Defina a tabela padrão pelo menu Arquivo."_s.arg(

@@ -50,9 +50,12 @@ dialogo=$(espera_janela "$janelax" "Salvar PDF" 1 "o diálogo de salvar não apa
 espera_foco "$janelax" "$dialogo" "o diálogo de salvar não recebeu o foco"
 "$janelax" teclas Return
 
-pdf="$HOME/Documents/memoria-de-calculo-$(date +%F).pdf"
+# O nome leva a data do programa; procurado pelo começo, vale também se a
+# meia-noite passar no meio do teste.
+pdf=
 for ((i = 0; i < 100; i++)); do
-  [ -s "$pdf" ] && break
+  pdf=$(ls "$HOME"/Documents/memoria-de-calculo-*.pdf 2>/dev/null | head -n 1)
+  [ -n "$pdf" ] && [ -s "$pdf" ] && break
   sleep 0.1
 done
 [ -s "$pdf" ] || falha "o PDF não foi salvo em $pdf: $(ls -la "$HOME/Documents")"

@@ -21,7 +21,7 @@ espera_foco "$janelax" "$principal" "a janela principal não recebeu o foco"
 # Alt+E abre o menu Editar com o primeiro item destacado; o segundo é "Editar
 # tabela padrão".
 "$janelax" teclas Alt_L+e
-sleep 0.3
+espera_menu "$janelax" 1 "o menu Editar não abriu pelo Alt+E" >/dev/null
 "$janelax" teclas Down Return
 editor=$(espera_janela "$janelax" "Editar Tabela Padrão" 1 "o editor não abriu pelo Alt+E")
 espera_foco "$janelax" "$editor" "o editor não recebeu o foco"
