@@ -27,15 +27,15 @@ espera_foco "$janelax" "$principal" "a janela principal não recebeu o foco"
 "$janelax" teclas Tab 1
 
 # Cada algarismo seguinte busca o ano pela metade ("1", "19", "199"), que não
-# está na tabela: uma caixa de mensagem, fechada pelo Enter, e o foco de volta
-# à janela principal.
+# está na tabela: uma caixa de mensagem, fechada pelo Enter; o programa
+# devolve o foco à janela principal (sem gerenciador de janelas no Xvfb, ninguém
+# mais o faria).
 for algarismo in 9 9 6; do
   "$janelax" teclas "$algarismo"
   caixa=$(espera_janela "$janelax" Valorim 2 "a busca por um ano pela metade não mostrou a caixa")
   espera_foco "$janelax" "$caixa" "a caixa de mensagem não recebeu o foco"
   "$janelax" teclas Return
   espera_janela "$janelax" Valorim 1 "a caixa de mensagem não fechou" >/dev/null
-  "$janelax" foca "$principal" || falha "não deu para devolver o foco à janela principal"
   espera_foco "$janelax" "$principal" "o foco não voltou à janela principal"
 done
 
