@@ -70,6 +70,12 @@ public:
             if (!std::exchange(m_doUsuario, false))
                 caixa->setCursorPosition(0);
         });
+        // O mesmo texto posto de novo não avisa textChanged, mas o Qt leva o
+        // cursor ao fim assim mesmo. Sem o foco, só o programa move o cursor.
+        connect(caixa, &QLineEdit::cursorPositionChanged, this, [caixa](int, int nova) {
+            if (nova != 0 && !caixa->hasFocus())
+                caixa->setCursorPosition(0);
+        });
     }
 
 private:

@@ -329,6 +329,10 @@ void TesteControles::caixaPreenchidaMostraOComeco()
         QVERIFY2(c->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < c->width() / 4,
                  qPrintable(c->objectName()));
     }
+    // O mesmo texto de novo (o mesmo mês escolhido outra vez): o Qt leva o
+    // cursor ao fim sem avisar textChanged.
+    desabilitada->setText(desabilitada->text());
+    QCOMPARE(desabilitada->cursorPosition(), 0);
 
     QTest::keyClick(caixa, Qt::Key_End);
     QTest::keyClicks(caixa, u"9"_s);
