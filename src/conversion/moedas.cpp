@@ -84,7 +84,7 @@ void Moedas::criaMenu()
     criar = item(meditar, u"criar"_s, u"Criar tabela"_s);
     editar = item(meditar, u"editar"_s, u"Editar tabela padrão"_s);
     apagar = item(meditar, u"apagar"_s, u"Apagar tabelas"_s);
-    majuda = submenu(u"majuda"_s, u"A&juda"_s);
+    majuda = submenu(u"majuda"_s, u"Aj&uda"_s);
     ajuda = item(majuda, u"ajuda"_s, u"Ajuda"_s);
 
     connect(defTabela, &QAction::triggered, this, &Moedas::defTabela_Click);
@@ -414,10 +414,15 @@ void Moedas::carregaTabela()
 
         // A tabela está desatualizada só quando o mês de hoje vem depois do
         // último mês dela.
-        if (dataAtual.year() * 12.0 + dataAtual.month() > ultimoAno * 12 + ultimoMes)
+        if (dataAtual.year() * 12.0 + dataAtual.month() > ultimoAno * 12 + ultimoMes) {
             caixaMensagem(
                 u"Tabela com valores desatualizados! Atualize seus valores no Menu Editar."_s,
                 estilo::exclamacao);
+            // A janela fica ativa pela primeira vez quando o aviso fecha: o
+            // que se digitar na caixa com o foco substitui o texto carregado.
+            if (auto *combo = qobject_cast<QComboBox *>(focusWidget()))
+                combo->lineEdit()->selectAll();
+        }
     } catch (const Erro &erro) {
         falhaNaTabela(erro.numero());
     }

@@ -9,12 +9,14 @@
 #include "tables/serie.h"
 #include "tables/sistema.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,9 +58,12 @@ bool abreImportacao(const QList<QByteArray> &linhasDaTabela)
 {
     // O diálogo começa na última pasta escolhida nesta execução ou, na
     // primeira vez, na pasta de downloads do usuário.
+    // Uma pasta que não existe viraria o nome proposto no diálogo.
     static QString ultimaPasta;
-    if (ultimaPasta.isEmpty())
+    if (ultimaPasta.isEmpty() || !QFileInfo(ultimaPasta).isDir())
         ultimaPasta = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (!QFileInfo(ultimaPasta).isDir())
+        ultimaPasta = QDir::homePath();
     const QString caminho =
         escolheArquivo(DialogoArquivo::abrir, u"Importar série"_s, ultimaPasta,
                        u"Séries baixadas (*.csv *.json *.txt);;Todos os arquivos (*)"_s);
@@ -137,6 +142,9 @@ Importa::Importa(Chave)
 
     connect(Command1, &QPushButton::clicked, this, &Importa::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Importa::Command2_Click);
+    // Escape desiste, como "Cancelar".
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
+            &Importa::Command2_Click);
     // O clique (do mouse, do espaço ou das setas) vem depois de a opção
     // mudar; marcar pelo programa não clica.
     for (QRadioButton *opcao : {Option1, Option2, Option3, Option4})

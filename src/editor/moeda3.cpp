@@ -123,6 +123,10 @@ bool Moeda3::abre()
         descarrega();
         return false;
     }
+    // Saiu por "Gravar e Sair" ou "Cancelar": volta com o foco na lista, não
+    // no botão, onde um Enter sairia de novo.
+    if (escondido)
+        editor.List1->setFocus();
     mostraEFoca(&editor);
     return true;
 }

@@ -253,7 +253,7 @@ void TesteMoedas::tecladoAbreOsMenus_data()
     QTest::newRow("F10") << int(Qt::Key_F10) << 0 << u"marquivo"_s;
     QTest::newRow("Alt+A") << int(Qt::Key_A) << int(Qt::AltModifier) << u"marquivo"_s;
     QTest::newRow("Alt+E") << int(Qt::Key_E) << int(Qt::AltModifier) << u"meditar"_s;
-    QTest::newRow("Alt+J") << int(Qt::Key_J) << int(Qt::AltModifier) << u"majuda"_s;
+    QTest::newRow("Alt+U") << int(Qt::Key_U) << int(Qt::AltModifier) << u"majuda"_s;
 }
 
 void TesteMoedas::tecladoAbreOsMenus()

@@ -245,6 +245,7 @@ void TesteImporta::desistirEmQualquerPassoNaoMudaNada_data()
     QTest::newRow("no diálogo de arquivo") << u"diálogo"_s;
     QTest::newRow("Cancelar na prévia") << u"Cancelar"_s;
     QTest::newRow("caixa de fechar da prévia") << u"fechar"_s;
+    QTest::newRow("Escape na prévia") << u"Escape"_s;
 }
 
 // Desistir em qualquer passo não muda a lista nem o arquivo, e o editor volta
@@ -262,10 +263,14 @@ void TesteImporta::desistirEmQualquerPassoNaoMudaNada()
     } else {
         escolheEImporta(*e, u"sgs.csv"_s, sgsCsv);
         QVERIFY(previaAberta());
-        if (como == u"Cancelar")
+        if (como == u"Cancelar") {
             QTest::mouseClick(controles(importa()).Command2, Qt::LeftButton);
-        else
+        } else if (como == u"Escape") {
+            QVERIFY(QTest::qWaitForWindowActive(&importa()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
             QVERIFY(importa().close());
+        }
         QVERIFY(!previaAberta());
     }
     QVERIFY(e->isEnabled());

@@ -547,6 +547,9 @@ void TesteMoeda3::reabreComoFicouSemLerOArquivo()
     QCOMPARE(controles(*e).List1->currentRow(), 2);
     QCOMPARE(controles(*e).Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    // O foco volta à lista, não a "Gravar e Sair", onde um Enter sairia de novo.
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(controles(*e).List1));
 }
 
 // Depois de "Gravar e Sair" a principal escolhe outra tabela padrão: o
