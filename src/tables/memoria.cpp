@@ -2,7 +2,6 @@
 
 #include "tables/tabela.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -64,23 +63,6 @@ std::optional<double> fatorDe(const QByteArray &tabela, const Mes &mes)
     if (!texto)
         return std::nullopt;
     return leNumero(*texto);
-}
-
-// Um número no idioma do usuário, com os separadores de milhar só entre
-// grupos de três algarismos: "1.000,50" e "1000,50" sim, "1.00,0" não (a
-// regra de leitura o daria por 1, e a memória não calcula o que não se leu).
-bool valorBemEscrito(const QString &texto, Separadores separadores)
-{
-    if (!eNumerico(QStringView(texto), separadores))
-        return false;
-    const QString t = texto.trimmed();
-    if (!t.contains(separadores.milhar))
-        return true;
-    const QString milhar = QRegularExpression::escape(QString(separadores.milhar));
-    const QString decimal = QRegularExpression::escape(QString(separadores.decimal));
-    const QRegularExpression agrupado(u"^[+-]?[0-9]{1,3}("_s + milhar + u"[0-9]{3})+("_s + decimal
-                                      + u"[0-9]*)?$"_s);
-    return agrupado.match(t).hasMatch();
 }
 
 // Um campo do arquivo de valores, entre aspas quando precisa.
@@ -173,12 +155,15 @@ CalculoMemoria calculaMemoria(const QByteArray &tabela, const QList<Parcela> &pa
             recusa(mensagemFatorZero);
         linha.fatorMes = fator.value_or(0);
 
+        // Só o que está escrito como o idioma escreve: "1.00,0" a regra de
+        // leitura daria por 1, e a memória não calcula o que não se leu.
+        const std::optional<double> valor = leValorNoIdioma(parcela.valor, separadores);
         if (parcela.valor.trimmed().isEmpty())
             recusa(mensagemSemValor);
-        else if (!valorBemEscrito(parcela.valor, separadores))
+        else if (!valor)
             recusa(mensagemValorInvalido);
         else {
-            linha.valor = leValorDigitado(QStringView(parcela.valor), separadores);
+            linha.valor = *valor;
             linha.valorLido = true;
         }
 
