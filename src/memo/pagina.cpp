@@ -44,6 +44,7 @@ QString inteiro(const QString &texto)
 // A descrição não tem coluna na página: vai numa linha só dela, abaixo da do
 // valor, e os números ficam com a largura de que precisam.
 constexpr int colunaDaDescricao = 1;
+constexpr int colunaDoValor = 3;
 constexpr int colunasDaPagina = 7;
 
 QString celula(const QString &texto, bool numero)
@@ -162,10 +163,12 @@ QString htmlDaMemoria(const CalculoMemoria &calculo, const CabecalhoMemoria &cab
 
 QString textoTabulado(const CalculoMemoria &calculo, const QLocale &idioma)
 {
-    // Na planilha os números entram sem os brancos que não quebram.
+    // Na planilha os números entram sem os brancos que não quebram; uma
+    // tabulação ou um fim de linha num texto do usuário abriria uma coluna ou
+    // uma linha a mais: viram brancos.
     auto limpa = [](QString texto) {
-        texto.replace(QChar(0x00A0), u' ');
-        texto.replace(u'\t', u' ');
+        for (const QChar c : {QChar(0x00A0), QChar(u'\t'), QChar(u'\r'), QChar(u'\n')})
+            texto.replace(c, u' ');
         return texto;
     };
     QString texto = colunasDaMemoria().join(u'\t') + u'\n';
@@ -173,6 +176,12 @@ QString textoTabulado(const CalculoMemoria &calculo, const QLocale &idioma)
         QStringList campos;
         for (const QString &campo : textosDaLinha(linha, idioma))
             campos.append(limpa(campo));
+        // O que veio digitado vai como texto, nunca como fórmula: o mês e a
+        // descrição, e o valor quando não se leu.
+        campos[0] = paraPlanilha(campos[0]);
+        campos[colunaDaDescricao] = paraPlanilha(campos[colunaDaDescricao]);
+        if (!linha.valorLido)
+            campos[colunaDoValor] = paraPlanilha(campos[colunaDoValor]);
         texto += campos.join(u'\t') + u'\n';
     }
     QStringList total(colunasDaMemoria().size());

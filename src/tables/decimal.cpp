@@ -12,6 +12,38 @@ Natural::Natural(std::uint64_t valor)
         partes.push_back(static_cast<std::uint32_t>(valor % base));
 }
 
+Natural Natural::deAlgarismos(std::string_view algarismos)
+{
+    Natural resultado;
+    // De nove em nove, a partir dos menos significativos.
+    for (std::size_t fim = algarismos.size(); fim > 0;) {
+        const std::size_t inicio = fim >= 9 ? fim - 9 : 0;
+        std::uint32_t parte = 0;
+        for (std::size_t i = inicio; i < fim; ++i)
+            parte = parte * 10 + std::uint32_t(algarismos[i] - '0');
+        resultado.partes.push_back(parte);
+        fim = inicio;
+    }
+    resultado.normaliza();
+    return resultado;
+}
+
+Natural Natural::semPartesBaixas(std::size_t quantas) const
+{
+    Natural resultado;
+    if (quantas < partes.size())
+        resultado.partes.assign(partes.begin() + std::ptrdiff_t(quantas), partes.end());
+    return resultado;
+}
+
+long double Natural::aproximado() const
+{
+    long double valor = 0;
+    for (std::size_t i = partes.size(); i-- > 0;)
+        valor = valor * base + partes[i];
+    return valor;
+}
+
 void Natural::normaliza()
 {
     while (!partes.empty() && partes.back() == 0)
@@ -20,6 +52,8 @@ void Natural::normaliza()
 
 void Natural::multiplicaPequeno(std::uint32_t fator)
 {
+    if (fator == 1)
+        return;
     std::uint64_t vaiUm = 0;
     for (auto &parte : partes) {
         const std::uint64_t produto = std::uint64_t(parte) * fator + vaiUm;
@@ -46,16 +80,27 @@ Natural Natural::vezes(const Natural &outro) const
     Natural resultado;
     if (zero() || outro.zero())
         return resultado;
+    // Um nível de milhares de algarismos vezes um fator de uma ou duas partes
+    // é o caso comum: uma passada só, sem a tabela de somas.
+    if (outro.partes.size() == 1 || partes.size() == 1) {
+        const bool euSouCurto = partes.size() == 1;
+        resultado = euSouCurto ? outro : *this;
+        resultado.multiplicaPequeno(euSouCurto ? partes[0] : outro.partes[0]);
+        return resultado;
+    }
+    // O mais curto por fora: menos passadas de vai-um.
+    const std::vector<std::uint32_t> &curto =
+        partes.size() <= outro.partes.size() ? partes : outro.partes;
+    const std::vector<std::uint32_t> &longo = &curto == &partes ? outro.partes : partes;
     std::vector<std::uint64_t> soma(partes.size() + outro.partes.size() + 1, 0);
-    for (std::size_t i = 0; i < partes.size(); ++i) {
+    for (std::size_t i = 0; i < curto.size(); ++i) {
         std::uint64_t vaiUm = 0;
-        for (std::size_t j = 0; j < outro.partes.size(); ++j) {
-            const std::uint64_t total =
-                soma[i + j] + std::uint64_t(partes[i]) * outro.partes[j] + vaiUm;
+        for (std::size_t j = 0; j < longo.size(); ++j) {
+            const std::uint64_t total = soma[i + j] + std::uint64_t(curto[i]) * longo[j] + vaiUm;
             soma[i + j] = total % base;
             vaiUm = total / base;
         }
-        for (std::size_t k = i + outro.partes.size(); vaiUm != 0; ++k) {
+        for (std::size_t k = i + longo.size(); vaiUm != 0; ++k) {
             const std::uint64_t total = soma[k] + vaiUm;
             soma[k] = total % base;
             vaiUm = total / base;
@@ -144,13 +189,10 @@ std::optional<Decimal> Decimal::le(std::string_view texto, char separador)
         resultado.sinalNegativo = texto.front() == '-';
         texto.remove_prefix(1);
     }
-    // Dígitos de nove em nove, para não multiplicar por 10 a cada um.
+    // Os algarismos juntos, sem o separador, viram a mantissa de uma vez.
+    std::string algarismos;
+    algarismos.reserve(texto.size());
     bool separadorVisto = false;
-    int digitos = 0;
-    std::uint32_t bloco = 0;
-    int noBloco = 0;
-    static constexpr std::uint64_t potencias[] = {1,      10,      100,      1000,     10000,
-                                                  100000, 1000000, 10000000, 100000000};
     for (char c : texto) {
         if (c == separador && !separadorVisto) {
             separadorVisto = true;
@@ -158,21 +200,13 @@ std::optional<Decimal> Decimal::le(std::string_view texto, char separador)
         }
         if (c < '0' || c > '9')
             return std::nullopt;
-        ++digitos;
+        algarismos += c;
         if (separadorVisto)
             ++resultado.escala;
-        bloco = bloco * 10 + std::uint32_t(c - '0');
-        if (++noBloco == 9) {
-            resultado.mantissa =
-                resultado.mantissa.vezes(std::uint64_t{1'000'000'000}).mais(Natural(bloco));
-            bloco = 0;
-            noBloco = 0;
-        }
     }
-    if (digitos == 0)
+    if (algarismos.empty())
         return std::nullopt;
-    if (noBloco != 0)
-        resultado.mantissa = resultado.mantissa.vezes(potencias[noBloco]).mais(Natural(bloco));
+    resultado.mantissa = Natural::deAlgarismos(algarismos);
     return resultado;
 }
 
@@ -253,19 +287,45 @@ constexpr std::uint64_t potenciaDeDez(int expoente)
     return resultado;
 }
 
-// Maior q com denominador × q <= numerador, sabendo que q < 10^18.
+constexpr std::uint64_t maiorQuociente = potenciaDeDez(18) - 1;
+
+// Uma estimativa de ⌊numerador ÷ denominador⌋, limitada a maiorQuociente,
+// pelas partes mais altas dos dois, em ponto flutuante: erra por pouco, e
+// quociente() a acerta com contas exatas.
+std::uint64_t estimativa(const Natural &numerador, const Natural &denominador)
+{
+    const std::size_t partes = denominador.partesUsadas();
+    if (numerador.partesUsadas() > partes + 2)
+        return maiorQuociente;
+    const std::size_t baixas = partes > 3 ? partes - 3 : 0;
+    const long double razao = numerador.semPartesBaixas(baixas).aproximado()
+                              / denominador.semPartesBaixas(baixas).aproximado();
+    if (!(razao < static_cast<long double>(maiorQuociente)))
+        return maiorQuociente;
+    return static_cast<std::uint64_t>(razao);
+}
+
+// Maior q <= maiorQuociente com denominador × q <= numerador. Da estimativa,
+// poucos passos exatos, cada um do tamanho do que ainda falta.
 std::uint64_t quociente(const Natural &numerador, const Natural &denominador)
 {
-    std::uint64_t menor = 0;
-    std::uint64_t maior = potenciaDeDez(18) - 1;
-    while (menor < maior) {
-        const std::uint64_t meio = menor + (maior - menor + 1) / 2;
-        if (compara(denominador.vezes(meio), numerador) <= 0)
-            menor = meio;
-        else
-            maior = meio - 1;
+    std::uint64_t q = estimativa(numerador, denominador);
+    for (;;) {
+        const Natural produto = denominador.vezes(q);
+        if (compara(produto, numerador) > 0) {
+            const std::uint64_t passo =
+                std::max<std::uint64_t>(1, estimativa(produto.menos(numerador), denominador));
+            q -= std::min(q, passo);
+            continue;
+        }
+        if (q == maiorQuociente)
+            return q;
+        const Natural resto = numerador.menos(produto);
+        if (compara(resto, denominador) < 0)
+            return q;
+        const std::uint64_t passo = std::max<std::uint64_t>(1, estimativa(resto, denominador));
+        q = std::min(maiorQuociente, q + passo);
     }
-    return menor;
 }
 
 // Os algarismos de q vezes 10^-expoente, em decimal sem expoente e sem zeros
@@ -287,16 +347,18 @@ std::string escreveDecimal(std::uint64_t q, int expoente)
 
 } // namespace
 
-std::string divide(const Decimal &numerador, const Decimal &denominador, int algarismos)
+namespace {
+
+// a ÷ b = q × 10^-expoente, q com tantos algarismos, já arredondado.
+struct Arredondado
 {
-    if (denominador.zero())
-        throw std::domain_error("divisão por zero");
-    if (algarismos < 1 || algarismos > 17)
-        throw std::domain_error("algarismos fora de 1 a 17");
-    if (numerador.zero())
-        return "0";
-    const Natural &a = numerador.mantissa;
-    const Natural &b = denominador.mantissa;
+    std::uint64_t q;
+    int expoente;
+    friend bool operator==(const Arredondado &, const Arredondado &) = default;
+};
+
+Arredondado arredonda(const Natural &a, const Natural &b, int algarismos)
+{
     const std::uint64_t piso = potenciaDeDez(algarismos - 1);
     const std::uint64_t teto = potenciaDeDez(algarismos);
     // q = a × 10^e ÷ b fica entre piso e teto.
@@ -321,11 +383,50 @@ std::string divide(const Decimal &numerador, const Decimal &denominador, int alg
             q = piso;
             --expoente;
         }
-        // a/b = q × 10^-expoente; o número é a/b × 10^(escala de b - escala de a).
-        const std::string texto =
-            escreveDecimal(q, expoente + numerador.escala - denominador.escala);
-        return numerador.negativo() != denominador.negativo() ? '-' + texto : texto;
+        return {q, expoente};
     }
+}
+
+} // namespace
+
+std::string divide(const Decimal &numerador, const Decimal &denominador, int algarismos)
+{
+    if (denominador.zero())
+        throw std::domain_error("divisão por zero");
+    if (algarismos < 1 || algarismos > 17)
+        throw std::domain_error("algarismos fora de 1 a 17");
+    if (numerador.zero())
+        return "0";
+    const Natural &a = numerador.mantissa;
+    const Natural &b = denominador.mantissa;
+    // Os níveis de uma série longa têm milhares de algarismos, e a conta só
+    // quer 15 a 17. Sem as partes baixas, a = a' × B^i + resto e b = b' × B^j
+    // + resto (B = 10^9), e a ÷ b fica estritamente entre a' ÷ (b' + 1) e
+    // (a' + 1) ÷ b', vezes B^(i − j); o arredondamento nunca desce quando o
+    // número sobe: se as duas pontas dão o mesmo, é ele. Só perto de uma
+    // divisa (um resultado exato, uma metade) vai a conta inteira.
+    constexpr std::size_t partesQueBastam = 4;
+    auto baixas = [](const Natural &n) {
+        return n.partesUsadas() > partesQueBastam ? n.partesUsadas() - partesQueBastam : 0;
+    };
+    const std::size_t deA = baixas(a);
+    const std::size_t deB = baixas(b);
+    std::optional<Arredondado> resultado;
+    if (deA != 0 || deB != 0) {
+        const Natural altoDeA = a.semPartesBaixas(deA);
+        const Natural altoDeB = b.semPartesBaixas(deB);
+        Arredondado baixo = arredonda(altoDeA, altoDeB.mais(Natural(1)), algarismos);
+        if (baixo == arredonda(altoDeA.mais(Natural(1)), altoDeB, algarismos)) {
+            baixo.expoente -= 9 * (int(deA) - int(deB));
+            resultado = baixo;
+        }
+    }
+    if (!resultado)
+        resultado = arredonda(a, b, algarismos);
+    // a/b = q × 10^-expoente; o número é a/b × 10^(escala de b - escala de a).
+    const std::string texto =
+        escreveDecimal(resultado->q, resultado->expoente + numerador.escala - denominador.escala);
+    return numerador.negativo() != denominador.negativo() ? '-' + texto : texto;
 }
 
 std::string escreve(const Decimal &valor, int algarismos)

@@ -16,6 +16,8 @@ class Natural
 {
 public:
     explicit Natural(std::uint64_t valor = 0);
+    // Só algarismos decimais, os zeros à esquerda aceitos; em tempo linear.
+    static Natural deAlgarismos(std::string_view algarismos);
 
     bool zero() const { return partes.empty(); }
     // Quantos algarismos decimais (0 para o zero).
@@ -28,6 +30,14 @@ public:
     Natural mais(const Natural &outro) const;
     // Só para outro <= *this.
     Natural menos(const Natural &outro) const;
+
+    // Partes de nove algarismos (0 para o zero).
+    std::size_t partesUsadas() const { return partes.size(); }
+    // ⌊*this ÷ 10^(9 × quantas)⌋: sem as partes mais baixas.
+    Natural semPartesBaixas(std::size_t quantas) const;
+    // O valor em ponto flutuante, só para estimar: para números de poucas
+    // partes (as contas exatas nunca passam por aqui).
+    long double aproximado() const;
 
     friend int compara(const Natural &a, const Natural &b);
 

@@ -2,7 +2,6 @@
 
 #include "tables/tabela.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -66,42 +65,48 @@ std::optional<double> fatorDe(const QByteArray &tabela, const Mes &mes)
     return leNumero(*texto);
 }
 
-// Um número no idioma do usuário, com os separadores de milhar só entre
-// grupos de três algarismos: "1.000,50" e "1000,50" sim, "1.00,0" não (a
-// regra de leitura o daria por 1, e a memória não calcula o que não se leu).
-bool valorBemEscrito(const QString &texto, Separadores separadores)
-{
-    if (!eNumerico(QStringView(texto), separadores))
-        return false;
-    const QString t = texto.trimmed();
-    if (!t.contains(separadores.milhar))
-        return true;
-    const QString milhar = QRegularExpression::escape(QString(separadores.milhar));
-    const QString decimal = QRegularExpression::escape(QString(separadores.decimal));
-    const QRegularExpression agrupado(u"^[+-]?[0-9]{1,3}("_s + milhar + u"[0-9]{3})+("_s + decimal
-                                      + u"[0-9]*)?$"_s);
-    return agrupado.match(t).hasMatch();
-}
-
 // Um campo do arquivo de valores, entre aspas quando precisa.
 QByteArray campoCsv(const QString &texto)
 {
     QByteArray bytes = texto.toUtf8();
-    if (!bytes.contains(';') && !bytes.contains('"'))
+    if (!bytes.contains(';') && !bytes.contains('"') && !bytes.contains('\r')
+        && !bytes.contains('\n'))
         return bytes;
     bytes.replace("\""_ba, "\"\""_ba);
     return '"' + bytes + '"';
 }
 
-QStringList camposCsv(QStringView linha)
+// Começa por apóstrofos (quantos forem, nenhum inclusive) e um dos sinais que
+// a planilha toma por fórmula.
+bool pareceFormula(QStringView texto, qsizetype apostrofosAoMenos)
 {
+    qsizetype i = 0;
+    while (i < texto.size() && texto[i] == u'\'')
+        ++i;
+    return i >= apostrofosAoMenos && i < texto.size() && QStringView(u"=+-@").contains(texto[i]);
+}
+
+// Os registros do arquivo, cada um com os seus campos. As aspas valem através
+// das linhas: um fim de linha entre elas é do campo.
+QList<QStringList> registrosCsv(QStringView texto)
+{
+    QList<QStringList> registros;
     QStringList campos;
     QString atual;
     bool entreAspas = false;
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        const QChar c = linha[i];
+    bool soBrancos = true;
+    auto fecha = [&] {
+        campos.append(atual);
+        if (!soBrancos)
+            registros.append(campos);
+        campos.clear();
+        atual.clear();
+        soBrancos = true;
+    };
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
         if (entreAspas) {
-            if (c == u'"' && i + 1 < linha.size() && linha[i + 1] == u'"') {
+            if (c == u'"' && i + 1 < texto.size() && texto[i + 1] == u'"') {
                 atual += u'"';
                 ++i;
             } else if (c == u'"') {
@@ -109,17 +114,24 @@ QStringList camposCsv(QStringView linha)
             } else {
                 atual += c;
             }
+        } else if (c == u'\n') {
+            fecha();
+        } else if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') {
+            continue; // o CR de um CR LF
         } else if (c == u'"') {
             entreAspas = true;
+            soBrancos = false;
         } else if (c == u';') {
             campos.append(atual);
             atual.clear();
+            soBrancos = false;
         } else {
             atual += c;
+            soBrancos = soBrancos && c.isSpace();
         }
     }
-    campos.append(atual);
-    return campos;
+    fecha();
+    return registros;
 }
 
 } // namespace
@@ -173,12 +185,15 @@ CalculoMemoria calculaMemoria(const QByteArray &tabela, const QList<Parcela> &pa
             recusa(mensagemFatorZero);
         linha.fatorMes = fator.value_or(0);
 
+        // Só o que está escrito como o idioma escreve: "1.00,0" a regra de
+        // leitura daria por 1, e a memória não calcula o que não se leu.
+        const std::optional<double> valor = leValorNoIdioma(parcela.valor, separadores);
         if (parcela.valor.trimmed().isEmpty())
             recusa(mensagemSemValor);
-        else if (!valorBemEscrito(parcela.valor, separadores))
+        else if (!valor)
             recusa(mensagemValorInvalido);
         else {
-            linha.valor = leValorDigitado(QStringView(parcela.valor), separadores);
+            linha.valor = *valor;
             linha.valorLido = true;
         }
 
@@ -212,11 +227,17 @@ CalculoMemoria calculaMemoria(const QByteArray &tabela, const QList<Parcela> &pa
     return calculo;
 }
 
+QString paraPlanilha(const QString &texto)
+{
+    return pareceFormula(texto, 0) ? u'\'' + texto : texto;
+}
+
 QByteArray escreveCsv(const QList<Parcela> &parcelas)
 {
     QByteArray texto = "mes;valor;descricao\r\n"_ba;
     for (const Parcela &p : parcelas)
-        texto += campoCsv(p.mes) + ';' + campoCsv(p.valor) + ';' + campoCsv(p.descricao) + "\r\n";
+        texto += campoCsv(p.mes) + ';' + campoCsv(p.valor) + ';'
+                 + campoCsv(paraPlanilha(p.descricao)) + "\r\n";
     return texto;
 }
 
@@ -231,11 +252,7 @@ QList<Parcela> leCsv(const QByteArray &bytes)
 
     QList<Parcela> parcelas;
     bool primeira = true;
-    for (const QStringView linha : QStringView(texto).split(u'\n')) {
-        const QStringView semFim = linha.endsWith(u'\r') ? linha.chopped(1) : linha;
-        if (semFim.trimmed().isEmpty())
-            continue;
-        const QStringList campos = camposCsv(semFim);
+    for (const QStringList &campos : registrosCsv(texto)) {
         const QString titulo = campos.first().trimmed();
         if (primeira
             && (titulo.compare(u"mes"_s, Qt::CaseInsensitive) == 0
@@ -249,6 +266,8 @@ QList<Parcela> leCsv(const QByteArray &bytes)
         p.valor = campos.value(1).trimmed();
         // Mais campos que três: o resto é da descrição, como foi escrito.
         p.descricao = campos.mid(2).join(u';');
+        if (pareceFormula(p.descricao, 1))
+            p.descricao.remove(0, 1);
         parcelas.append(p);
     }
     return parcelas;

@@ -61,15 +61,22 @@ QStringList mesesDaTabela(const QByteArray &tabela);
 CalculoMemoria calculaMemoria(const QByteArray &tabela, const QList<Parcela> &parcelas,
                               const QString &mesFinal, Separadores separadores);
 
+// Um texto do usuário como vai para uma planilha: quando começa por "=",
+// "+", "-" ou "@" (ou por apóstrofos e um deles), ganha um apóstrofo na
+// frente, para a planilha mostrá-lo como texto e não o tomar por fórmula.
+QString paraPlanilha(const QString &texto);
+
 // O arquivo de valores do usuário: uma linha de títulos "mes;valor;descricao"
-// e uma linha por valor, em UTF-8. Um campo com ";" ou aspas vai entre aspas,
-// como as planilhas o escrevem e o leem.
+// e uma linha por valor, em UTF-8. Um campo com ";", aspas, CR ou LF vai
+// entre aspas, como as planilhas o escrevem e o leem; a descrição vai por
+// paraPlanilha.
 QByteArray escreveCsv(const QList<Parcela> &parcelas);
 
 // Lê o arquivo de valores: a linha de títulos é opcional, linhas vazias são
 // puladas, um campo que falta fica vazio (a linha será recusada no cálculo,
-// nunca perdida). Um texto que não é UTF-8 é lido como Latin-1, como o gravam
-// as planilhas antigas.
+// nunca perdida). Entre aspas, o fim de linha é do campo (RFC 4180). O
+// apóstrofo que escreveCsv pôs na frente de uma descrição sai. Um texto que
+// não é UTF-8 é lido como Latin-1, como o gravam as planilhas antigas.
 QList<Parcela> leCsv(const QByteArray &texto);
 
 // Maior arquivo de valores que o programa abre.

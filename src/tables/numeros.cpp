@@ -135,10 +135,10 @@ bool eNumerico(QStringView texto, Separadores separadores)
     return temDigito && i == texto.size();
 }
 
-double leValorDigitado(QStringView texto, Separadores separadores)
+std::optional<double> leValorNoIdioma(QStringView texto, Separadores separadores)
 {
     if (!eNumerico(texto, separadores))
-        return leNumero(texto);
+        return std::nullopt;
     // O teste numérico já garantiu a forma: sinal, algarismos e separadores
     // de milhar, o separador decimal e algarismos; falta conferir os grupos.
     const QStringView t = texto.trimmed();
@@ -155,18 +155,23 @@ double leValorDigitado(QStringView texto, Separadores separadores)
             continue;
         }
         if (grupo == 0 || grupo > 3 || (agrupado && grupo != 3))
-            return leNumero(texto);
+            return std::nullopt;
         agrupado = true;
         grupo = 0;
     }
     if (agrupado && grupo != 3)
-        return leNumero(texto);
+        return std::nullopt;
     if (i < t.size()) {
         numero.append('.');
         for (++i; i < t.size(); ++i)
             numero.append(static_cast<char>(t[i].unicode()));
     }
     return leNumero(numero);
+}
+
+double leValorDigitado(QStringView texto, Separadores separadores)
+{
+    return leValorNoIdioma(texto, separadores).value_or(leNumero(texto));
 }
 
 } // namespace valorim

@@ -4,6 +4,8 @@
 #include <QChar>
 #include <QStringView>
 
+#include <optional>
+
 namespace valorim {
 
 // Lê a parte inicial de um texto que forma um número decimal com "." como
@@ -37,12 +39,16 @@ struct Separadores
 // eles, separador decimal e dígitos opcionais; ao menos um dígito.
 bool eNumerico(QStringView texto, Separadores separadores);
 
-// Um valor digitado pelo usuário. Quando passa no teste numérico e está
-// escrito como o idioma o escreve (o separador de milhar só entre grupos de
-// três algarismos, o primeiro de um a três), vale o que o idioma lê: com
-// vírgula decimal e ponto de milhar, "1.000,00" é 1000, "1000,50" é 1000.5 e
-// "1.500" é 1500. Todo o resto vai pela regra de leitura (leNumero): "1.5" com
-// ponto de milhar é 1.5, e com vírgula de milhar "1500,00" é 1500.
+// Um número escrito como o idioma do usuário o escreve: passa no teste
+// numérico e o separador de milhar, se há, só aparece entre grupos de três
+// algarismos, o primeiro grupo de um a três. Com vírgula decimal e ponto de
+// milhar, "1.000,00" é 1000, "1000,50" é 1000.5 e "1.500" é 1500; "1.00,0",
+// "1.5" e "12.34.567" não estão escritos assim: vazio.
+std::optional<double> leValorNoIdioma(QStringView texto, Separadores separadores);
+
+// Um valor digitado pelo usuário: o que leValorNoIdioma lê; todo o resto vai
+// pela regra de leitura (leNumero): "1.5" com ponto de milhar é 1.5, e com
+// vírgula de milhar "1500,00" é 1500.
 double leValorDigitado(QStringView texto, Separadores separadores);
 
 } // namespace valorim

@@ -83,9 +83,22 @@ std::string_view semAspas(std::string_view texto)
     return texto;
 }
 
+// Um pedaço do arquivo para a mensagem: uma linha de vários MiB não vira uma
+// caixa gigante. Cortado em até 60 bytes, sem partir um caractere UTF-8.
+std::string trecho(std::string_view texto)
+{
+    constexpr std::size_t maximo = 60;
+    if (texto.size() <= maximo)
+        return std::string(texto);
+    std::size_t corte = maximo;
+    while (corte > 0 && (static_cast<unsigned char>(texto[corte]) & 0xC0) == 0x80)
+        --corte;
+    return std::string(texto.substr(0, corte)) + "…";
+}
+
 std::string entreAspas(std::string_view texto)
 {
-    return '"' + std::string(texto) + '"';
+    return '"' + trecho(texto) + '"';
 }
 
 // Um mês como o arquivo o trouxe, antes de virar número.
@@ -464,8 +477,8 @@ std::vector<Bruto> leJsonDoSidra(const std::vector<Objeto> &objetos, std::option
         const std::string *mes = objeto.campo(*campoMes);
         const std::string *valor = objeto.campo(*campoValor);
         if (!mes || !valor)
-            recusa(objeto.linha,
-                   "um objeto sem o mês (" + *campoMes + ") ou o valor (" + *campoValor + ")");
+            recusa(objeto.linha, "um objeto sem o mês (" + trecho(*campoMes) + ") ou o valor ("
+                                     + trecho(*campoValor) + ")");
         if (mes->size() != 6 || !algarismos(*mes))
             recusa(objeto.linha, "esperado um mês AAAAMM, veio " + entreAspas(*mes));
         const std::string *variavel = campoVariavel ? objeto.campo(*campoVariavel) : nullptr;
@@ -473,8 +486,9 @@ std::vector<Bruto> leJsonDoSidra(const std::vector<Objeto> &objetos, std::option
             if (primeiraVariavel.empty())
                 primeiraVariavel = *variavel;
             else if (*variavel != primeiraVariavel)
-                recusa(objeto.linha, "o arquivo traz mais de uma variável (" + primeiraVariavel
-                                         + " e " + *variavel + "): baixe uma só");
+                recusa(objeto.linha, "o arquivo traz mais de uma variável ("
+                                         + trecho(primeiraVariavel) + " e " + trecho(*variavel)
+                                         + "): baixe uma só");
         }
         if (!tipo) {
             const std::string *nome = campoNome ? objeto.campo(*campoNome) : nullptr;
@@ -493,6 +507,24 @@ std::vector<Bruto> leJsonDoSidra(const std::vector<Objeto> &objetos, std::option
         brutos.push_back({m, *mes, *valor, objeto.linha});
     }
     return brutos;
+}
+
+// Os algarismos de um valor sem os zeros à esquerda da parte inteira ("0.0042"
+// tem quatro, os zeros da fração contam: fazem a escala do número).
+int algarismosSignificativos(std::string_view valor)
+{
+    int quantos = 0;
+    bool contando = false; // depois do primeiro algarismo não nulo ou do separador
+    for (char c : valor) {
+        if (!algarismo(c)) {
+            contando = contando || (c != '-' && c != '+');
+            continue;
+        }
+        contando = contando || c != '0';
+        if (contando)
+            ++quantos;
+    }
+    return quantos;
 }
 
 std::string minusculasSemAspasNemBrancos(std::string_view texto)
@@ -582,7 +614,7 @@ Serie le(std::string_view bytes)
             tipo = Tipo::variacao;
             brutos = leCsvDoProjeto(bytes);
         } else {
-            recusa(1, "o cabeçalho " + entreAspas(primeira.substr(0, 60))
+            recusa(1, "o cabeçalho " + entreAspas(primeira)
                           + " não é o de nenhuma forma conhecida (\"data;valor\" do SGS, "
                             "\"mes;variacao_percentual\" do Valorim, ou JSON do SGS ou do "
                             "SIDRA)");
@@ -591,6 +623,11 @@ Serie le(std::string_view bytes)
     if (brutos.empty())
         throw ErroSerie(serie.forma == Forma::csvDoProjeto ? "nenhuma variação no arquivo"
                                                            : "nenhum mês no arquivo");
+    if (brutos.size() > mesesMaximos)
+        recusa(brutos[mesesMaximos].linha,
+               "a série passa de " + std::to_string(mesesMaximos) + " meses ("
+                   + std::to_string(mesesMaximos / 12)
+                   + " anos), o limite de uma série mensal; divida o arquivo");
 
     const char separador = serie.forma == Forma::sgsCsv ? ',' : '.';
     for (const Bruto &bruto : brutos) {
@@ -608,6 +645,12 @@ Serie le(std::string_view bytes)
                                         + ": os meses devem seguir um a um, sem falhas (falta "
                                         + anterior.mes.seguinte().texto() + ")");
         }
+        const int quantos = algarismosSignificativos(bruto.valor);
+        if (quantos > algarismosMaximos)
+            recusa(bruto.linha, "o valor " + entreAspas(bruto.valor) + " de " + bruto.mes.texto()
+                                    + " tem " + std::to_string(quantos)
+                                    + " algarismos, mais que o limite de "
+                                    + std::to_string(algarismosMaximos));
         std::optional<Decimal> valor = Decimal::le(bruto.valor, separador);
         // O SGS em CSV às vezes vem com ponto.
         if (!valor && serie.forma == Forma::sgsCsv)

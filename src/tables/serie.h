@@ -76,10 +76,18 @@ public:
 // com todos os campos, tem menos de 1 MiB).
 inline constexpr std::size_t tamanhoMaximo = 4 * 1024 * 1024;
 
+// Nenhuma série oficial tem um valor com mais de uns 20 algarismos, nem chega
+// a mil meses (o IGP-DI vem de 1944). Os limites, folgados, seguram o custo
+// da conta exata, que cresce com os algarismos de cada valor e com o
+// quadrado dos meses.
+inline constexpr int algarismosMaximos = 30; // sem os zeros à esquerda
+inline constexpr std::size_t mesesMaximos = 12 * 300; // três séculos
+
 // Lê os bytes de um arquivo numa das formas acima, ou recusa com ErroSerie:
 // arquivo vazio ou grande demais, forma desconhecida, JSON mal formado, mês
 // inválido, repetido, fora de ordem ou que falta no meio, valor que não é
-// número. Um BOM do UTF-8 no começo e linhas terminadas em CR LF são aceitos.
+// número, valor com algarismos demais, série com meses demais. Um BOM do
+// UTF-8 no começo e linhas terminadas em CR LF são aceitos.
 Serie le(std::string_view bytes);
 
 // O palpite pelos valores: qualquer valor <= 0 é variação; um valor acima de

@@ -4,6 +4,7 @@
 #include "app/textos.h"
 #include "conversion/moedas.h"
 #include "memo/memoria.h"
+#include "memo/pagina.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -92,6 +93,8 @@ private slots:
     void pdfQueNaoSeGravaDizPorque();
     void imprimeComPrevia();
     void copiaComoColunasEHtml();
+    void textoCopiado_data();
+    void textoCopiado();
     void csvSalvoEAberto();
     void escapeEFecharVoltamAPrincipal();
     void nomesAcessiveisEOrdemDoTab();
@@ -391,6 +394,49 @@ void TesteJanelaMemoria::copiaComoColunasEHtml()
     QVERIFY(dados->hasHtml());
     QVERIFY(dados->html().contains(u"<table"_s));
     QVERIFY(dados->html().contains(u">R$\u00A01.210,00</td>"_s));
+}
+
+// O texto do usuário na cópia em colunas: uma quebra de linha ou tabulação
+// não abre linha nem coluna na planilha, e o que começa como fórmula vai
+// como texto.
+void TesteJanelaMemoria::textoCopiado_data()
+{
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("descricao");
+    QTest::addColumn<QStringList>("colunas"); // mês, descrição, valor
+
+    QTest::newRow("simples") << u"01/2000"_s << u"1.000,00"_s << u"aluguel"_s
+                             << QStringList{u"01/2000"_s, u"aluguel"_s, u"R$ 1.000,00"_s};
+    QTest::newRow("quebras e tabulações")
+        << u"01/2000"_s << u"5"_s << u"linha 1\r\nlinha 2\nfim\tdo texto\r"_s
+        << QStringList{u"01/2000"_s, u"linha 1  linha 2 fim do texto "_s, u"R$ 5,00"_s};
+    QTest::newRow("descrição que parece fórmula")
+        << u"01/2000"_s << u"5"_s << u"=HIPERLINK(\"x\")"_s
+        << QStringList{u"01/2000"_s, u"'=HIPERLINK(\"x\")"_s, u"R$ 5,00"_s};
+    QTest::newRow("descrição com -, + e @")
+        << u"01/2000"_s << u"5"_s << u"-10"_s << QStringList{u"01/2000"_s, u"'-10"_s, u"R$ 5,00"_s};
+    QTest::newRow("mês e valor digitados como fórmula")
+        << u"@x"_s << u"+1+"_s << u"+1"_s << QStringList{u"'@x"_s, u"'+1"_s, u"'+1+"_s};
+    QTest::newRow("valor negativo lido fica como número")
+        << u"01/2000"_s << u"-5"_s << QString()
+        << QStringList{u"01/2000"_s, QString(), u"R$ -5,00"_s};
+}
+
+void TesteJanelaMemoria::textoCopiado()
+{
+    QFETCH(QString, mes);
+    QFETCH(QString, valor);
+    QFETCH(QString, descricao);
+    QFETCH(QStringList, colunas);
+    const QLocale idioma(QLocale::Portuguese, QLocale::Brazil);
+    const CalculoMemoria calculo =
+        calculaMemoria(pequena, {{mes, valor, descricao}}, u"03/2000"_s, Separadores{u',', u'.'});
+    const QStringList linhas = textoTabulado(calculo, idioma).split(u'\n');
+    QCOMPARE(linhas.size(), 4); // títulos, o valor, o total e o fim
+    const QStringList campos = linhas.at(1).split(u'\t');
+    QCOMPARE(campos.size(), colunasDaMemoria().size());
+    QCOMPARE((QStringList{campos.at(0), campos.at(1), campos.at(3)}), colunas);
 }
 
 void TesteJanelaMemoria::csvSalvoEAberto()

@@ -60,6 +60,8 @@ private slots:
     void csvIdaEVolta();
     void csvComOuSemTitulosViraValores_data();
     void csvComOuSemTitulosViraValores();
+    void csvGravadoComAspasOndePrecisa_data();
+    void csvGravadoComAspasOndePrecisa();
 };
 
 void TesteCalculo::cadaValorAtualizadoEOTotalEmCentavos_data()
@@ -187,6 +189,13 @@ void TesteCalculo::csvIdaEVolta_data()
     QTest::newRow("ponto e vírgula") << u"multa; juros"_s;
     QTest::newRow("aspas") << u"o \"principal\"; e mais"_s;
     QTest::newRow("vazia") << QString();
+    QTest::newRow("várias linhas") << u"linha 1\nlinha 2"_s;
+    QTest::newRow("CR LF dentro") << u"linha 1\r\nlinha 2; \"fim\"\r\n"_s;
+    QTest::newRow("começa por =") << u"=SOMA(A1:A9)"_s;
+    QTest::newRow("começa por -") << u"-5 de desconto"_s;
+    QTest::newRow("começa por @") << u"@cliente"_s;
+    QTest::newRow("apóstrofo e +") << u"''+1"_s;
+    QTest::newRow("apóstrofo só") << u"'citação'"_s;
 }
 
 void TesteCalculo::csvIdaEVolta()
@@ -213,6 +222,14 @@ void TesteCalculo::csvComOuSemTitulosViraValores_data()
         << "mes;valor;descricao\n07/1994\n;2;\n"_ba << QStringList{u"07/1994||"_s, u"|2|"_s};
     QTest::newRow("descrição com ponto e vírgula sem aspas")
         << "07/1994;1;multa;juros\n"_ba << QStringList{u"07/1994|1|multa;juros"_s};
+    QTest::newRow("aspas através das linhas")
+        << "07/1994;1;\"linha 1\r\nlinha 2\nlinha 3\"\r\n05/1985;2;b\n"_ba
+        << QStringList{u"07/1994|1|linha 1\r\nlinha 2\nlinha 3"_s, u"05/1985|2|b"_s};
+    QTest::newRow("aspas no meio do campo, através da linha")
+        << "07/1994;1;a \"b\nc\" d\n"_ba << QStringList{u"07/1994|1|a b\nc d"_s};
+    QTest::newRow("o apóstrofo diante de = sai")
+        << "07/1994;1;'=x\n05/1985;2;'texto\n"_ba
+        << QStringList{u"07/1994|1|=x"_s, u"05/1985|2|'texto"_s};
     QTest::newRow("Latin-1 de planilha antiga")
         << "07/1994;1;aluguel de mar\xE7o\n"_ba << QStringList{u"07/1994|1|aluguel de março"_s};
 }
@@ -225,6 +242,33 @@ void TesteCalculo::csvComOuSemTitulosViraValores()
     for (const Parcela &p : valorim::leCsv(texto))
         lidos.append(p.mes + u'|' + p.valor + u'|' + p.descricao);
     QCOMPARE(lidos, esperado);
+}
+
+// Como a linha sai no arquivo: entre aspas o campo que as pede, e a
+// descrição que a planilha tomaria por fórmula com um apóstrofo na frente.
+void TesteCalculo::csvGravadoComAspasOndePrecisa_data()
+{
+    QTest::addColumn<QString>("descricao");
+    QTest::addColumn<QByteArray>("linha");
+
+    QTest::newRow("simples") << u"aluguel"_s << "07/1994;1;aluguel"_ba;
+    QTest::newRow("LF") << u"a\nb"_s << "07/1994;1;\"a\nb\""_ba;
+    QTest::newRow("CR") << u"a\rb"_s << "07/1994;1;\"a\rb\""_ba;
+    QTest::newRow("ponto e vírgula e aspas") << u"a;\"b\""_s << "07/1994;1;\"a;\"\"b\"\"\""_ba;
+    QTest::newRow("=") << u"=HIPERLINK(\"x\")"_s << "07/1994;1;\"'=HIPERLINK(\"\"x\"\")\""_ba;
+    QTest::newRow("+") << u"+55 11"_s << "07/1994;1;'+55 11"_ba;
+    QTest::newRow("-") << u"-10%"_s << "07/1994;1;'-10%"_ba;
+    QTest::newRow("@") << u"@SOMA(1)"_s << "07/1994;1;'@SOMA(1)"_ba;
+    QTest::newRow("apóstrofo antes de =") << u"'=x"_s << "07/1994;1;''=x"_ba;
+    QTest::newRow("= no meio") << u"a=b"_s << "07/1994;1;a=b"_ba;
+}
+
+void TesteCalculo::csvGravadoComAspasOndePrecisa()
+{
+    QFETCH(QString, descricao);
+    QFETCH(QByteArray, linha);
+    QCOMPARE(valorim::escreveCsv({{u"07/1994"_s, u"1"_s, descricao}}),
+             "mes;valor;descricao\r\n"_ba + linha + "\r\n");
 }
 
 QTEST_GUILESS_MAIN(TesteCalculo)

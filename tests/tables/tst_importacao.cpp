@@ -2,6 +2,7 @@
 #include "tables/tabela.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -68,6 +69,7 @@ private slots:
     void refazOIpcaDe2024_data();
     void refazOIpcaDe2024();
     void resumoDizFormaTipoMesesELinhasNovas();
+    void piorCasoNoLimiteImportaEmPoucoTempo();
 };
 
 void TesteImportacao::serieEncadeadaNasLinhasNovas_data()
@@ -258,6 +260,29 @@ void TesteImportacao::resumoDizFormaTipoMesesELinhasNovas()
                               u"variação mensal em % (palpite pelo arquivo)\n"
                               u"Meses no arquivo: 01/2024 a 02/2024 (2)\n"
                               u"Linhas novas: 2, de 02/2024/100.982352 a 03/2024/101.8205055216"_s);
+}
+
+// O maior arquivo que a leitura aceita para a conta mais cara: 3.600 meses,
+// cada variação com 30 algarismos, os níveis exatos chegando a mais de cem
+// mil algarismos. Roda na janela do editor: tem de ser coisa de instantes
+// (antes, uns 12 s; um arquivo desses com 20.000 meses levava 45 s e 442 MB).
+void TesteImportacao::piorCasoNoLimiteImportaEmPoucoTempo()
+{
+    QByteArray arquivo = "data;valor\n"_ba;
+    const QByteArray valor = "9,"_ba + QByteArray(29, '1');
+    for (int i = 0; i < 3600; ++i) {
+        const int mes = 1725 * 12 + 11 + i;
+        arquivo += "01/" + QByteArray::number(mes % 12 + 1).rightJustified(2, '0') + '/'
+                   + QByteArray::number(mes / 12) + ';' + valor + '\n';
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    const Previa previa = preparaImportacao(arquivo, {"12/1725/1"_ba}, Tipo::variacao);
+    const qint64 ms = relogio.elapsed();
+    QVERIFY2(previa.ok(), qPrintable(previa.erro));
+    QCOMPARE(previa.linhasNovas.size(), 3600);
+    QCOMPARE(previa.linhasNovas.first(), "01/1726/1.09111111111111"_ba);
+    QVERIFY2(ms < 5000, qPrintable(u"levou %1 ms"_s.arg(ms)));
 }
 
 QTEST_APPLESS_MAIN(TesteImportacao)

@@ -1,5 +1,6 @@
 #include "comum/arquivos.h"
 #include "tables/erro.h"
+#include "tables/memoria.h"
 #include "tables/numeros.h"
 
 #include <QFile>
@@ -35,6 +36,8 @@ private slots:
     void textoNumericoConformeOsSeparadores();
     void valorDigitadoLidoComoOIdiomaEscreve_data();
     void valorDigitadoLidoComoOIdiomaEscreve();
+    void valorNoIdiomaUmaRegraSoParaTodos_data();
+    void valorNoIdiomaUmaRegraSoParaTodos();
 };
 
 void TesteNumeros::numeroLidoAteOQueNaoEAlgarismo_data()
@@ -290,6 +293,68 @@ void TesteNumeros::valorDigitadoLidoComoOIdiomaEscreve()
     QFETCH(QChar, milhar);
     QFETCH(double, esperado);
     QCOMPARE(valorim::leValorDigitado(texto, Separadores{decimal, milhar}), esperado);
+}
+
+void TesteNumeros::valorNoIdiomaUmaRegraSoParaTodos_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("milhar");
+    QTest::addColumn<bool>("noIdioma");
+    QTest::addColumn<double>("valor");
+
+    const auto br = [](const char *nome, const QString &texto, bool noIdioma, double valor) {
+        QTest::newRow(nome) << texto << QChar(u',') << QChar(u'.') << noIdioma << valor;
+    };
+    br("milhar e centavos", u"1.000,00"_s, true, 1000.0);
+    br("sem milhar", u"1000,50"_s, true, 1000.5);
+    br("só milhar", u"1.500"_s, true, 1500.0);
+    br("dois grupos, negativo", u"-1.000.000,5"_s, true, -1000000.5);
+    br("sinal de mais, brancos", u" +2,25 "_s, true, 2.25);
+    br("só a parte decimal", u",5"_s, true, 0.5);
+    br("grupo de dois", u"1.00,0"_s, false, 0.0);
+    br("grupo de um", u"1.5"_s, false, 0.0);
+    br("grupo do meio curto", u"12.34.567"_s, false, 0.0);
+    br("primeiro grupo de quatro", u"1000.000"_s, false, 0.0);
+    br("milhar no começo", u".500"_s, false, 0.0);
+    br("milhar no fim", u"1.000."_s, false, 0.0);
+    br("milhar depois do decimal", u"1,000.5"_s, false, 0.0);
+    br("letras", u"12abc"_s, false, 0.0);
+    br("vazio", QString(), false, 0.0);
+    // Idiomas que separam o milhar com um branco que não quebra.
+    const auto fr = [](const char *nome, const QString &texto, bool noIdioma, double valor) {
+        QTest::newRow(nome) << texto << QChar(u',') << QChar(0x202F) << noIdioma << valor;
+    };
+    fr("branco fino de milhar", u"1\u202F000,5"_s, true, 1000.5);
+    fr("branco fino fora do grupo", u"10\u202F00,5"_s, false, 0.0);
+    const auto c = [](const char *nome, const QString &texto, bool noIdioma, double valor) {
+        QTest::newRow(nome) << texto << QChar(u'.') << QChar(u',') << noIdioma << valor;
+    };
+    c("C: milhar e decimal", u"1,000.25"_s, true, 1000.25);
+    c("C: modo brasileiro", u"1.000,00"_s, false, 0.0);
+}
+
+// Uma regra só para "escrito como o idioma escreve": a leitura do valor
+// digitado e a memória de cálculo, que recusa o resto, a usam igual.
+void TesteNumeros::valorNoIdiomaUmaRegraSoParaTodos()
+{
+    QFETCH(QString, texto);
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, milhar);
+    QFETCH(bool, noIdioma);
+    QFETCH(double, valor);
+    const Separadores separadores{decimal, milhar};
+    const std::optional<double> lido = valorim::leValorNoIdioma(texto, separadores);
+    QCOMPARE(lido.has_value(), noIdioma);
+    if (lido) {
+        QCOMPARE(*lido, valor);
+        QCOMPARE(valorim::leValorDigitado(texto, separadores), valor);
+    }
+    const valorim::CalculoMemoria calculo = valorim::calculaMemoria(
+        "01/2024/2\r\n"_ba, {{u"01/2024"_s, texto, {}}}, u"01/2024"_s, separadores);
+    QCOMPARE(calculo.linhas.first().valorLido, noIdioma);
+    if (noIdioma)
+        QCOMPARE(calculo.linhas.first().valor, valor);
 }
 
 QTEST_GUILESS_MAIN(TesteNumeros)

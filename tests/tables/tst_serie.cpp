@@ -22,6 +22,16 @@ const QByteArray cabecalhoSidra =
     R"j("D1C":"Brasil (Código)","D1N":"Brasil","D2C":"Mês (Código)","D2N":"Mês",)j"
     R"j("D3C":"Variável (Código)","D3N":"Variável"})j"_ba;
 
+// Um CSV do Valorim com tantos meses desde 01/1726, todos com 0.42.
+QByteArray mesesDoProjeto(int meses)
+{
+    QByteArray csv = "mes;variacao_percentual\n"_ba;
+    for (int i = 0; i < meses; ++i)
+        csv += QByteArray::number(1726 + i / 12) + '-'
+               + QByteArray::number(i % 12 + 1).rightJustified(2, '0') + ";0.42\n";
+    return csv;
+}
+
 QByteArray itemSidra(const char *mes, const char *valor, const char *variavel,
                      const char *unidade = "%")
 {
@@ -43,6 +53,10 @@ private slots:
     void palpiteDoTipoPelosValores();
     void serieMalFormadaRecusadaComOMotivo_data();
     void serieMalFormadaRecusadaComOMotivo();
+    void serieNoLimiteAceitaEAlemRecusada_data();
+    void serieNoLimiteAceitaEAlemRecusada();
+    void recusaCortaOQueVemDoArquivo_data();
+    void recusaCortaOQueVemDoArquivo();
 };
 
 void TesteSerie::leCadaFormaComTipoMesesEUltimaLinha_data()
@@ -187,6 +201,21 @@ void TesteSerie::serieMalFormadaRecusadaComOMotivo_data()
         << "[" + cabecalhoSidra + ",\n" + itemSidra("202401", "0.42", "63") + ",\n"
                + itemSidra("202401", "6890.12", "2266") + "]"
         << u"linha 3: o arquivo traz mais de uma variável (63 e 2266): baixe uma só"_s;
+    QTest::newRow("valor com 31 algarismos")
+        << "data;valor\n01/01/2024;0,42\n01/02/2024;1,"_ba + QByteArray(30, '7') + '\n'
+        << u"linha 3: o valor \"1,777777777777777777777777777777\" de 02/2024 tem 31 "
+           u"algarismos, mais que o limite de 30"_s;
+    QTest::newRow("zeros da fração contam")
+        << "data;valor\n01/01/2024;0,"_ba + QByteArray(30, '0') + "1\n"
+        << u"linha 2: o valor \"0,0000000000000000000000000000001\" de 01/2024 tem 31 "
+           u"algarismos"_s;
+    QTest::newRow("valor de 100 mil algarismos, cortado na mensagem")
+        << "[{\"data\":\"01/01/2024\",\"valor\":"_ba + QByteArray(100000, '9') + "}]"
+        << u"linha 1: o valor \""_s + QString(60, u'9')
+               + u"…\" de 01/2024 tem 100000 algarismos, mais que o limite de 30"_s;
+    QTest::newRow("3601 meses")
+        << mesesDoProjeto(3601)
+        << u"linha 3602: a série passa de 3600 meses (300 anos), o limite de uma série mensal"_s;
 }
 
 void TesteSerie::serieMalFormadaRecusadaComOMotivo()
@@ -198,6 +227,59 @@ void TesteSerie::serieMalFormadaRecusadaComOMotivo()
         QFAIL("a entrada foi aceita");
     } catch (const ErroSerie &erro) {
         QVERIFY2(QString::fromUtf8(erro.what()).startsWith(motivo), erro.what());
+    }
+}
+
+void TesteSerie::serieNoLimiteAceitaEAlemRecusada_data()
+{
+    QTest::addColumn<QByteArray>("arquivo");
+    QTest::addColumn<int>("meses");
+
+    QTest::newRow("valor com 30 algarismos")
+        << "data;valor\n01/01/2024;1,"_ba + QByteArray(29, '7') + '\n'
+        << 1;
+    QTest::newRow("zeros à esquerda não contam")
+        << "data;valor\n01/01/2024;"_ba + QByteArray(1000, '0') + "0,42\n"
+        << 1;
+    QTest::newRow("3600 meses") << mesesDoProjeto(3600) << 3600;
+}
+
+void TesteSerie::serieNoLimiteAceitaEAlemRecusada()
+{
+    QFETCH(QByteArray, arquivo);
+    QFETCH(int, meses);
+    QCOMPARE(int(valorim::serie::le(arquivo.toStdString()).pontos.size()), meses);
+}
+
+// O que vem do arquivo entra na mensagem com até 60 bytes, sem partir um
+// caractere, e "…" no lugar do resto.
+void TesteSerie::recusaCortaOQueVemDoArquivo_data()
+{
+    QTest::addColumn<QByteArray>("arquivo");
+    QTest::addColumn<QString>("mensagem");
+
+    const QByteArray longa = "2024-01 " + QByteArray(1'000'000, 'x');
+    QTest::newRow("CSV do Valorim")
+        << "mes;variacao_percentual\n"_ba + longa + '\n'
+        << u"linha 2: esperado AAAA-MM;variação, veio \"2024-01 "_s + QString(52, u'x') + u"…\""_s;
+    QTest::newRow("SGS em CSV") << "data;valor\n"_ba + longa + '\n'
+                                << u"linha 2: esperado dd/mm/aaaa;valor, veio \"2024-01 "_s
+                                       + QString(52, u'x') + u"…\""_s;
+    // "é" tem dois bytes: o 60º byte é a metade dele, que fica de fora.
+    QTest::newRow("sem partir um caractere")
+        << "data;valor\n"_ba + QByteArray(59, 'a') + "\xC3\xA9zzz\n"
+        << u"linha 2: esperado dd/mm/aaaa;valor, veio \""_s + QString(59, u'a') + u"…\""_s;
+}
+
+void TesteSerie::recusaCortaOQueVemDoArquivo()
+{
+    QFETCH(QByteArray, arquivo);
+    QFETCH(QString, mensagem);
+    try {
+        valorim::serie::le(std::string(arquivo.constData(), std::size_t(arquivo.size())));
+        QFAIL("a entrada foi aceita");
+    } catch (const ErroSerie &erro) {
+        QCOMPARE(QString::fromUtf8(erro.what()), mensagem);
     }
 }
 
