@@ -502,7 +502,7 @@ void Memoria::Command7_Click()
                           estilo::exclamacao);
             return;
         }
-        lidas = leCsv(leArquivo(caminho));
+        lidas = leCsv(leArquivo(caminho), separadoresNumericos());
     } catch (const Erro &erro) {
         falhaNoArquivo(u"abrir o arquivo de valores"_s, erro.numero());
         return;
@@ -530,7 +530,7 @@ void Memoria::Command8_Click()
     if (!temValores())
         return;
     if (salvaComo(u"Salvar CSV"_s, u".csv"_s, filtroCsv, u"gravar o arquivo de valores"_s,
-                  [this] { return escreveCsv(m_parcelas); }))
+                  [this] { return escreveCsv(m_parcelas, separadoresNumericos()); }))
         m_alterada = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "tables/tabela.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -12,6 +13,34 @@ using namespace Qt::Literals::StringLiterals;
 namespace valorim {
 
 namespace {
+
+// O valor como o arquivo o guarda: com ponto decimal e sem milhar, quando
+// está escrito como o idioma o escreve; senão como foi digitado. Os
+// algarismos vão como estão ("1.000,00" vira "1000.00", não "1000").
+QString valorDoArquivo(const QString &valor, Separadores separadores)
+{
+    if (!leValorNoIdioma(valor, separadores))
+        return valor;
+    QString canonico;
+    for (const QChar c : valor.trimmed()) {
+        if (c == separadores.milhar)
+            continue;
+        canonico += c == separadores.decimal ? u'.' : c;
+    }
+    return canonico;
+}
+
+// O valor do arquivo escrito para o idioma: o ponto decimal do arquivo vira o
+// separador do idioma; outra forma fica como está.
+QString valorDoIdioma(const QString &valor, Separadores separadores)
+{
+    static const QRegularExpression canonico(u"^[+-]?[0-9]+(\\.[0-9]+)?$"_s);
+    if (!canonico.match(valor).hasMatch())
+        return valor;
+    QString noIdioma = valor;
+    noIdioma.replace(u'.', separadores.decimal);
+    return noIdioma;
+}
 
 const QString mensagemMesInvalido = u"Mês inválido: escreva mês/ano, como 07/1994."_s;
 const QString mensagemMesAusente = u"Não há este mês/ano na tabela."_s;
@@ -232,16 +261,16 @@ QString paraPlanilha(const QString &texto)
     return pareceFormula(texto, 0) ? u'\'' + texto : texto;
 }
 
-QByteArray escreveCsv(const QList<Parcela> &parcelas)
+QByteArray escreveCsv(const QList<Parcela> &parcelas, Separadores separadores)
 {
     QByteArray texto = "mes;valor;descricao\r\n"_ba;
     for (const Parcela &p : parcelas)
-        texto += campoCsv(p.mes) + ';' + campoCsv(p.valor) + ';'
+        texto += campoCsv(p.mes) + ';' + campoCsv(valorDoArquivo(p.valor, separadores)) + ';'
                  + campoCsv(paraPlanilha(p.descricao)) + "\r\n";
     return texto;
 }
 
-QList<Parcela> leCsv(const QByteArray &bytes)
+QList<Parcela> leCsv(const QByteArray &bytes, Separadores separadores)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString texto = utf8.decode(bytes);
@@ -263,7 +292,7 @@ QList<Parcela> leCsv(const QByteArray &bytes)
         primeira = false;
         Parcela p;
         p.mes = campos.value(0).trimmed();
-        p.valor = campos.value(1).trimmed();
+        p.valor = valorDoIdioma(campos.value(1).trimmed(), separadores);
         // Mais campos que três: o resto é da descrição, como foi escrito.
         p.descricao = campos.mid(2).join(u';');
         if (pareceFormula(p.descricao, 1))

@@ -69,15 +69,21 @@ QString paraPlanilha(const QString &texto);
 // O arquivo de valores do usuário: uma linha de títulos "mes;valor;descricao"
 // e uma linha por valor, em UTF-8. Um campo com ";", aspas, CR ou LF vai
 // entre aspas, como as planilhas o escrevem e o leem; a descrição vai por
-// paraPlanilha.
-QByteArray escreveCsv(const QList<Parcela> &parcelas);
+// paraPlanilha. Um valor escrito como o idioma o escreve vai com ponto
+// decimal e sem separador de milhar ("1.000,50" em português vira 1000.50):
+// o arquivo se lê igual em qualquer idioma. O que não se lê como valor vai
+// como foi digitado.
+QByteArray escreveCsv(const QList<Parcela> &parcelas, Separadores separadores);
 
 // Lê o arquivo de valores: a linha de títulos é opcional, linhas vazias são
 // puladas, um campo que falta fica vazio (a linha será recusada no cálculo,
 // nunca perdida). Entre aspas, o fim de linha é do campo (RFC 4180). O
 // apóstrofo que escreveCsv pôs na frente de uma descrição sai. Um texto que
-// não é UTF-8 é lido como Latin-1, como o gravam as planilhas antigas.
-QList<Parcela> leCsv(const QByteArray &texto);
+// não é UTF-8 é lido como Latin-1, como o gravam as planilhas antigas. Um
+// valor com ponto decimal e sem separador de milhar, como escreveCsv o grava,
+// volta escrito com o separador decimal do idioma; outro valor fica como
+// está, para ser lido como o idioma o escreve.
+QList<Parcela> leCsv(const QByteArray &texto, Separadores separadores);
 
 // Maior arquivo de valores que o programa abre.
 inline constexpr qint64 maiorCsv = 1024 * 1024;

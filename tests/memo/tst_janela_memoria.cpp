@@ -451,7 +451,7 @@ void TesteJanelaMemoria::csvSalvoEAberto()
     cenario->roteiro.arquivosEscolhidos = {csv};
     QTest::mouseClick(c.Command8, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"valores.csv"_s),
-             "mes;valor;descricao\r\n01/2000;1.000,00;\r\n02/2000;5;\r\n03/2000;7;\"multa; "
+             "mes;valor;descricao\r\n01/2000;1000.00;\r\n02/2000;5;\r\n03/2000;7;\"multa; "
              "juros\"\r\n"_ba);
     QVERIFY(cenario->roteiro.dialogosDeArquivo.at(0).contains(
         u"/memoria-de-calculo-1990-01-15.csv|"_s));

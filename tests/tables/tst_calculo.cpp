@@ -62,6 +62,8 @@ private slots:
     void csvComOuSemTitulosViraValores();
     void csvGravadoComAspasOndePrecisa_data();
     void csvGravadoComAspasOndePrecisa();
+    void csvLidoIgualEmQualquerIdioma_data();
+    void csvLidoIgualEmQualquerIdioma();
 };
 
 void TesteCalculo::cadaValorAtualizadoEOTotalEmCentavos_data()
@@ -201,11 +203,16 @@ void TesteCalculo::csvIdaEVolta_data()
 void TesteCalculo::csvIdaEVolta()
 {
     QFETCH(QString, descricao);
-    const QList<Parcela> valores{{u"07/1994"_s, u"1.000,00"_s, descricao},
+    const QList<Parcela> valores{{u"07/1994"_s, u"1.000,50"_s, descricao},
                                  {u"05/1985"_s, u"1500"_s, u"outra"_s}};
-    const QByteArray texto = valorim::escreveCsv(valores);
+    const QByteArray texto = valorim::escreveCsv(valores, portugues);
     QVERIFY(texto.startsWith("mes;valor;descricao\r\n"));
-    QCOMPARE(valorim::leCsv(texto), valores);
+    // O valor volta com a vírgula do idioma, sem o milhar: o mesmo número.
+    const QList<Parcela> lidos = valorim::leCsv(texto, portugues);
+    QCOMPARE(lidos.size(), 2);
+    QCOMPARE(lidos[0].valor, u"1000,50"_s);
+    QCOMPARE(lidos[0].descricao, descricao);
+    QCOMPARE(lidos[1], valores[1]);
 }
 
 void TesteCalculo::csvComOuSemTitulosViraValores_data()
@@ -239,7 +246,7 @@ void TesteCalculo::csvComOuSemTitulosViraValores()
     QFETCH(QByteArray, texto);
     QFETCH(QStringList, esperado);
     QStringList lidos;
-    for (const Parcela &p : valorim::leCsv(texto))
+    for (const Parcela &p : valorim::leCsv(texto, portugues))
         lidos.append(p.mes + u'|' + p.valor + u'|' + p.descricao);
     QCOMPARE(lidos, esperado);
 }
@@ -267,8 +274,42 @@ void TesteCalculo::csvGravadoComAspasOndePrecisa()
 {
     QFETCH(QString, descricao);
     QFETCH(QByteArray, linha);
-    QCOMPARE(valorim::escreveCsv({{u"07/1994"_s, u"1"_s, descricao}}),
+    QCOMPARE(valorim::escreveCsv({{u"07/1994"_s, u"1"_s, descricao}}, portugues),
              "mes;valor;descricao\r\n"_ba + linha + "\r\n");
+}
+
+void TesteCalculo::csvLidoIgualEmQualquerIdioma_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QByteArray>("noArquivo");
+    QTest::addColumn<double>("valor");
+    QTest::newRow("milhar") << u"1.500"_s << "1500"_ba << 1500.0;
+    QTest::newRow("centavos") << u"1000,50"_s << "1000.50"_ba << 1000.5;
+    QTest::newRow("milhões e centavos") << u"1.000.000,00"_s << "1000000.00"_ba << 1e6;
+    QTest::newRow("negativo") << u"-50"_s << "-50"_ba << -50.0;
+    // Um texto que não é valor vai e volta como foi digitado (é recusado no
+    // cálculo).
+    QTest::newRow("não é valor") << u"1.00,0"_s << "1.00,0"_ba << qQNaN();
+}
+
+// Gravado em português, o arquivo guarda o número com ponto decimal e sem
+// milhar, e outro idioma o lê com o mesmo valor: "1.500" não vira 1,5.
+void TesteCalculo::csvLidoIgualEmQualquerIdioma()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QByteArray, noArquivo);
+    QFETCH(double, valor);
+    const QByteArray texto = valorim::escreveCsv({{u"05/1985"_s, digitado, u"x"_s}}, portugues);
+    QCOMPARE(texto, "mes;valor;descricao\r\n05/1985;"_ba + noArquivo + ";x\r\n");
+    const valorim::Separadores ingles{u'.', u','};
+    for (const valorim::Separadores idioma : {portugues, ingles}) {
+        const QList<Parcela> lidos = valorim::leCsv(texto, idioma);
+        QCOMPARE(lidos.size(), 1);
+        if (qIsNaN(valor))
+            QCOMPARE(lidos[0].valor, digitado);
+        else
+            QCOMPARE(valorim::leValorNoIdioma(lidos[0].valor, idioma).value_or(-1), valor);
+    }
 }
 
 QTEST_GUILESS_MAIN(TesteCalculo)
