@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTime>
 
@@ -393,6 +395,23 @@ void Memoria::mostraLinhas()
             Grid1->item(r, 4)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             Grid1->setSpan(r, 4, 1, int(textos.size()) - 4);
         }
+    }
+    // A moeda e os números nunca saem cortados: a coluna cresce até caber o
+    // mais largo (a lista rola para o lado). A recusa, que ocupa as colunas
+    // dos números, não conta.
+    const QFontMetrics medida(Grid1->font());
+    for (int c = 2; c <= 7; ++c) {
+        int largura = twips(largurasDasColunas[c]);
+        for (int r = 0; r < Grid1->rowCount(); ++r) {
+            if (m_calculo.linhas.at(r).entraNoTotal())
+                largura =
+                    std::max(largura, medida.horizontalAdvance(Grid1->item(r, c)->text())
+                                          + 2
+                                                * Grid1->style()->pixelMetric(
+                                                    QStyle::PM_FocusFrameHMargin, nullptr, Grid1)
+                                          + 8);
+        }
+        Grid1->setColumnWidth(c, largura);
     }
     if (escolhida >= 0 && escolhida < Grid1->rowCount())
         Grid1->selectRow(escolhida);

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QFontMetrics>
 #include <QTest>
 
 using namespace valorim;
@@ -89,6 +90,7 @@ private slots:
     void incluiEAlteraPeloMouse();
     void linhasRuinsMarcadasForaDoTotal();
     void mesFinalEscolhido();
+    void moedaENumerosNuncaCortados();
     void salvaPdfComONomeDoDia();
     void pdfQueNaoSeGravaDizPorque();
     void imprimeComPrevia();
@@ -293,6 +295,25 @@ void TesteJanelaMemoria::linhasRuinsMarcadasForaDoTotal()
     teste::escolheItem(c.Combo1, u"02/2000"_s);
     QCOMPARE(c.Label9->text(), u"R$\u00A0110,00"_s);
     QCOMPARE(cenario->roteiro.textos(), QStringList{});
+}
+
+// A moeda e os números cabem na coluna, por maiores que sejam: a coluna
+// cresce, e a lista rola para o lado.
+void TesteJanelaMemoria::moedaENumerosNuncaCortados()
+{
+    Memoria &janela = abreComValores(
+        ipca(), {u"03/1990=150.000"_s, u"05/1985=1.500"_s, u"07/1994=123.456.789.012,34"_s});
+    const auto c = controles(janela);
+    QCOMPARE(c.Grid1->rowCount(), 3);
+    const QFontMetrics medida(c.Grid1->font());
+    for (int r = 0; r < c.Grid1->rowCount(); ++r) {
+        for (int coluna = 2; coluna <= 7; ++coluna) {
+            const QString texto = c.Grid1->item(r, coluna)->text();
+            QVERIFY2(medida.horizontalAdvance(texto) < c.Grid1->columnWidth(coluna),
+                     qPrintable(texto));
+        }
+    }
+    QCOMPARE(c.Grid1->item(0, 2)->text(), u"CRUZADOS NOVOS"_s);
 }
 
 void TesteJanelaMemoria::mesFinalEscolhido()
