@@ -102,9 +102,16 @@ void ModeloDeLinhas::carrega(QByteArray texto)
             inicios.push_back(quint32(p - base));
     }
 
+    qsizetype maior = 0;
+    for (size_t k = 0; k < inicios.size(); ++k) {
+        const qsizetype fim = k + 1 < inicios.size() ? qsizetype(inicios[k + 1]) : texto.size();
+        maior = std::max(maior, fim - qsizetype(inicios[k]) - 2);
+    }
+
     beginResetModel();
     m_texto = std::move(texto);
     m_inicios = std::move(inicios);
+    m_maior = maior;
     endResetModel();
 }
 
@@ -113,6 +120,7 @@ void ModeloDeLinhas::limpa()
     beginResetModel();
     m_texto = QByteArray();
     m_inicios = {};
+    m_maior = 0;
     endResetModel();
 }
 
@@ -185,6 +193,7 @@ void ModeloDeLinhas::troca(int i, const QByteArray &linha)
     // Abre ou fecha o espaço no começo da linha e escreve por cima.
     desloca(p, delta, i + 1);
     std::memcpy(m_texto.data() + p, nova.constData(), size_t(nova.size()));
+    m_maior = std::max(m_maior, nova.size());
     emit dataChanged(index(i), index(i));
 }
 
@@ -202,6 +211,7 @@ void ModeloDeLinhas::insere(int i, const QByteArray &linha)
     std::memcpy(dados + p, nova.constData(), size_t(nova.size()));
     std::memcpy(dados + p + nova.size(), fimDeLinha, 2);
     m_inicios.insert(m_inicios.begin() + i, quint32(p));
+    m_maior = std::max(m_maior, nova.size());
     endInsertRows();
 }
 
@@ -223,6 +233,7 @@ void ModeloDeLinhas::acrescenta(const QList<QByteArray> &linhas)
         m_inicios.push_back(quint32(m_texto.size()));
         m_texto.append(nova);
         m_texto.append(fimDeLinha, 2);
+        m_maior = std::max(m_maior, nova.size());
     }
     endInsertRows();
 }
@@ -269,10 +280,7 @@ void ListaDeLinhas::setModel(QAbstractItemModel *modelo)
     connect(modelo, &QAbstractItemModel::layoutChanged, this, [this] { mudou(); });
     connect(modelo, &QAbstractItemModel::rowsInserted, this, [this] { mudou(); });
     connect(modelo, &QAbstractItemModel::rowsRemoved, this, [this] { mudou(); });
-    connect(modelo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &de) {
-        if (de.row() == 0)
-            mudou();
-    });
+    connect(modelo, &QAbstractItemModel::dataChanged, this, [this] { mudou(); });
     mudou();
 }
 
@@ -316,8 +324,9 @@ QString ListaDeLinhas::texto(int linha) const
     return model()->index(linha, 0).data().toString();
 }
 
-// Todas as linhas têm a altura e a largura da primeira, como numa lista de
-// itens do mesmo tamanho.
+// Todas as linhas têm a altura da primeira, como numa lista de itens do mesmo
+// tamanho; a largura é a da linha mais comprida, medida em algarismos (os da
+// fonte têm todos a mesma largura, e "/" e "." são mais estreitos).
 int ListaDeLinhas::alturaLinha() const
 {
     if (m_altura <= 0) {
@@ -327,6 +336,12 @@ int ListaDeLinhas::alturaLinha() const
                                           : QSize(0, fontMetrics().height());
         m_altura = std::max(1, tamanho.height());
         m_largura = tamanho.width();
+        if (const auto *linhas = qobject_cast<const ModeloDeLinhas *>(model());
+            linhas && count() > 0) {
+            const int margens = tamanho.width() - fontMetrics().horizontalAdvance(texto(0));
+            const QString maior(int(std::min<qsizetype>(linhas->maiorLinha(), 4096)), u'0');
+            m_largura = std::max(m_largura, fontMetrics().horizontalAdvance(maior) + margens);
+        }
     }
     return m_altura;
 }

@@ -43,6 +43,9 @@ public:
 
     // O arquivo inteiro como será gravado: cada linha seguida de CR LF.
     const QByteArray &texto() const { return m_texto; }
+    // Bytes da linha mais comprida que a lista já teve (sem o fim de linha):
+    // a largura que a lista precisa para mostrar qualquer uma inteira.
+    qsizetype maiorLinha() const { return m_maior; }
 
 private:
     qsizetype inicio(int i) const { return qsizetype(m_inicios[size_t(i)]); }
@@ -56,6 +59,7 @@ private:
 
     QByteArray m_texto;
     std::vector<quint32> m_inicios;
+    qsizetype m_maior = 0;
 };
 
 // A lista das linhas da tabela: uma linha de texto por linha do modelo, todas

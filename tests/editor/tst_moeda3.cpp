@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,6 +45,7 @@ private slots:
     void selecaoNaoSeDesfaz_data();
     void selecaoNaoSeDesfaz();
     void acrescentaLinhasNoFim();
+    void linhaLongaAlcancadaRolandoParaOLado();
     void soAPrimeiraOuAUltimaLinhaSeApagaComConfirmacao_data();
     void soAPrimeiraOuAUltimaLinhaSeApagaComConfirmacao();
     void modificarEApagarSemLinhas();
@@ -799,6 +801,24 @@ void TesteMoeda3::principalUsaOValorGravado()
     teste::digita(controles(principal).Text1, u"1000"_s);
     QTest::keyClick(controles(principal).Text1, Qt::Key_Return);
     QCOMPARE(controles(principal).Text4->text(), u" 2060"_s); // 1000 / 100 × 206
+}
+
+// Uma linha mais comprida que a primeira, na tabela ou posta depois, se lê
+// inteira rolando a lista para o lado.
+void TesteMoeda3::linhaLongaAlcancadaRolandoParaOLado()
+{
+    const QByteArray longa = "03/1996/1234567890.12345678901234567890123456789";
+    Moeda3 *e = abreEditor(*cenario, "01/1996/1\r\n02/1996/2\r\n" + longa + "\r\n");
+    QVERIFY(e);
+    auto *lista = controles(*e).List1;
+    auto alcanca = [lista](const QString &texto) {
+        return lista->horizontalScrollBar()->maximum() + lista->viewport()->width()
+               >= lista->fontMetrics().horizontalAdvance(texto);
+    };
+    QVERIFY(alcanca(QString::fromLatin1(longa)));
+    const QString maisLonga = u"04/1996/"_s + QString(80, u'9');
+    e->acrescentaLinhas({maisLonga.toLatin1()});
+    QVERIFY(alcanca(maisLonga));
 }
 
 QTEST_MAIN(TesteMoeda3)
