@@ -54,11 +54,14 @@ public:
 };
 
 // Registra os verbos de retorno de uma janela: o acessor dela (que a carrega
-// quando não está carregada) e o teste de carregada.
+// quando não está carregada) e o teste de carregada. Cada janela se registra
+// no construtor: o registro vale da primeira carga dela em diante, também
+// depois de descarregada.
 void registraRetorno(const QString &marcador, Retorno &(*janela)(), bool (*carregada)());
 
 // Os verbos registrados sob o marcador, carregando a janela se preciso; nulo
-// para um marcador que nenhuma janela registrou.
+// para um marcador cuja janela nunca foi carregada (quem abre uma janela
+// sempre se carregou antes dela, e assim já se registrou).
 Retorno *retornoPara(const QString &marcador);
 
 // O mesmo, mas só se a janela já está carregada: nulo se não está.
