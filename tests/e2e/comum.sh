@@ -15,6 +15,11 @@
 #   espera_foco JANELAX ID MENSAGEM
 #                              espera a janela receber o foco do teclado, para
 #                              onde vão as teclas
+#   abre_com_tabela PROGRAMA JANELAX LINHAS
+#                              grava $pasta/indices.tbl com as linhas (no
+#                              formato do printf) e o padrao.tab do diretório
+#                              atual que a aponta, abre o programa e espera a
+#                              janela principal com o foco, em $principal
 #   espera_menu JANELAX QUANTOS MENSAGEM
 #                              espera os menus abertos (da barra de menus ou de
 #                              contexto); escreve "id x y" do último, o de cima,
@@ -66,6 +71,17 @@ espera_janela() {
 
 espera_foco() {
   "$1" foco "$2" 20 || falha "$3"
+}
+
+principal=
+
+abre_com_tabela() {
+  # shellcheck disable=SC2059 # as linhas são o formato, como num printf
+  printf "$3" >"$pasta/indices.tbl"
+  printf '%s\r\n' "$pasta/indices.tbl" >padrao.tab
+  abre_programa "$1"
+  principal=$(espera_janela "$2" Valorim 1 "a janela principal não apareceu")
+  espera_foco "$2" "$principal" "a janela principal não recebeu o foco"
 }
 
 espera_menu() {

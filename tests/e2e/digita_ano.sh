@@ -15,12 +15,7 @@ prepara_pasta
 cd "$pasta/trabalho"
 # Termina no futuro: sem aviso de tabela desatualizada. Começa em 11/1995, e
 # 11/1996 está na tabela.
-printf '11/1995/2\r\n11/1996/4\r\n12/2099/3\r\n' >"$pasta/indices.tbl"
-printf '%s\r\n' "$pasta/indices.tbl" >padrao.tab
-
-abre_programa "$valorim"
-principal=$(espera_janela "$janelax" Valorim 1 "a janela principal não apareceu")
-espera_foco "$janelax" "$principal" "a janela principal não recebeu o foco"
+abre_com_tabela "$valorim" "$janelax" '11/1995/2\r\n11/1996/4\r\n12/2099/3\r\n'
 
 # O foco começa no mês; o Tab leva ao ano com "1995" selecionado, e o 1 o
 # substitui (a busca, por "1995", acha a linha).

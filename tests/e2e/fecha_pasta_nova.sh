@@ -12,12 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 prepara_pasta
 
 cd "$pasta/trabalho"
-printf '11/2099/100\r\n12/2099/101.5\r\n' >"$pasta/indices.tbl"
-printf '%s\r\n' "$pasta/indices.tbl" >padrao.tab
-
-abre_programa "$valorim"
-principal=$(espera_janela "$janelax" Valorim 1 "a janela principal não apareceu")
-espera_foco "$janelax" "$principal" "a janela principal não recebeu o foco"
+abre_com_tabela "$valorim" "$janelax" '11/2099/100\r\n12/2099/101.5\r\n'
 
 # Alt leva à barra de menus; a seta para a direita, ao menu Editar, e a seta
 # para baixo o abre, com o primeiro item, "Criar tabela", marcado. O Editar

@@ -19,12 +19,7 @@ export LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8
 
 cd "$pasta/trabalho"
 # Termina no futuro: sem aviso de tabela desatualizada.
-printf '11/2099/100\r\n12/2099/101.5\r\n' >"$pasta/indices.tbl"
-printf '%s\r\n' "$pasta/indices.tbl" >padrao.tab
-
-abre_programa "$valorim"
-principal=$(espera_janela "$janelax" Valorim 1 "a janela principal não apareceu")
-espera_foco "$janelax" "$principal" "a janela principal não recebeu o foco"
+abre_com_tabela "$valorim" "$janelax" '11/2099/100\r\n12/2099/101.5\r\n'
 
 # Mês 11, ano 2099, valor 1000: Enter em cada caixa.
 "$janelax" teclas Return Return

@@ -11,12 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 
 prepara_pasta
 cd "$pasta/trabalho"
-printf '11/2099/100\r\n12/2099/101.5\r\n' >"$pasta/indices.tbl"
-printf '%s\r\n' "$pasta/indices.tbl" >padrao.tab
-
-abre_programa "$valorim"
-principal=$(espera_janela "$janelax" Valorim 1 "a janela principal não apareceu")
-espera_foco "$janelax" "$principal" "a janela principal não recebeu o foco"
+abre_com_tabela "$valorim" "$janelax" '11/2099/100\r\n12/2099/101.5\r\n'
 
 # Alt+E abre o menu Editar com o primeiro item destacado; o segundo é "Editar
 # tabela padrão".
