@@ -261,7 +261,7 @@ void Memoria::Command9_Click()
 
 Parcela Memoria::parcelaDigitada() const
 {
-    return {Text1->text().trimmed(), Text2->text().trimmed(), Text3->text()};
+    return {mesEscrito(Text1->text().trimmed()), Text2->text().trimmed(), Text3->text()};
 }
 
 void Memoria::limpaCaixas()

@@ -86,6 +86,18 @@ std::optional<Mes> leMes(const QString &texto)
     return Mes{m, ano.toInt(), QByteArray::number(m).rightJustified(2, '0'), ano.toLatin1()};
 }
 
+} // namespace
+
+QString mesEscrito(const QString &texto)
+{
+    const std::optional<Mes> mes = leMes(texto);
+    if (!mes)
+        return texto;
+    return QString::fromLatin1(mes->mesTexto + '/' + mes->anoTexto);
+}
+
+namespace {
+
 std::optional<double> fatorDe(const QByteArray &tabela, const Mes &mes)
 {
     const auto texto = buscaIndice(tabela, mes.mesTexto, mes.anoTexto, Busca::chaveDeLinha);

@@ -61,6 +61,11 @@ QStringList mesesDaTabela(const QByteArray &tabela);
 CalculoMemoria calculaMemoria(const QByteArray &tabela, const QList<Parcela> &parcelas,
                               const QString &mesFinal, Separadores separadores);
 
+// O mês digitado como a lista, a página e o arquivo o escrevem: "7/1994" e
+// " 07/1994 " são "07/1994". O que não é mês fica como veio (a linha será
+// recusada no cálculo).
+QString mesEscrito(const QString &texto);
+
 // Um texto do usuário como vai para uma planilha: quando começa por "=",
 // "+", "-" ou "@" (ou por apóstrofos e um deles), ganha um apóstrofo na
 // frente, para a planilha mostrá-lo como texto e não o tomar por fórmula.

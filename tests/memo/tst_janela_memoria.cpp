@@ -235,7 +235,8 @@ void TesteJanelaMemoria::incluiAlteraERemovePeloTeclado()
     c.Grid1->setFocus();
     QTest::keyClick(c.Grid1, Qt::Key_Delete);
     QCOMPARE(c.Grid1->rowCount(), 1);
-    QCOMPARE(c.Grid1->item(0, 0)->text(), u"2/2000"_s);
+    // O mês digitado "2/2000" fica escrito com dois algarismos.
+    QCOMPARE(c.Grid1->item(0, 0)->text(), u"02/2000"_s);
     QCOMPARE(c.Label9->text(), u"R$\u00A0550,00"_s);
     QCOMPARE(cenario->roteiro.textos(), QStringList());
 }

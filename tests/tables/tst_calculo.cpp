@@ -64,6 +64,8 @@ private slots:
     void csvGravadoComAspasOndePrecisa();
     void csvLidoIgualEmQualquerIdioma_data();
     void csvLidoIgualEmQualquerIdioma();
+    void mesEscritoComDoisAlgarismos_data();
+    void mesEscritoComDoisAlgarismos();
 };
 
 void TesteCalculo::cadaValorAtualizadoEOTotalEmCentavos_data()
@@ -310,6 +312,24 @@ void TesteCalculo::csvLidoIgualEmQualquerIdioma()
         else
             QCOMPARE(valorim::leValorNoIdioma(lidos[0].valor, idioma).value_or(-1), valor);
     }
+}
+
+void TesteCalculo::mesEscritoComDoisAlgarismos_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("escrito");
+    QTest::newRow("um algarismo") << u"1/2000"_s << u"01/2000"_s;
+    QTest::newRow("brancos") << u" 07/1994 "_s << u"07/1994"_s;
+    QTest::newRow("já escrito") << u"12/1999"_s << u"12/1999"_s;
+    QTest::newRow("não é mês") << u"13/2000"_s << u"13/2000"_s;
+    QTest::newRow("ano curto") << u"1/99"_s << u"1/99"_s;
+}
+
+void TesteCalculo::mesEscritoComDoisAlgarismos()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, escrito);
+    QCOMPARE(valorim::mesEscrito(digitado), escrito);
 }
 
 QTEST_GUILESS_MAIN(TesteCalculo)
