@@ -109,25 +109,29 @@ Moeda3::Moeda3(Chave)
 bool Moeda3::abre()
 {
     const bool escondido = carregado();
-    Moeda3 &editor = moeda3();
+    return moeda3().mostraAPadrao(escondido);
+}
+
+bool Moeda3::mostraAPadrao(bool escondido)
+{
     // Escondido depois de "Gravar e Sair", o editor mostra o que deixou, sem
     // ler a tabela. Se padrao.tab agora nomeia outra (escolhida pela
     // principal), ele a carrega de novo, como se fosse aberto pela primeira
     // vez: mostra e grava a tabela padrão que diz mostrar.
-    if (escondido && editor.Text1->text() != caminhoConfigurado()) {
-        editor.énovo->setText(nao);
-        editor.lePadrao();
-        editor.carregaLista();
+    if (escondido && Text1->text() != caminhoConfigurado()) {
+        énovo->setText(nao);
+        lePadrao();
+        carregaLista();
     }
-    if (!editor.m_tabelaLida) {
+    if (!m_tabelaLida) {
         descarrega();
         return false;
     }
     // Saiu por "Gravar e Sair" ou "Cancelar": volta com o foco na lista, não
     // no botão, onde um Enter sairia de novo.
     if (escondido)
-        editor.List1->setFocus();
-    mostraEFoca(&editor);
+        List1->setFocus();
+    mostraEFoca(this);
     return true;
 }
 

@@ -76,6 +76,9 @@ private:
     void List1_DblClick();
     void List1_KeyDown(int codigo);
 
+    // O resto de abre(), já no editor carregado: escondido diz se ele já
+    // estava carregado antes.
+    bool mostraAPadrao(bool escondido);
     void incluiNaPonta(bool noFim);
     bool semLinha(const QString &oQue);
     void semMemoria();

@@ -157,19 +157,23 @@ void Memoria::criaControles()
 
 bool Memoria::abre(const QString &caminhoTabela, const std::optional<Parcela> &primeiro)
 {
-    Memoria &janela = memoria();
-    if (!janela.leTabelaPadrao(caminhoTabela)) {
+    return memoria().comeca(caminhoTabela, primeiro);
+}
+
+bool Memoria::comeca(const QString &caminhoTabela, const std::optional<Parcela> &primeiro)
+{
+    if (!leTabelaPadrao(caminhoTabela)) {
         descarrega();
         return false;
     }
-    janela.m_parcelas.clear();
+    m_parcelas.clear();
     if (primeiro)
-        janela.m_parcelas.append(*primeiro);
-    janela.m_alterada = false;
-    janela.recalcula();
-    janela.limpaCaixas();
-    mostraEFoca(&janela);
-    janela.Text1->setFocus();
+        m_parcelas.append(*primeiro);
+    m_alterada = false;
+    recalcula();
+    limpaCaixas();
+    mostraEFoca(this);
+    Text1->setFocus();
     return true;
 }
 

@@ -71,6 +71,8 @@ private:
     void Form_KeyDown(int codigo);
 
     void criaControles();
+    // O resto de abre(), já na memória carregada.
+    bool comeca(const QString &caminhoTabela, const std::optional<Parcela> &primeiro);
     bool leTabelaPadrao(const QString &caminho);
     void recalcula();
     void mostraLinhas();
