@@ -43,11 +43,6 @@ qsizetype caracteres(const QString &texto)
            - std::count_if(texto.begin(), texto.end(), [](QChar c) { return c.isLowSurrogate(); });
 }
 
-bool soAlgarismos(const QString &texto)
-{
-    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 // O motivo da falha, mais preciso onde o caminho diz por quê.
 int numeroDaGravacao(int numero, const QString &caminho)
 {

@@ -1,6 +1,8 @@
 #include "tables/importacao.h"
 
 #include "tables/decimal.h"
+#include "tables/linha.h"
+#include "tables/numeros.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,16 +37,15 @@ struct LinhaDaTabela
 // "MM/AAAA/valor", com o valor um número com ".".
 std::optional<LinhaDaTabela> leLinha(const QByteArray &linha)
 {
-    auto algarismo = [](char c) { return c >= '0' && c <= '9'; };
-    if (linha.size() < 9 || linha.at(2) != '/' || linha.at(7) != '/')
+    const auto [mesTexto, anoTexto, indice] = camposDaLinha(linha);
+    if (indice.isEmpty() || linha.at(posicao::ano - 1) != '/'
+        || linha.at(posicao::indice - 1) != '/' || mesTexto.size() != posicao::tamanhoMes
+        || !soAlgarismos(mesTexto) || !soAlgarismos(anoTexto))
         return std::nullopt;
-    for (int i : {0, 1, 3, 4, 5, 6})
-        if (!algarismo(linha.at(i)))
-            return std::nullopt;
-    const Mes mes{linha.mid(3, 4).toInt(), linha.left(2).toInt()};
+    const Mes mes{anoTexto.toInt(), mesTexto.toInt()};
     if (mes.mes < 1 || mes.mes > 12)
         return std::nullopt;
-    const std::string texto = linha.mid(8).toStdString();
+    const std::string texto = indice.toStdString();
     const std::optional<Decimal> valor = Decimal::le(texto);
     if (!valor)
         return std::nullopt;

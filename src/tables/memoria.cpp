@@ -60,14 +60,6 @@ struct Mes
     int ordem() const { return ano * 12 + mes; }
 };
 
-bool soDigitos(QStringView texto)
-{
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9')
-            return false;
-    return !texto.isEmpty();
-}
-
 // "7/1994", "07/1994" e " 07/1994 " são o mesmo mês; o ano tem quatro
 // algarismos, o mês um ou dois, de 1 a 12.
 std::optional<Mes> leMes(const QString &texto)
@@ -78,7 +70,7 @@ std::optional<Mes> leMes(const QString &texto)
         return std::nullopt;
     const QStringView mes = QStringView(t).left(barra);
     const QStringView ano = QStringView(t).mid(barra + 1);
-    if (!soDigitos(mes) || mes.size() > 2 || !soDigitos(ano) || ano.size() != 4)
+    if (!soAlgarismos(mes) || mes.size() > 2 || !soAlgarismos(ano) || ano.size() != 4)
         return std::nullopt;
     const int m = mes.toInt();
     if (m < 1 || m > 12)

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <charconv>
 
@@ -22,6 +23,18 @@ bool eDigito(char16_t c)
 }
 
 } // namespace
+
+bool soAlgarismos(QStringView texto)
+{
+    return !texto.isEmpty()
+           && std::all_of(texto.begin(), texto.end(), [](QChar c) { return eDigito(c.unicode()); });
+}
+
+bool soAlgarismos(const QByteArray &texto)
+{
+    return !texto.isEmpty()
+           && std::all_of(texto.begin(), texto.end(), [](char c) { return eDigito(char16_t(c)); });
+}
 
 double leNumero(QStringView texto)
 {

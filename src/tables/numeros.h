@@ -23,6 +23,11 @@ QByteArray escreveNumero(double valor);
 // O texto do número sem o branco da frente (" 1986" vira "1986").
 QByteArray escreveNumeroSemBranco(double valor);
 
+// Verdadeiro quando o texto tem ao menos um caractere e só algarismos de 0 a 9
+// (sem sinal, brancos ou separadores).
+bool soAlgarismos(QStringView texto);
+bool soAlgarismos(const QByteArray &texto);
+
 // Texto de mês: "0" seguido do algarismo até 9, os dois algarismos de 10 a 12.
 QByteArray textoMes(double mes);
 
