@@ -48,6 +48,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,9 +96,10 @@ std::optional<std::string> titulo(Display *tela, Window janela)
     return std::nullopt;
 }
 
-std::vector<Janela> visiveis(Display *tela, const std::string &nome)
+// As janelas de topo (filhas da raiz) que estão à vista, com os atributos.
+std::vector<std::pair<Window, XWindowAttributes>> mapeadas(Display *tela)
 {
-    std::vector<Janela> achadas;
+    std::vector<std::pair<Window, XWindowAttributes>> achadas;
     Window raiz = 0, pai = 0;
     Window *filhas = nullptr;
     unsigned int quantas = 0;
@@ -107,13 +109,22 @@ std::vector<Janela> visiveis(Display *tela, const std::string &nome)
         s_erroX = false;
         XWindowAttributes atributos;
         const bool existe = XGetWindowAttributes(tela, filhas[i], &atributos);
-        if (!existe || s_erroX || atributos.map_state != IsViewable)
-            continue;
-        if (titulo(tela, filhas[i]) == nome && !s_erroX)
-            achadas.push_back({filhas[i], atributos.width, atributos.height});
+        if (existe && !s_erroX && atributos.map_state == IsViewable)
+            achadas.emplace_back(filhas[i], atributos);
     }
     if (filhas)
         XFree(filhas);
+    return achadas;
+}
+
+std::vector<Janela> visiveis(Display *tela, const std::string &nome)
+{
+    std::vector<Janela> achadas;
+    for (const auto &[janela, atributos] : mapeadas(tela)) {
+        s_erroX = false;
+        if (titulo(tela, janela) == nome && !s_erroX)
+            achadas.push_back({janela, atributos.width, atributos.height});
+    }
     return achadas;
 }
 
@@ -159,23 +170,14 @@ std::vector<Menu> menus(Display *tela)
     const Atom suspenso = XInternAtom(tela, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False);
     const Atom contexto = XInternAtom(tela, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False);
     std::vector<Menu> achados;
-    Window raiz = 0, pai = 0;
-    Window *filhas = nullptr;
-    unsigned int quantas = 0;
-    if (!XQueryTree(tela, DefaultRootWindow(tela), &raiz, &pai, &filhas, &quantas))
-        return achados;
-    for (unsigned int i = 0; i < quantas; ++i) {
+    for (const auto &[janela, atributos] : mapeadas(tela)) {
         s_erroX = false;
-        XWindowAttributes atributos;
-        const bool existe = XGetWindowAttributes(tela, filhas[i], &atributos);
-        if (!existe || s_erroX || atributos.map_state != IsViewable)
-            continue;
         Atom tipo = None;
         int formato = 0;
         unsigned long quantos = 0, sobra = 0;
         unsigned char *dados = nullptr;
         bool menu = false;
-        if (XGetWindowProperty(tela, filhas[i], tipoNet, 0, 16, False, XA_ATOM, &tipo, &formato,
+        if (XGetWindowProperty(tela, janela, tipoNet, 0, 16, False, XA_ATOM, &tipo, &formato,
                                &quantos, &sobra, &dados)
                 == Success
             && !s_erroX && dados) {
@@ -187,10 +189,8 @@ std::vector<Menu> menus(Display *tela)
             XFree(dados);
         }
         if (menu)
-            achados.push_back({filhas[i], atributos.x, atributos.y});
+            achados.push_back({janela, atributos.x, atributos.y});
     }
-    if (filhas)
-        XFree(filhas);
     return achados;
 }
 
