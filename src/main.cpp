@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QDir>
 
+#if defined(Q_OS_UNIX)
+#include <csignal>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -38,10 +42,6 @@ void entraNaPastaDeDados()
 }
 
 } // namespace
-
-#if defined(Q_OS_UNIX)
-#include <csignal>
-#endif
 
 int main(int argc, char *argv[])
 {

@@ -13,9 +13,6 @@
 //                                          contexto) e escreve "id x y" de
 //                                          cada um, da de baixo para a de cima
 //   janelax foco ID SEGUNDOS               espera o foco do teclado na janela
-//   janelax foca ID                        dá o foco do teclado à janela, como o
-//                                          gerenciador de janelas faz quando
-//                                          uma caixa de mensagem fecha
 //   janelax fecha ID                       manda WM_DELETE_WINDOW, como o X da
 //                                          barra de título
 //   janelax captura ID ARQUIVO.png         grava a imagem da janela
@@ -235,20 +232,6 @@ int foco(Display *tela, Window janela, double segundos)
     }
 }
 
-// Sem gerenciador de janelas, quando uma caixa de mensagem fecha o foco do X
-// não volta sozinho à janela de baixo: é o gerenciador quem o devolve.
-int foca(Display *tela, Window janela)
-{
-    s_erroX = false;
-    XSetInputFocus(tela, janela, RevertToParent, CurrentTime);
-    XSync(tela, False);
-    if (s_erroX) {
-        std::fprintf(stderr, "janelax: não deu para dar o foco à janela %lu\n", janela);
-        return 1;
-    }
-    return 0;
-}
-
 int fecha(Display *tela, Window janela)
 {
     const Atom protocolos = XInternAtom(tela, "WM_PROTOCOLS", False);
@@ -448,7 +431,6 @@ int uso()
     std::fprintf(stderr, "uso: janelax espera NOME QUANTAS SEGUNDOS [LxA]\n"
                          "     janelax menu QUANTOS SEGUNDOS\n"
                          "     janelax foco ID SEGUNDOS\n"
-                         "     janelax foca ID\n"
                          "     janelax fecha ID\n"
                          "     janelax captura ID ARQUIVO.png\n"
                          "     janelax posicao ID\n"
@@ -486,8 +468,6 @@ int main(int argc, char *argv[])
             esperaMenu(tela, std::strtoul(argv[2], nullptr, 10), std::strtod(argv[3], nullptr));
     else if (comando == "foco" && argc == 4)
         resultado = foco(tela, std::strtoul(argv[2], nullptr, 0), std::strtod(argv[3], nullptr));
-    else if (comando == "foca" && argc == 3)
-        resultado = foca(tela, std::strtoul(argv[2], nullptr, 0));
     else if (comando == "fecha" && argc == 3)
         resultado = fecha(tela, std::strtoul(argv[2], nullptr, 0));
     else if (comando == "captura" && argc == 4)
