@@ -8,7 +8,7 @@
 
 #include "app/aparencia.h"
 #include "app/plataforma.h"
-#include "editor/moeda3.h"
+#include "editor/editor.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -79,12 +79,12 @@ Medida mede(const QString &pasta, const QString &caminho)
     m.arquivo = long(QFileInfo(caminho).size());
     QElapsedTimer relogio;
     relogio.start();
-    if (!Moeda3::abre())
+    if (!Editor::abre())
         return m;
     QCoreApplication::processEvents();
     m.abrir = double(relogio.nsecsElapsed()) / 1e6;
 
-    Moeda3 &editor = moeda3();
+    Editor &editor = moeda3();
     auto *lista = editor.findChild<QAbstractItemView *>(QStringLiteral("List1"));
     auto *gravar = editor.findChild<QPushButton *>(QStringLiteral("Command6"));
     if (!lista || !gravar)

@@ -28,9 +28,9 @@ declare -A pode=(
 # ao escolhedor, pelos verbos de retorno. Cada par: arquivo aberto (sem a
 # extensão) e cabeçalho de quem o abre.
 proibidos=(
-  "editor/moeda4 editor/moeda3.h"
-  "editor/importa editor/moeda3.h"
-  "chooser/moeda5 chooser/moeda2.h"
+  "editor/dialogovalor editor/editor.h"
+  "editor/importa editor/editor.h"
+  "chooser/pastanova chooser/escolhedor.h"
 )
 
 falhas=0

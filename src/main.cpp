@@ -1,7 +1,7 @@
 #include "app/aparencia.h"
 #include "app/configuracao.h"
 #include "app/plataforma.h"
-#include "conversion/moedas.h"
+#include "conversion/principal.h"
 #include "tables/pastadados.h"
 
 #include <QApplication>

@@ -10,12 +10,12 @@ arvore() {
   rm -rf "$pasta/src"
   mkdir -p "$pasta"/src/{tables,app,conversion,chooser,create,editor,about,memo}
   echo '#include "tables/erro.h"' > "$pasta/src/app/janela.h"
-  printf '#include "chooser/moeda2.h"\n#include "editor/moeda3.h"\n' > "$pasta/src/conversion/moedas.cpp"
-  echo '#include "chooser/moeda2.h"' > "$pasta/src/editor/moeda3.cpp"
-  echo '#include "create/moeda6.h"' > "$pasta/src/chooser/moeda2.cpp"
-  echo '#include "app/retorno.h"' > "$pasta/src/create/moeda6.cpp"
-  printf '#include "editor/moeda4.h"\n#include "editor/importa.h"\n' >> "$pasta/src/editor/moeda3.cpp"
-  echo '#include "chooser/moeda5.h"' >> "$pasta/src/chooser/moeda2.cpp"
+  printf '#include "chooser/escolhedor.h"\n#include "editor/editor.h"\n' > "$pasta/src/conversion/principal.cpp"
+  echo '#include "chooser/escolhedor.h"' > "$pasta/src/editor/editor.cpp"
+  echo '#include "create/criacao.h"' > "$pasta/src/chooser/escolhedor.cpp"
+  echo '#include "app/retorno.h"' > "$pasta/src/create/criacao.cpp"
+  printf '#include "editor/dialogovalor.h"\n#include "editor/importa.h"\n' >> "$pasta/src/editor/editor.cpp"
+  echo '#include "chooser/pastanova.h"' >> "$pasta/src/chooser/escolhedor.cpp"
 }
 
 arvore
@@ -35,16 +35,16 @@ recusa() {
   fi
 }
 
-recusa "o kit inclui uma janela" app/janela.h conversion/moedas.h
+recusa "o kit inclui uma janela" app/janela.h conversion/principal.h
 recusa "as tabelas incluem o kit" tables/erro.h app/plataforma.h
-recusa "as tabelas incluem uma janela" tables/erro.h editor/moeda3.h
-recusa "o escolhedor inclui a principal" chooser/moeda2.cpp conversion/moedas.h
-recusa "o escolhedor inclui o editor" chooser/moeda2.cpp editor/moeda3.h
-recusa "a criação inclui o escolhedor" create/moeda6.cpp chooser/moeda2.h
-recusa "o Sobre inclui a principal" about/moeda7.cpp conversion/moedas.h
-recusa "o editor inclui a principal" editor/moeda3.cpp conversion/moedas.h
-recusa "a memória inclui a principal" memo/memoria.cpp conversion/moedas.h
-recusa "o diálogo de valor inclui o editor" editor/moeda4.cpp editor/moeda3.h
-recusa "a prévia da importação inclui o editor" editor/importa.h editor/moeda3.h
-recusa "a pasta nova inclui o escolhedor" chooser/moeda5.cpp chooser/moeda2.h
+recusa "as tabelas incluem uma janela" tables/erro.h editor/editor.h
+recusa "o escolhedor inclui a principal" chooser/escolhedor.cpp conversion/principal.h
+recusa "o escolhedor inclui o editor" chooser/escolhedor.cpp editor/editor.h
+recusa "a criação inclui o escolhedor" create/criacao.cpp chooser/escolhedor.h
+recusa "o Sobre inclui a principal" about/sobre.cpp conversion/principal.h
+recusa "o editor inclui a principal" editor/editor.cpp conversion/principal.h
+recusa "a memória inclui a principal" memo/janelamemoria.cpp conversion/principal.h
+recusa "o diálogo de valor inclui o editor" editor/dialogovalor.cpp editor/editor.h
+recusa "a prévia da importação inclui o editor" editor/importa.h editor/editor.h
+recusa "a pasta nova inclui o escolhedor" chooser/pastanova.cpp chooser/escolhedor.h
 exit "$falhou"

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "conversion/moedas.h"
-#include "chooser/moeda2.h"
+#include "conversion/principal.h"
+#include "chooser/escolhedor.h"
 #include "editor/linhas.h"
-#include "editor/moeda3.h"
+#include "editor/editor.h"
 #include "editor/importa.h"
-#include "editor/moeda4.h"
-#include "chooser/moeda5.h"
-#include "create/moeda6.h"
-#include "about/moeda7.h"
+#include "editor/dialogovalor.h"
+#include "chooser/pastanova.h"
+#include "create/criacao.h"
+#include "about/sobre.h"
 #include "chooser/listas.h"
-#include "memo/memoria.h"
+#include "memo/janelamemoria.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -238,22 +238,22 @@ namespace valorim {
 
 // No espaço de nomes das janelas, para que controles(janela) se ache pelo
 // tipo da janela em qualquer teste.
-inline teste::ControlesMoedas controles(const Moedas &janela)
+inline teste::ControlesMoedas controles(const JanelaPrincipal &janela)
 {
     return {janela};
 }
 
-inline teste::ControlesMoeda2 controles(const Moeda2 &janela)
+inline teste::ControlesMoeda2 controles(const Escolhedor &janela)
 {
     return {janela};
 }
 
-inline teste::ControlesMoeda3 controles(const Moeda3 &janela)
+inline teste::ControlesMoeda3 controles(const Editor &janela)
 {
     return {janela};
 }
 
-inline teste::ControlesMoeda4 controles(const Moeda4 &janela)
+inline teste::ControlesMoeda4 controles(const DialogoValor &janela)
 {
     return {janela};
 }
@@ -263,22 +263,22 @@ inline teste::ControlesImporta controles(const Importa &janela)
     return {janela};
 }
 
-inline teste::ControlesMoeda5 controles(const Moeda5 &janela)
+inline teste::ControlesMoeda5 controles(const DialogoPastaNova &janela)
 {
     return {janela};
 }
 
-inline teste::ControlesMoeda6 controles(const Moeda6 &janela)
+inline teste::ControlesMoeda6 controles(const DialogoCriacao &janela)
 {
     return {janela};
 }
 
-inline teste::ControlesMoeda7 controles(const Moeda7 &janela)
+inline teste::ControlesMoeda7 controles(const Sobre &janela)
 {
     return {janela};
 }
 
-inline teste::ControlesMemoria controles(const Memoria &janela)
+inline teste::ControlesMemoria controles(const JanelaMemoria &janela)
 {
     return {janela};
 }

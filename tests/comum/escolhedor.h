@@ -2,9 +2,9 @@
 
 #include "comum/controles.h"
 #include "chooser/listas.h"
-#include "chooser/moeda2.h"
+#include "chooser/escolhedor.h"
 #include "comum/janelas.h"
-#include "conversion/moedas.h"
+#include "conversion/principal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,7 +23,7 @@ inline QByteArray tabelaDoAno(int ano)
 }
 
 // Abre a pasta na lista de pastas com um duplo clique, como o usuário.
-inline bool abrePasta(Moeda2 &e, const QString &pasta)
+inline bool abrePasta(Escolhedor &e, const QString &pasta)
 {
     for (int i = 0; i < controles(e).Dir1->count(); ++i) {
         if (controles(e).Dir1->caminhoDoItem(i) == pasta) {
@@ -37,7 +37,7 @@ inline bool abrePasta(Moeda2 &e, const QString &pasta)
 
 // Abre o escolhedor pelo item de menu da janela principal: "defTabela",
 // "apagar" ou "criar".
-inline Moeda2 &abreEscolhedor(Moedas &m, const QString &abridor)
+inline Escolhedor &abreEscolhedor(JanelaPrincipal &m, const QString &abridor)
 {
     if (abridor == u"defTabela")
         escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
@@ -45,20 +45,20 @@ inline Moeda2 &abreEscolhedor(Moedas &m, const QString &abridor)
         escolheMenu(m, controles(m).meditar, controles(m).apagar);
     else
         escolheMenu(m, controles(m).meditar, controles(m).criar);
-    Moeda2 &e = moeda2();
+    Escolhedor &e = moeda2();
     (void)QTest::qWaitForWindowActive(&e);
     return e;
 }
 
 // A linha do arquivo na lista de arquivos; -1 quando ele não está lá.
-inline int linhaDoArquivo(const Moeda2 &e, const QString &nome)
+inline int linhaDoArquivo(const Escolhedor &e, const QString &nome)
 {
     return int(itens(controles(e).File1).indexOf(nome));
 }
 
 // Seleciona o arquivo com um clique; falso se ele não está na lista ou não
 // ficou selecionado.
-inline bool clicaArquivo(Moeda2 &e, const QString &nome)
+inline bool clicaArquivo(Escolhedor &e, const QString &nome)
 {
     const int linha = linhaDoArquivo(e, nome);
     if (linha < 0)

@@ -1,12 +1,12 @@
 #include "comum/controles.h"
-#include "chooser/moeda2.h"
+#include "chooser/escolhedor.h"
 #include "comum/escolhedor.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
-#include "conversion/moedas.h"
-#include "about/moeda7.h"
-#include "editor/moeda3.h"
-#include "editor/moeda4.h"
+#include "conversion/principal.h"
+#include "about/sobre.h"
+#include "editor/editor.h"
+#include "editor/dialogovalor.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,7 @@ using teste::escolheItem;
 
 namespace {
 
-QLabel *extenso(const Moedas &m)
+QLabel *extenso(const JanelaPrincipal &m)
 {
     return teste::controle<QLabel>(m, "Label16");
 }
@@ -44,7 +44,7 @@ QByteArray tabelaOficial(const QString &nome, const QByteArray &ultimaLinha)
 
 // Mês e ano iniciais escolhidos nas listas, o valor digitado e Enter, como
 // o usuário faz.
-void converte(Moedas &m, const QString &mes, const QString &ano, const QString &valor)
+void converte(JanelaPrincipal &m, const QString &mes, const QString &ano, const QString &valor)
 {
     escolheItem(controles(m).Combo2, ano);
     escolheItem(controles(m).Combo1, mes);
@@ -113,7 +113,7 @@ void TesteExtenso::extensoDasCalculadorasOficiaisAoLadoDoResultado()
     const QByteArray texto = tabelaOficial(tabela, ultimaLinha);
     QVERIFY(!texto.isEmpty());
     cenario->dir.gravaPadrao(tabela, texto);
-    Moedas &m = moedas();
+    JanelaPrincipal &m = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QCOMPARE(extenso(m)->text(), QString());
     QCOMPARE(extenso(m)->accessibleName(), u"Resultado por extenso"_s);
@@ -152,7 +152,7 @@ void TesteExtenso::extensoSomeQuandoAlgoMuda()
     QFETCH(bool, extensoFica);
     cenario->dir.gravaPadrao(u"ipca.tbl"_s, tabelaOficial(u"ipca.tbl"_s, "06/2024"_ba));
     cenario->dir.grava(u"inpc.tbl"_s, tabelaOficial(u"inpc.tbl"_s, "06/2024"_ba));
-    Moedas &m = moedas();
+    JanelaPrincipal &m = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     converte(m, u"07"_s, u"1994"_s, u"100"_s);
     QVERIFY(extenso(m)->text().startsWith(u"R$ 808,02"_s));
@@ -176,14 +176,14 @@ void TesteExtenso::extensoSomeQuandoAlgoMuda()
         QTest::keyClick(controles(m).Combo2, Qt::Key_End);
         QTest::keyClick(controles(m).Combo2, Qt::Key_Backspace);
     } else if (gesto == u"Padrão") {
-        Moeda2 &e = teste::abreEscolhedor(m, u"defTabela"_s);
+        Escolhedor &e = teste::abreEscolhedor(m, u"defTabela"_s);
         QVERIFY(teste::clicaArquivo(e, u"inpc.tbl"_s));
         QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(&m));
         resultadoFica = !controles(m).Text4->text().isEmpty();
     } else if (gesto.startsWith(u"editor")) {
         teste::escolheMenu(m, controles(m).meditar, controles(m).editar);
-        Moeda3 &editor = moeda3();
+        Editor &editor = moeda3();
         QVERIFY(QTest::qWaitForWindowActive(&editor));
         if (gesto == u"editor") {
             // A linha de 07/1994 ganha outro fator pelo diálogo de valor.
@@ -191,7 +191,7 @@ void TesteExtenso::extensoSomeQuandoAlgoMuda()
             lista->setCurrentRow((1994 - 1980) * 12 + 7 - 2);
             QCOMPARE(lista->texto(lista->currentRow()).left(7), u"07/1994"_s);
             QTest::keyClick(lista, Qt::Key_Return);
-            Moeda4 &dialogo = moeda4();
+            DialogoValor &dialogo = moeda4();
             QVERIFY(QTest::qWaitForWindowActive(&dialogo));
             controles(dialogo).Text3->setText(u"1000"_s);
             QTest::mouseClick(controles(dialogo).Command1, Qt::LeftButton);
@@ -201,7 +201,7 @@ void TesteExtenso::extensoSomeQuandoAlgoMuda()
         QVERIFY(QTest::qWaitForWindowActive(&m));
     } else if (gesto == u"Sobre") {
         teste::escolheMenu(m, controles(m).majuda, controles(m).ajuda);
-        Moeda7 &sobre = moeda7();
+        Sobre &sobre = moeda7();
         QVERIFY(QTest::qWaitForWindowActive(&sobre));
         sobre.close();
         QVERIFY(QTest::qWaitForWindowActive(&m));

@@ -3,17 +3,17 @@
 // caminho dos dados entre o editor, o escolhedor e a conversão.
 
 #include "comum/controles.h"
-#include "about/moeda7.h"
+#include "about/sobre.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
-#include "chooser/moeda2.h"
+#include "chooser/escolhedor.h"
 #include "comum/escolhedor.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
-#include "conversion/moedas.h"
-#include "create/moeda6.h"
-#include "editor/moeda3.h"
-#include "editor/moeda4.h"
+#include "conversion/principal.h"
+#include "create/criacao.h"
+#include "editor/editor.h"
+#include "editor/dialogovalor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,9 +76,9 @@ private slots:
     void fecharAPrincipalTerminaNaHora();
 
 private:
-    Moedas &abrePrincipal();
+    JanelaPrincipal &abrePrincipal();
     int cargas() const;
-    void confereAPrincipalDeVolta(Moedas &m, QWidget *focoAntes, bool recarregada);
+    void confereAPrincipalDeVolta(JanelaPrincipal &m, QWidget *focoAntes, bool recarregada);
 
     QString caminhoPadrao;
 };
@@ -91,9 +91,9 @@ void TesteIntegracao::init()
     caminhoPadrao = cenario->dir.gravaPadrao(u"indice.tbl"_s, tabelaInicial);
 }
 
-Moedas &TesteIntegracao::abrePrincipal()
+JanelaPrincipal &TesteIntegracao::abrePrincipal()
 {
-    Moedas &m = moedas();
+    JanelaPrincipal &m = moedas();
     [&] { QVERIFY(QTest::qWaitForWindowActive(&m)); }();
     [&] { QCOMPARE(cargas(), 1); }();
     cenario->roteiro.limpa();
@@ -107,7 +107,7 @@ int TesteIntegracao::cargas() const
 
 // A principal de volta: à vista, habilitada, ativa e com o foco num controle
 // dela; sem recarga, com tudo como estava e o foco onde o usuário o deixou.
-void TesteIntegracao::confereAPrincipalDeVolta(Moedas &m, QWidget *focoAntes, bool recarregada)
+void TesteIntegracao::confereAPrincipalDeVolta(JanelaPrincipal &m, QWidget *focoAntes, bool recarregada)
 {
     QVERIFY(soEstaAVista(&m));
     QVERIFY(m.isEnabled());
@@ -150,7 +150,7 @@ void TesteIntegracao::aberturasDoMenu()
     QFETCH(QString, item);
     QFETCH(bool, principalAVista);
     QFETCH(QString, janelaAberta);
-    Moedas &m = abrePrincipal();
+    JanelaPrincipal &m = abrePrincipal();
     QAction *acao = m.findChild<QAction *>(item);
     QVERIFY(acao);
     escolheMenu(m, qobject_cast<QMenu *>(acao->parent()), acao);
@@ -193,7 +193,7 @@ void TesteIntegracao::voltasAPrincipal()
 {
     QFETCH(bool, recarregada);
     const QString caso = QString::fromUtf8(QTest::currentDataTag());
-    Moedas &m = abrePrincipal();
+    JanelaPrincipal &m = abrePrincipal();
     // O usuário escolheu 01/1990, digitou o valor e deixou o foco nele.
     teste::escolheItem(controles(m).Combo2, u"1990"_s);
     QCOMPARE(controles(m).Text5->text(), u"3"_s);
@@ -202,19 +202,19 @@ void TesteIntegracao::voltasAPrincipal()
     QCOMPARE(focoAntes, controles(m).Text1);
 
     auto escolhedor = [] {
-        Moeda2 &e = moeda2();
+        Escolhedor &e = moeda2();
         [&] { QVERIFY(QTest::qWaitForWindowActive(&e)); }();
         return &e;
     };
     auto editor = [] {
-        Moeda3 &e = moeda3();
+        Editor &e = moeda3();
         [&] { QVERIFY(QTest::qWaitForWindowActive(&e)); }();
         return &e;
     };
 
     if (caso.startsWith(u"Definir"_s)) {
         escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
-        Moeda2 *e = escolhedor();
+        Escolhedor *e = escolhedor();
         if (caso.endsWith(u"Padrão"_s)) {
             QVERIFY(clicaArquivo(*e, u"indice.tbl"_s));
             QTest::mouseClick(controles(*e).Command1, Qt::LeftButton);
@@ -225,7 +225,7 @@ void TesteIntegracao::voltasAPrincipal()
         }
     } else if (caso.startsWith(u"Apagar"_s)) {
         escolheMenu(m, controles(m).meditar, controles(m).apagar);
-        Moeda2 *e = escolhedor();
+        Escolhedor *e = escolhedor();
         if (caso.endsWith(u"Voltar"_s)) {
             QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
         } else if (caso.endsWith(u"Enter na lista"_s)) {
@@ -236,7 +236,7 @@ void TesteIntegracao::voltasAPrincipal()
         }
     } else if (caso.startsWith(u"Criar"_s)) {
         escolheMenu(m, controles(m).meditar, controles(m).criar);
-        Moeda2 *e = escolhedor();
+        Escolhedor *e = escolhedor();
         if (caso.endsWith(u"Escape no nome"_s)) {
             QTest::keyClick(controles(*e).Text1, Qt::Key_Escape);
         } else if (caso.endsWith(u"caixa de fechar"_s)) {
@@ -244,7 +244,7 @@ void TesteIntegracao::voltasAPrincipal()
         } else {
             QTest::keyClicks(controles(*e).Text1, u"nova"_s);
             QTest::keyClick(controles(*e).Text1, Qt::Key_Return);
-            Moeda6 &d = moeda6();
+            DialogoCriacao &d = moeda6();
             QVERIFY(QTest::qWaitForWindowActive(&d));
             QVERIFY(!e->isEnabled() && !m.isEnabled());
             if (caso.endsWith(u"Cancelar do diálogo"_s)) {
@@ -261,7 +261,7 @@ void TesteIntegracao::voltasAPrincipal()
         QVERIFY(!QFile::exists(cenario->dir.caminho(u"nova.tbl"_s)));
     } else if (caso.startsWith(u"Editar"_s)) {
         escolheMenu(m, controles(m).meditar, controles(m).editar);
-        Moeda3 *ed = editor();
+        Editor *ed = editor();
         if (caso.endsWith(u"Gravar e Sair"_s) && !caso.contains(u"Trocar"_s)) {
             QTest::mouseClick(controles(*ed).Command6, Qt::LeftButton);
         } else if (caso.endsWith(u"Cancelar"_s)) {
@@ -270,7 +270,7 @@ void TesteIntegracao::voltasAPrincipal()
             QTest::keyClick(controles(*ed).List1, Qt::Key_Escape);
         } else if (caso.contains(u"Trocar"_s)) {
             QTest::mouseClick(controles(*ed).Command1, Qt::LeftButton);
-            Moeda2 *e = escolhedor();
+            Escolhedor *e = escolhedor();
             // A principal continua outraJanela enquanto o editor usa o
             // escolhedor.
             QVERIFY(!m.isVisible());
@@ -292,13 +292,13 @@ void TesteIntegracao::voltasAPrincipal()
         QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tabelaInicial);
     } else if (caso.startsWith(u"Ajuda"_s)) {
         escolheMenu(m, controles(m).majuda, controles(m).ajuda);
-        Moeda7 &s = moeda7();
+        Sobre &s = moeda7();
         QVERIFY(QTest::qWaitForWindowActive(&s));
         if (caso.endsWith(u"OK"_s))
             QTest::keyClick(controles(s).Command1, Qt::Key_Return);
         else
             s.close();
-        QVERIFY(!Moeda7::carregado());
+        QVERIFY(!Sobre::carregado());
     } else {
         QFAIL("caso sem roteiro");
     }
@@ -314,21 +314,21 @@ void TesteIntegracao::voltasAPrincipal()
 void TesteIntegracao::criaTornaPadraoEditaEConverte()
 {
     QFile::remove(cenario->dir.caminho(u"padrao.tab"_s));
-    Moedas &m = moedas();
+    JanelaPrincipal &m = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
-    QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
+    QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
     QVERIFY(!controles(m).Combo1->isEnabled() && !controles(m).Combo2->isEnabled()
             && !controles(m).Text1->isEnabled());
 
     // Editar > Criar tabela: o nome, os dois meses e "Criar".
     escolheMenu(m, controles(m).meditar, controles(m).criar);
-    Moeda2 &e = moeda2();
+    Escolhedor &e = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QCOMPARE(QApplication::focusWidget(), controles(e).Text1);
     QTest::keyClicks(controles(e).Text1, u"nova"_s);
     QTest::keyClick(controles(e).Text1, Qt::Key_Return);
-    Moeda6 &d = moeda6();
+    DialogoCriacao &d = moeda6();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     for (const QString &entrada : {u"3"_s, u"1990"_s, u"2"_s, u"6,5"_s}) {
         QTest::keyClicks(QApplication::focusWidget(), entrada);
@@ -342,17 +342,17 @@ void TesteIntegracao::criaTornaPadraoEditaEConverte()
 
     // De volta à principal, que recarregou e continua sem tabela padrão: as
     // caixas de data voltam habilitadas, a do valor não.
-    QVERIFY(!Moeda6::carregado() && !Moeda2::carregado());
+    QVERIFY(!DialogoCriacao::carregado() && !Escolhedor::carregado());
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(soEstaAVista(&m) && m.isEnabled());
-    QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
+    QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
     QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled()
             && !controles(m).Text1->isEnabled());
     cenario->roteiro.limpa();
 
     // Arquivo > Definir Tabela Padrão: a nova tabela.
     escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
-    Moeda2 &def = moeda2();
+    Escolhedor &def = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&def));
     QVERIFY(!m.isVisible());
     QVERIFY(clicaArquivo(def, u"nova.tbl"_s));
@@ -372,14 +372,14 @@ void TesteIntegracao::criaTornaPadraoEditaEConverte()
 
     // Editar > Editar tabela padrão: o índice de 04/1990 passa a 9.
     escolheMenu(m, controles(m).meditar, controles(m).editar);
-    Moeda3 &ed = moeda3();
+    Editor &ed = moeda3();
     QVERIFY(QTest::qWaitForWindowActive(&ed));
     QVERIFY(!m.isVisible());
     QCOMPARE(controles(ed).Text1->text(), nova);
     QCOMPARE(controles(ed).List1->count(), 2);
     controles(ed).List1->setCurrentRow(1);
     QTest::mouseClick(controles(ed).Command3, Qt::LeftButton);
-    Moeda4 &v = moeda4();
+    DialogoValor &v = moeda4();
     QVERIFY(QTest::qWaitForWindowActive(&v));
     digita(controles(v).Text3, u"9"_s);
     QTest::mouseClick(controles(v).Command1, Qt::LeftButton);
@@ -428,14 +428,14 @@ void TesteIntegracao::mesesDoEditorSoDepoisDaCarga()
     QFETCH(QString, resultado);
     QFETCH(QString, destinoDepois);
     QFETCH(QString, resultadoDepois);
-    Moedas &m = abrePrincipal();
+    JanelaPrincipal &m = abrePrincipal();
     escolheMenu(m, controles(m).meditar, controles(m).editar);
-    Moeda3 &ed = moeda3();
+    Editor &ed = moeda3();
     QVERIFY(QTest::qWaitForWindowActive(&ed));
     controles(ed).List1->setCurrentRow(2);
     if (acrescenta) {
         QTest::mouseClick(controles(ed).Command2, Qt::LeftButton);
-        Moeda4 &v = moeda4();
+        DialogoValor &v = moeda4();
         QVERIFY(QTest::qWaitForWindowActive(&v));
         QCOMPARE(controles(v).Text1->text() + u"/"_s + controles(v).Text2->text(), u"03/1990"_s);
         QTest::keyClicks(controles(v).Text3, u"8"_s);
@@ -464,7 +464,7 @@ void TesteIntegracao::mesesDoEditorSoDepoisDaCarga()
 
     // Definir Tabela Padrão > Voltar carrega a tabela.
     escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
-    Moeda2 &e = moeda2();
+    Escolhedor &e = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QTest::mouseClick(controles(e).Command2, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(&m));
@@ -480,12 +480,12 @@ void TesteIntegracao::mesesDoEditorSoDepoisDaCarga()
 void TesteIntegracao::trocaPeloEditorNaoRecarregaAPrincipal()
 {
     const QString outra = cenario->dir.grava(u"outra.tbl"_s, "05/1995/10\r\n06/1995/20\r\n");
-    Moedas &m = abrePrincipal();
+    JanelaPrincipal &m = abrePrincipal();
     escolheMenu(m, controles(m).meditar, controles(m).editar);
-    Moeda3 &ed = moeda3();
+    Editor &ed = moeda3();
     QVERIFY(QTest::qWaitForWindowActive(&ed));
     QTest::mouseClick(controles(ed).Command1, Qt::LeftButton);
-    Moeda2 &e = moeda2();
+    Escolhedor &e = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QVERIFY(!controles(e).Command3->isEnabled() && !controles(e).Command4->isEnabled());
     QVERIFY(clicaArquivo(e, u"outra.tbl"_s));
@@ -507,7 +507,7 @@ void TesteIntegracao::trocaPeloEditorNaoRecarregaAPrincipal()
 
     // Uma carga pelo escolhedor traz a outra tabela.
     escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
-    Moeda2 &e2 = moeda2();
+    Escolhedor &e2 = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&e2));
     QTest::mouseClick(controles(e2).Command2, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(&m));
@@ -517,9 +517,9 @@ void TesteIntegracao::trocaPeloEditorNaoRecarregaAPrincipal()
 
 void TesteIntegracao::apagaAPadraoEVolta()
 {
-    Moedas &m = abrePrincipal();
+    JanelaPrincipal &m = abrePrincipal();
     escolheMenu(m, controles(m).meditar, controles(m).apagar);
-    Moeda2 &e = moeda2();
+    Escolhedor &e = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QVERIFY(m.isVisible() && !m.isEnabled());
     QCOMPARE(QApplication::focusWidget(), controles(e).Command4);
@@ -534,8 +534,8 @@ void TesteIntegracao::apagaAPadraoEVolta()
     QVERIFY(soEstaAVista(&m) && m.isEnabled());
     QCOMPARE(cenario->roteiro.textos(),
              (QStringList{u"Você deseja realmente apagar esta tabela?"_s, semArquivo}));
-    QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
-    QCOMPARE(m.caminhoTabela, Moedas::naoDefinida());
+    QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
+    QCOMPARE(m.caminhoTabela, JanelaPrincipal::naoDefinida());
     QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled()
             && !controles(m).Text1->isEnabled());
     cenario->roteiro.limpa();
@@ -564,7 +564,7 @@ void TesteIntegracao::fecharAPrincipalTerminaNaHora()
 {
     QFETCH(bool, peloMenu);
     QFETCH(QString, outraJanela);
-    Moedas &m = abrePrincipal();
+    JanelaPrincipal &m = abrePrincipal();
     const QByteArray padraoAntes = cenario->dir.le(u"padrao.tab"_s);
     if (outraJanela == u"Moeda3"_s) {
         // O editor gravou uma vez e ficou escondido; depois o usuário
@@ -572,7 +572,7 @@ void TesteIntegracao::fecharAPrincipalTerminaNaHora()
         escolheMenu(m, controles(m).meditar, controles(m).editar);
         QVERIFY(QTest::qWaitForWindowActive(&moeda3()));
         QTest::mouseClick(controles(moeda3()).Command6, Qt::LeftButton);
-        QVERIFY(Moeda3::carregado() && !moeda3().isVisible());
+        QVERIFY(Editor::carregado() && !moeda3().isVisible());
         controles(moeda3()).List1->model()->removeRow(0);
     } else if (outraJanela == u"Moeda7"_s) {
         // Com o Sobre aberto a principal está desabilitada, como sob um
@@ -585,11 +585,11 @@ void TesteIntegracao::fecharAPrincipalTerminaNaHora()
         QTest::keyClick(controles(moeda7()).Command1, Qt::Key_Return);
     } else {
         escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
-        Moeda2 &e = moeda2();
+        Escolhedor &e = moeda2();
         QVERIFY(QTest::qWaitForWindowActive(&e));
         QVERIFY(clicaArquivo(e, u"indice.tbl"_s));
         QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
-        QVERIFY(Moeda2::carregado() && !e.isVisible());
+        QVERIFY(Escolhedor::carregado() && !e.isVisible());
     }
     QVERIFY(QTest::qWaitForWindowActive(&m));
     cenario->roteiro.limpa();

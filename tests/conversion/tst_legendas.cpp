@@ -1,15 +1,15 @@
 #include "comum/controles.h"
-#include "about/moeda7.h"
+#include "about/sobre.h"
 #include "app/aparencia.h"
-#include "chooser/moeda2.h"
-#include "chooser/moeda5.h"
+#include "chooser/escolhedor.h"
+#include "chooser/pastanova.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
-#include "conversion/moedas.h"
-#include "create/moeda6.h"
-#include "editor/moeda3.h"
-#include "editor/moeda4.h"
-#include "memo/memoria.h"
+#include "conversion/principal.h"
+#include "create/criacao.h"
+#include "editor/editor.h"
+#include "editor/dialogovalor.h"
+#include "memo/janelamemoria.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -86,7 +86,7 @@ void TesteLegendas::nenhumaLegendaCortadaEmTodasAsJanelas()
 {
     teste::Cenario cenario(QDate(1987, 12, 15));
     cenario.dir.gravaPadrao(u"indices.tbl"_s, tabelaDeDoisAnos());
-    Moedas &principal = moedas();
+    JanelaPrincipal &principal = moedas();
     QVERIFY(QTest::qWaitForWindowExposed(&principal));
     QCOMPARE(cortadas(&principal), QStringList());
     // O resultado por extenso de um valor de milhões, ao lado da caixa do
@@ -105,32 +105,32 @@ void TesteLegendas::nenhumaLegendaCortadaEmTodasAsJanelas()
     controles(principal).criar->trigger();
     QCOMPARE(cortadas(&moeda2()), QStringList());
     controles(moeda2()).Command3->click();
-    QVERIFY(Moeda5::carregado());
+    QVERIFY(DialogoPastaNova::carregado());
     QCOMPARE(cortadas(&moeda5()), QStringList());
-    Moeda5::descarrega();
+    DialogoPastaNova::descarrega();
     teste::digita(controles(moeda2()).Text1, u"nova"_s);
     QTest::keyClick(controles(moeda2()).Text1, Qt::Key_Return);
-    QVERIFY(Moeda6::carregado());
+    QVERIFY(DialogoCriacao::carregado());
     QCOMPARE(cortadas(&moeda6()), QStringList());
-    Moeda6::descarrega();
-    Moeda2::descarrega();
+    DialogoCriacao::descarrega();
+    Escolhedor::descarrega();
 
     controles(principal).editar->trigger();
-    QVERIFY(Moeda3::carregado());
+    QVERIFY(Editor::carregado());
     QCOMPARE(cortadas(&moeda3()), QStringList());
     controles(moeda3()).List1->setCurrentRow(3);
     QTest::keyClick(controles(moeda3()).List1, Qt::Key_Return);
-    QVERIFY(Moeda4::carregado());
+    QVERIFY(DialogoValor::carregado());
     QCOMPARE(cortadas(&moeda4()), QStringList());
-    Moeda4::descarrega();
-    Moeda3::descarrega();
+    DialogoValor::descarrega();
+    Editor::descarrega();
 
     // A memória com o resultado da principal na lista e as mensagens de
     // baixo preenchidas.
     teste::digita(controles(principal).Text1, u"1.000,00"_s);
     QTest::keyClick(controles(principal).Text1, Qt::Key_Return);
     controles(principal).memoria->trigger();
-    QVERIFY(Memoria::carregado());
+    QVERIFY(JanelaMemoria::carregado());
     teste::digita(controles(memoria()).Text1, u"13/1986"_s);
     teste::digita(controles(memoria()).Text2, u"1"_s);
     QTest::keyClick(controles(memoria()).Text2, Qt::Key_Return);
@@ -139,11 +139,11 @@ void TesteLegendas::nenhumaLegendaCortadaEmTodasAsJanelas()
     QCOMPARE(cortadas(&memoria()), QStringList());
     cenario.roteiro.respostas = {resposta::sim};
     controles(memoria()).Command9->click();
-    QVERIFY(!Memoria::carregado());
+    QVERIFY(!JanelaMemoria::carregado());
     cenario.roteiro.limpa();
 
     controles(principal).ajuda->trigger();
-    QVERIFY(Moeda7::carregado());
+    QVERIFY(Sobre::carregado());
     QCOMPARE(cortadas(&moeda7()), QStringList());
     QCOMPARE(cenario.roteiro.textos(), QStringList());
 }

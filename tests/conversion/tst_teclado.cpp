@@ -3,12 +3,12 @@
 // beco sem saída.
 
 #include "comum/controles.h"
-#include "chooser/moeda2.h"
-#include "chooser/moeda5.h"
+#include "chooser/escolhedor.h"
+#include "chooser/pastanova.h"
 #include "comum/escolhedor.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
-#include "conversion/moedas.h"
+#include "conversion/principal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,7 +74,7 @@ void TesteTeclado::init()
 // itens: "Criar tabela" abre o escolhedor no modo criar, com o foco no nome.
 void TesteTeclado::menusPeloAlt()
 {
-    Moedas &m = moedas();
+    JanelaPrincipal &m = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QCOMPARE(QApplication::focusWidget(), controles(m).Combo1);
     QVERIFY(tecla(Qt::Key_Alt));
@@ -85,8 +85,8 @@ void TesteTeclado::menusPeloAlt()
     QTRY_VERIFY(controles(m).meditar->isVisible());
     QCOMPARE(controles(m).meditar->activeAction(), controles(m).criar);
     QVERIFY(tecla(Qt::Key_Return));
-    QTRY_VERIFY(Moeda2::carregado());
-    Moeda2 &e = moeda2();
+    QTRY_VERIFY(Escolhedor::carregado());
+    Escolhedor &e = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QCOMPARE(QApplication::focusWidget(), controles(e).Text1);
     QVERIFY(!m.isEnabled());
@@ -96,27 +96,27 @@ void TesteTeclado::menusPeloAlt()
 // o foco onde estava ("Nova Pasta"): o próximo Enter abre o diálogo de novo.
 void TesteTeclado::pastaNovaFechadaPelaCaixaDevolveOTeclado()
 {
-    Moedas &m = moedas();
+    JanelaPrincipal &m = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&m));
-    Moeda2 &e = teste::abreEscolhedor(m, u"criar"_s);
+    Escolhedor &e = teste::abreEscolhedor(m, u"criar"_s);
     QVERIFY(digita(u"tabela"_s));
     // Do nome, Tab passa por "Voltar" e chega a "Nova Pasta".
     QVERIFY(tecla(Qt::Key_Tab));
     QVERIFY(tecla(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), controles(e).Command3);
     QVERIFY(tecla(Qt::Key_Return));
-    QVERIFY(Moeda5::carregado());
+    QVERIFY(DialogoPastaNova::carregado());
     QVERIFY(QTest::qWaitForWindowActive(&moeda5()));
     QVERIFY(digita(u"nova"_s));
     moeda5().close();
-    QVERIFY(!Moeda5::carregado());
+    QVERIFY(!DialogoPastaNova::carregado());
     QVERIFY(!QDir(u"nova"_s).exists());
 
     QVERIFY(e.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QCOMPARE(QApplication::focusWidget(), controles(e).Command3);
     QVERIFY(tecla(Qt::Key_Return));
-    QVERIFY(Moeda5::carregado());
+    QVERIFY(DialogoPastaNova::carregado());
     QCOMPARE(QApplication::focusWidget(), controles(moeda5()).Text1);
     QCOMPARE(controles(e).Text1->text(), u"tabela"_s);
 }

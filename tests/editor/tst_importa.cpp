@@ -1,7 +1,7 @@
 #include "comum/controles.h"
 #include "app/plataforma.h"
 #include "app/textos.h"
-#include "editor.h"
+#include "ajudantes.h"
 #include "tables/decimal.h"
 #include "tables/tabela.h"
 
@@ -34,7 +34,7 @@ const QByteArray sgsCsv =
 // A prévia está aberta sobre o editor desabilitado.
 bool previaAberta()
 {
-    return Importa::carregado() && importa().isVisible() && Moeda3::carregado()
+    return Importa::carregado() && importa().isVisible() && Editor::carregado()
            && !moeda3().isEnabled();
 }
 
@@ -80,10 +80,10 @@ private slots:
 private:
     // Grava o arquivo na pasta do teste, faz o diálogo de arquivo escolhê-lo e
     // aperta "Importar…".
-    void escolheEImporta(Moeda3 &editor, const QString &nome, const QByteArray &conteudo);
+    void escolheEImporta(Editor &editor, const QString &nome, const QByteArray &conteudo);
 };
 
-void TesteImporta::escolheEImporta(Moeda3 &editor, const QString &nome, const QByteArray &conteudo)
+void TesteImporta::escolheEImporta(Editor &editor, const QString &nome, const QByteArray &conteudo)
 {
     cenario->roteiro.arquivosEscolhidos = {cenario->dir.grava(nome, conteudo)};
     QTest::mouseClick(controles(editor).Command7, Qt::LeftButton);
@@ -91,7 +91,7 @@ void TesteImporta::escolheEImporta(Moeda3 &editor, const QString &nome, const QB
 
 void TesteImporta::aparenciaEAcessibilidade()
 {
-    Moeda3 *e = abreEditor(*cenario, tabela);
+    Editor *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
     QCOMPARE(controles(*e).Command7->text(), u"Importar…"_s);
     // O Tab chega ao botão depois de "Apagar", e Enter nele abre o diálogo
@@ -139,7 +139,7 @@ void TesteImporta::aparenciaEAcessibilidade()
 
     // Enquanto a prévia está aberta, a caixa de fechar do editor não o fecha.
     QVERIFY(!e->close());
-    QVERIFY(Moeda3::carregado());
+    QVERIFY(Editor::carregado());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -197,7 +197,7 @@ void TesteImporta::cadaFormaMostradaNaPreviaEImportadaNaLista()
     QFETCH(QString, forma);
     QFETCH(bool, indice);
     QFETCH(QStringList, esperadas);
-    Moeda3 *e = abreEditor(*cenario, tabela);
+    Editor *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
     escolheEImporta(*e, nome, conteudo);
     QVERIFY2(previaAberta(), qPrintable(cenario->roteiro.textos().join(u'\n')));
@@ -253,7 +253,7 @@ void TesteImporta::desistirEmQualquerPassoNaoMudaNada_data()
 void TesteImporta::desistirEmQualquerPassoNaoMudaNada()
 {
     QFETCH(QString, como);
-    Moeda3 *e = abreEditor(*cenario, tabela);
+    Editor *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
     controles(*e).List1->setCurrentRow(0);
     if (como == u"diálogo") {
@@ -293,7 +293,7 @@ void TesteImporta::desistirEmQualquerPassoNaoMudaNada()
 // série não permite é recusada com a mensagem, e a prévia fica como estava.
 void TesteImporta::trocarDeOpcaoRefazAsLinhasNovas()
 {
-    Moeda3 *e = abreEditor(*cenario, "01/2024/100.56\r\n"_ba);
+    Editor *e = abreEditor(*cenario, "01/2024/100.56\r\n"_ba);
     QVERIFY(e);
     escolheEImporta(*e, u"sgs.csv"_s, sgsCsv);
     QVERIFY(previaAberta());
@@ -401,7 +401,7 @@ void TesteImporta::arquivoRecusadoDizPorqueENadaImporta()
     QFETCH(QString, nome);
     QFETCH(QByteArray, conteudo);
     QFETCH(QString, mensagem);
-    Moeda3 *e = abreEditor(*cenario, tabela);
+    Editor *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
     controles(*e).List1->setCurrentRow(1);
     if (QTest::currentDataTag() == "grande demais"_ba) {
@@ -432,7 +432,7 @@ void TesteImporta::arquivoRecusadoDizPorqueENadaImporta()
 
 void TesteImporta::tabelaSemLinhas()
 {
-    Moeda3 *e = abreEditor(*cenario, "05/1997/7\r\n");
+    Editor *e = abreEditor(*cenario, "05/1997/7\r\n");
     QVERIFY(e);
     cenario->roteiro.respostas = {resposta::sim};
     QTest::keyClick(controles(*e).List1, Qt::Key_Delete);
@@ -474,7 +474,7 @@ void TesteImporta::refazOIpcaDe2024()
         sgs += "\"01/" + linha.mid(5, 2) + "/2024\";\"" + valor + "\"\r\n";
     }
 
-    Moeda3 *e = abreEditor(*cenario, cortada);
+    Editor *e = abreEditor(*cenario, cortada);
     QVERIFY(e);
     escolheEImporta(*e, u"bcdata.sgs.433.csv"_s, sgs);
     QVERIFY2(previaAberta(), qPrintable(cenario->roteiro.textos().join(u'\n')));

@@ -2,8 +2,8 @@
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
 #include "app/textos.h"
-#include "conversion/moedas.h"
-#include "memo/memoria.h"
+#include "conversion/principal.h"
+#include "memo/janelamemoria.h"
 #include "memo/pagina.h"
 
 #include <QApplication>
@@ -102,16 +102,16 @@ private slots:
     void nomesAcessiveisEOrdemDoTab();
 
 private:
-    Memoria &abreComValores(const QByteArray &tabela, const QStringList &valores);
+    JanelaMemoria &abreComValores(const QByteArray &tabela, const QStringList &valores);
 };
 
 // A memória aberta pelo menu da principal, sem resultado, com os valores
 // ("mês=valor") digitados um a um.
-Memoria &TesteJanelaMemoria::abreComValores(const QByteArray &tabela, const QStringList &valores)
+JanelaMemoria &TesteJanelaMemoria::abreComValores(const QByteArray &tabela, const QStringList &valores)
 {
     cenario->dir.gravaPadrao(u"indices.tbl"_s, tabela);
     controles(moedas()).memoria->trigger();
-    Memoria &janela = memoria();
+    JanelaMemoria &janela = memoria();
     const auto c = controles(janela);
     for (const QString &v : valores) {
         teste::digita(c.Text1, v.section(u'=', 0, 0));
@@ -124,7 +124,7 @@ Memoria &TesteJanelaMemoria::abreComValores(const QByteArray &tabela, const QStr
 void TesteJanelaMemoria::abrePeloMenuComOResultadoDaPrincipal()
 {
     cenario->dir.gravaPadrao(u"ipca.tbl"_s, ipca());
-    Moedas &principal = moedas();
+    JanelaPrincipal &principal = moedas();
     const auto p = controles(principal);
     QCOMPARE(p.marquivo->actions().indexOf(p.memoria), 1);
     QCOMPARE(p.marquivo->actions().indexOf(p.defTabela), 0);
@@ -138,8 +138,8 @@ void TesteJanelaMemoria::abrePeloMenuComOResultadoDaPrincipal()
     cenario->roteiro.limpa();
 
     teste::escolheMenu(principal, p.marquivo, p.memoria);
-    QVERIFY(Memoria::carregado());
-    Memoria &janela = memoria();
+    QVERIFY(JanelaMemoria::carregado());
+    JanelaMemoria &janela = memoria();
     QTRY_VERIFY(janela.isVisible());
     QCOMPARE(janela.windowTitle(), u"Memória de cálculo"_s);
     QCOMPARE(janela.objectName(), u"Memoria"_s);
@@ -165,7 +165,7 @@ void TesteJanelaMemoria::abrePeloMenuComOResultadoDaPrincipal()
 
 void TesteJanelaMemoria::abreVaziaSemResultado()
 {
-    Memoria &janela = abreComValores(pequena, {});
+    JanelaMemoria &janela = abreComValores(pequena, {});
     const auto c = controles(janela);
     QCOMPARE(c.Grid1->rowCount(), 0);
     QCOMPARE(c.Combo1->currentText(), u"03/2000"_s);
@@ -180,11 +180,11 @@ void TesteJanelaMemoria::abreVaziaSemResultado()
 
 void TesteJanelaMemoria::semTabelaNaoAbre()
 {
-    Moedas &principal = moedas();
+    JanelaPrincipal &principal = moedas();
     cenario->roteiro.limpa();
     controles(principal).memoria->trigger();
-    QVERIFY(!Memoria::carregado() || !memoria().isVisible());
-    QTRY_VERIFY(!Memoria::carregado());
+    QVERIFY(!JanelaMemoria::carregado() || !memoria().isVisible());
+    QTRY_VERIFY(!JanelaMemoria::carregado());
     QVERIFY(principal.isEnabled());
     QCOMPARE(cenario->roteiro.textos(),
              QStringList{u"Não há tabela padrão! Defina alguma existente no Menu Arquivo ou "
@@ -193,7 +193,7 @@ void TesteJanelaMemoria::semTabelaNaoAbre()
 
 void TesteJanelaMemoria::incluiAlteraERemovePeloTeclado()
 {
-    Memoria &janela = abreComValores(pequena, {});
+    JanelaMemoria &janela = abreComValores(pequena, {});
     const auto c = controles(janela);
     // Mês, Tab, valor, Tab, descrição, Enter: uma linha nova.
     QVERIFY(c.Text1->hasFocus());
@@ -243,7 +243,7 @@ void TesteJanelaMemoria::incluiAlteraERemovePeloTeclado()
 
 void TesteJanelaMemoria::incluiEAlteraPeloMouse()
 {
-    Memoria &janela = abreComValores(pequena, {u"01/2000=100"_s, u"02/2000=100"_s});
+    JanelaMemoria &janela = abreComValores(pequena, {u"01/2000=100"_s, u"02/2000=100"_s});
     const auto c = controles(janela);
     QTest::mouseClick(c.Command2, Qt::LeftButton);
     QTest::mouseClick(c.Command3, Qt::LeftButton);
@@ -274,7 +274,7 @@ void TesteJanelaMemoria::incluiEAlteraPeloMouse()
 
 void TesteJanelaMemoria::linhasRuinsMarcadasForaDoTotal()
 {
-    Memoria &janela = abreComValores(
+    JanelaMemoria &janela = abreComValores(
         pequena, {u"01/2000=100"_s, u"05/2000=100"_s, u"02/2000=cem"_s, u"13/2000=1"_s});
     const auto c = controles(janela);
     QCOMPARE(c.Grid1->rowCount(), 4);
@@ -302,7 +302,7 @@ void TesteJanelaMemoria::linhasRuinsMarcadasForaDoTotal()
 // cresce, e a lista rola para o lado.
 void TesteJanelaMemoria::moedaENumerosNuncaCortados()
 {
-    Memoria &janela = abreComValores(
+    JanelaMemoria &janela = abreComValores(
         ipca(), {u"03/1990=150.000"_s, u"05/1985=1.500"_s, u"07/1994=123.456.789.012,34"_s});
     const auto c = controles(janela);
     QCOMPARE(c.Grid1->rowCount(), 3);
@@ -319,7 +319,7 @@ void TesteJanelaMemoria::moedaENumerosNuncaCortados()
 
 void TesteJanelaMemoria::mesFinalEscolhido()
 {
-    Memoria &janela = abreComValores(pequena, {u"01/2000=1000"_s, u"03/2000=10"_s});
+    JanelaMemoria &janela = abreComValores(pequena, {u"01/2000=1000"_s, u"03/2000=10"_s});
     const auto c = controles(janela);
     QCOMPARE(c.Label9->text(), u"R$\u00A01.220,00"_s);
     c.Combo1->setFocus();
@@ -333,7 +333,7 @@ void TesteJanelaMemoria::mesFinalEscolhido()
 
 void TesteJanelaMemoria::salvaPdfComONomeDoDia()
 {
-    Memoria &janela = abreComValores(
+    JanelaMemoria &janela = abreComValores(
         ipca(), {u"07/1994=1.000,00"_s, u"05/1985=1.500"_s, u"06/1994=1000"_s, u"12/1979=1"_s});
     const auto c = controles(janela);
     teste::digita(c.Text1, u"03/1986"_s);
@@ -371,7 +371,7 @@ void TesteJanelaMemoria::salvaPdfComONomeDoDia()
 
 void TesteJanelaMemoria::pdfQueNaoSeGravaDizPorque()
 {
-    Memoria &janela = abreComValores(pequena, {u"01/2000=1"_s});
+    JanelaMemoria &janela = abreComValores(pequena, {u"01/2000=1"_s});
     cenario->roteiro.arquivosEscolhidos = {cenario->dir.caminho(u"nao-existe/memoria.pdf"_s)};
     QTest::mouseClick(controles(janela).Command5, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textos(),
@@ -386,7 +386,7 @@ void TesteJanelaMemoria::pdfQueNaoSeGravaDizPorque()
 
 void TesteJanelaMemoria::imprimeComPrevia()
 {
-    Memoria &janela = abreComValores(pequena, {u"01/2000=1.000,00"_s});
+    JanelaMemoria &janela = abreComValores(pequena, {u"01/2000=1.000,00"_s});
     cenario->roteiro.pdfDaPrevia = cenario->dir.caminho(u"previa-%1.pdf"_s);
     QTest::mouseClick(controles(janela).Command4, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.previas, QStringList{u"Memória de cálculo"_s});
@@ -399,7 +399,7 @@ void TesteJanelaMemoria::imprimeComPrevia()
 
 void TesteJanelaMemoria::copiaComoColunasEHtml()
 {
-    Memoria &janela = abreComValores(pequena, {u"01/2000=1.000,00"_s, u"09/2000=5"_s});
+    JanelaMemoria &janela = abreComValores(pequena, {u"01/2000=1.000,00"_s, u"09/2000=5"_s});
     QTest::mouseClick(controles(janela).Command6, Qt::LeftButton);
     const QMimeData *dados = QApplication::clipboard()->mimeData();
     QVERIFY(dados);
@@ -463,7 +463,7 @@ void TesteJanelaMemoria::textoCopiado()
 
 void TesteJanelaMemoria::csvSalvoEAberto()
 {
-    Memoria &janela = abreComValores(pequena, {u"01/2000=1.000,00"_s, u"02/2000=5"_s});
+    JanelaMemoria &janela = abreComValores(pequena, {u"01/2000=1.000,00"_s, u"02/2000=5"_s});
     const auto c = controles(janela);
     teste::digita(c.Text1, u"03/2000"_s);
     teste::digita(c.Text2, u"7"_s);
@@ -480,7 +480,7 @@ void TesteJanelaMemoria::csvSalvoEAberto()
 
     // Salva, a memória fecha sem perguntar; aberta de novo, lê o arquivo.
     QTest::keyClick(c.Text1, Qt::Key_Escape);
-    QTRY_VERIFY(!Memoria::carregado());
+    QTRY_VERIFY(!JanelaMemoria::carregado());
     QCOMPARE(cenario->roteiro.textos(), QStringList());
     controles(moedas()).memoria->trigger();
     const auto nova = controles(memoria());
@@ -506,9 +506,9 @@ void TesteJanelaMemoria::csvSalvoEAberto()
 
 void TesteJanelaMemoria::escapeEFecharVoltamAPrincipal()
 {
-    Memoria &janela = abreComValores(pequena, {u"01/2000=1"_s});
+    JanelaMemoria &janela = abreComValores(pequena, {u"01/2000=1"_s});
     const auto c = controles(janela);
-    Moedas &principal = moedas();
+    JanelaPrincipal &principal = moedas();
     QVERIFY(!principal.isEnabled());
 
     // Com valores que não foram salvos, pergunta; "Não" fica.
@@ -518,11 +518,11 @@ void TesteJanelaMemoria::escapeEFecharVoltamAPrincipal()
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{u"292: Os valores da lista não foram salvos em CSV. Fechar a memória "
                          u"assim mesmo?"_s});
-    QVERIFY(Memoria::carregado() && janela.isVisible());
+    QVERIFY(JanelaMemoria::carregado() && janela.isVisible());
 
     cenario->roteiro.respostas = {resposta::sim};
     QTest::keyClick(c.Grid1, Qt::Key_Escape);
-    QTRY_VERIFY(!Memoria::carregado());
+    QTRY_VERIFY(!JanelaMemoria::carregado());
     QVERIFY(principal.isEnabled());
     QTRY_VERIFY(principal.isActiveWindow());
 
@@ -530,17 +530,17 @@ void TesteJanelaMemoria::escapeEFecharVoltamAPrincipal()
     controles(principal).memoria->trigger();
     QVERIFY(!principal.isEnabled());
     memoria().close();
-    QTRY_VERIFY(!Memoria::carregado());
+    QTRY_VERIFY(!JanelaMemoria::carregado());
     QVERIFY(principal.isEnabled());
     controles(principal).memoria->trigger();
     QTest::mouseClick(controles(memoria()).Command9, Qt::LeftButton);
-    QTRY_VERIFY(!Memoria::carregado());
+    QTRY_VERIFY(!JanelaMemoria::carregado());
     QVERIFY(principal.isEnabled());
 }
 
 void TesteJanelaMemoria::nomesAcessiveisEOrdemDoTab()
 {
-    Memoria &janela = abreComValores(pequena, {u"01/2000=1"_s});
+    JanelaMemoria &janela = abreComValores(pequena, {u"01/2000=1"_s});
     QVERIFY(QTest::qWaitForWindowActive(&janela));
     const auto c = controles(janela);
     // Toda caixa, lista e botão tem um nome que o leitor de tela fala.

@@ -6,7 +6,7 @@
 #include "app/plataforma.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
-#include "conversion/moedas.h"
+#include "conversion/principal.h"
 #include "tables/arquivo.h"
 
 #include <QDir>
@@ -94,7 +94,7 @@ void TesteMoedasArquivos::padraoQueNaoEArquivo()
     QFETCH(QString, mensagem);
     QVERIFY(cria(coisa, cenario->dir.caminho(u"padrao.tab"_s)));
 
-    Moedas &m = moedas();
+    JanelaPrincipal &m = moedas();
     QVERIFY(m.isVisible());
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
@@ -120,7 +120,7 @@ void TesteMoedasArquivos::tabelaQueNaoEArquivo()
     QVERIFY(cria(coisa, tabela));
     cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(tabela) + "\r\n");
 
-    Moedas &m = moedas();
+    JanelaPrincipal &m = moedas();
     QVERIFY(m.isVisible());
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
@@ -133,7 +133,7 @@ void TesteMoedasArquivos::tabelaQueNaoEArquivo()
 void TesteMoedasArquivos::tabelaQueViraFifoDepoisDeCarregar()
 {
     const QString tabela = cenario->dir.gravaPadrao(u"indice.tbl"_s, "01/1990/2\r\n02/1990/3\r\n");
-    Moedas &m = moedas();
+    JanelaPrincipal &m = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 
@@ -147,4 +147,4 @@ void TesteMoedasArquivos::tabelaQueViraFifoDepoisDeCarregar()
 }
 
 QTEST_MAIN(TesteMoedasArquivos)
-#include "tst_moedas_arquivos.moc"
+#include "tst_principal_arquivos.moc"

@@ -11,12 +11,12 @@ namespace valorim {
 
 // Diálogo de valor: o índice de um mês do editor, já existente ou recém
 // incluído.
-class Moeda4 : public Janela<Moeda4>
+class DialogoValor : public Janela<DialogoValor>
 {
     Q_OBJECT
 
 public:
-    explicit Moeda4(Chave);
+    explicit DialogoValor(Chave);
 
     // Mostra o diálogo com o mês, o ano e o índice de uma linha existente,
     // pelas posições fixas dela.
@@ -48,6 +48,6 @@ private:
     void fecha(Retorno &editor);
 };
 
-Moeda4 &moeda4();
+DialogoValor &moeda4();
 
 } // namespace valorim

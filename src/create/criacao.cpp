@@ -1,4 +1,4 @@
-#include "create/moeda6.h"
+#include "create/criacao.h"
 
 #include "app/controles.h"
 #include "app/falhas.h"
@@ -54,12 +54,12 @@ int numeroDaGravacao(int numero, const QString &caminho)
 
 } // namespace
 
-Moeda6 &moeda6()
+DialogoCriacao &moeda6()
 {
-    return Moeda6::instancia();
+    return DialogoCriacao::instancia();
 }
 
-Moeda6::Moeda6(Chave)
+DialogoCriacao::DialogoCriacao(Chave)
 {
     vesteJanela(this, u"Moeda6"_s, u"Criar tabela"_s, Borda::redimensionavel,
                 twips(2790, 3030, 6240, 1935));
@@ -105,14 +105,14 @@ Moeda6::Moeda6(Chave)
     aoPressionarTecla(Text2, [this](int codigo) { Text2_KeyDown(codigo); });
     aoPressionarTecla(Text3, [this](int codigo) { Text3_KeyDown(codigo); });
     aoPressionarTecla(Text6, [this](int codigo) { Text6_KeyDown(codigo); });
-    connect(Command1, &QPushButton::clicked, this, &Moeda6::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &DialogoCriacao::Command1_Click);
     // Escape sai como "Cancelar", de onde estiver o foco.
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
-            &Moeda6::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Moeda6::Command2_Click);
+            &DialogoCriacao::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &DialogoCriacao::Command2_Click);
 }
 
-void Moeda6::abre(const QString &pasta, const QString &nome)
+void DialogoCriacao::abre(const QString &pasta, const QString &nome)
 {
     mostraEFoca(this);
     m_pasta = pasta;
@@ -120,21 +120,21 @@ void Moeda6::abre(const QString &pasta, const QString &nome)
     Text1->setFocus();
 }
 
-void Moeda6::recusa(QLineEdit *caixa, const QString &mensagem)
+void DialogoCriacao::recusa(QLineEdit *caixa, const QString &mensagem)
 {
     caixaMensagem(mensagem, estilo::exclamacao);
     caixa->clear();
     caixa->setFocus();
 }
 
-void Moeda6::passaPara(QLineEdit *atual, QWidget *proximo)
+void DialogoCriacao::passaPara(QLineEdit *atual, QWidget *proximo)
 {
     atual->setEnabled(false);
     proximo->setEnabled(true);
     proximo->setFocus();
 }
 
-void Moeda6::Text1_KeyDown(int codigo)
+void DialogoCriacao::Text1_KeyDown(int codigo)
 {
     if (codigo != tecla::enter || Text1->text().isEmpty())
         return;
@@ -158,7 +158,7 @@ void Moeda6::Text1_KeyDown(int codigo)
     passaPara(Text1, Text2);
 }
 
-void Moeda6::Text2_KeyDown(int codigo)
+void DialogoCriacao::Text2_KeyDown(int codigo)
 {
     if (codigo != tecla::enter || Text2->text().isEmpty())
         return;
@@ -194,7 +194,7 @@ void Moeda6::Text2_KeyDown(int codigo)
 
 // Valida o índice da caixa e mostra nela o texto com as vírgulas trocadas por
 // pontos; recusado, a caixa fica com o texto para ser corrigido.
-bool Moeda6::indiceAceito(QLineEdit *caixa, const QString &mensagem)
+bool DialogoCriacao::indiceAceito(QLineEdit *caixa, const QString &mensagem)
 {
     // O que a linha da tabela não guardaria como está é recusado como um
     // texto que não é número: a caixa fica como foi digitada.
@@ -212,7 +212,7 @@ bool Moeda6::indiceAceito(QLineEdit *caixa, const QString &mensagem)
     return true;
 }
 
-void Moeda6::Text3_KeyDown(int codigo)
+void DialogoCriacao::Text3_KeyDown(int codigo)
 {
     if (codigo != tecla::enter || Text3->text().isEmpty())
         return;
@@ -220,7 +220,7 @@ void Moeda6::Text3_KeyDown(int codigo)
         passaPara(Text3, Text6);
 }
 
-void Moeda6::Text6_KeyDown(int codigo)
+void DialogoCriacao::Text6_KeyDown(int codigo)
 {
     if (codigo != tecla::enter || Text6->text().isEmpty())
         return;
@@ -228,7 +228,7 @@ void Moeda6::Text6_KeyDown(int codigo)
         passaPara(Text6, Command2);
 }
 
-void Moeda6::Command2_Click()
+void DialogoCriacao::Command2_Click()
 {
     const QByteArray primeira = montaLinha(paraOitoBits(Text1->text()), paraOitoBits(Text2->text()),
                                            paraOitoBits(Text3->text()));
@@ -270,7 +270,7 @@ void Moeda6::Command2_Click()
     Command1_Click();
 }
 
-void Moeda6::Command1_Click()
+void DialogoCriacao::Command1_Click()
 {
     for (QLineEdit *caixa : {Text1, Text2, Text3, Text4, text5, Text6})
         caixa->clear();
@@ -283,7 +283,7 @@ void Moeda6::Command1_Click()
 // Pela caixa de fechar nada é gravado e o escolhedor continua aberto no modo
 // criar, com o nome digitado: ele volta habilitado e ativo, com o foco na
 // caixa de nome, pronto para outro Enter.
-void Moeda6::Form_Unload()
+void DialogoCriacao::Form_Unload()
 {
     if (Retorno *escolhedor = retornoCarregado(chamador::escolhedor))
         escolhedor->fechou();

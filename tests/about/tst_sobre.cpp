@@ -1,8 +1,8 @@
 #include "comum/controles.h"
-#include "about/moeda7.h"
+#include "about/sobre.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
-#include "conversion/moedas.h"
+#include "conversion/principal.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -25,21 +25,21 @@ private slots:
 // Escape fecha o Sobre como "OK": a principal volta habilitada.
 void TesteMoeda7::escapeFechaComoOBotao()
 {
-    Moedas &principal = moedas();
+    JanelaPrincipal &principal = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     teste::escolheMenu(principal, controles(principal).majuda, controles(principal).ajuda);
-    QVERIFY(Moeda7::carregado());
-    Moeda7 &sobre = moeda7();
+    QVERIFY(Sobre::carregado());
+    Sobre &sobre = moeda7();
     QVERIFY(QTest::qWaitForWindowActive(&sobre));
     QVERIFY(!principal.isEnabled());
     QTest::keyClick(controles(sobre).Command1, Qt::Key_Escape);
-    QVERIFY(!Moeda7::carregado() || !moeda7().isVisible());
+    QVERIFY(!Sobre::carregado() || !moeda7().isVisible());
     QVERIFY(principal.isEnabled());
 }
 
 void TesteMoeda7::textosELugares()
 {
-    Moeda7 &sobre = moeda7();
+    Sobre &sobre = moeda7();
     sobre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sobre));
     QCOMPARE(sobre.windowTitle(), u"Valorim"_s);
@@ -76,7 +76,7 @@ void TesteMoeda7::textosELugares()
 
 void TesteMoeda7::redimensionarNaoMoveControles()
 {
-    Moeda7 &sobre = moeda7();
+    Sobre &sobre = moeda7();
     sobre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sobre));
     const QRect botao = controles(sobre).Command1->geometry();
@@ -90,4 +90,4 @@ void TesteMoeda7::redimensionarNaoMoveControles()
 }
 
 QTEST_MAIN(TesteMoeda7)
-#include "tst_moeda7.moc"
+#include "tst_sobre.moc"

@@ -24,12 +24,12 @@ namespace valorim {
 // Memória de cálculo: vários valores, cada um do seu mês, atualizados pela
 // tabela padrão até um mês final, com o total; impressa, salva em PDF, copiada
 // para uma planilha, e os valores guardados num arquivo do usuário.
-class Memoria : public Janela<Memoria>
+class JanelaMemoria : public Janela<JanelaMemoria>
 {
     Q_OBJECT
 
 public:
-    explicit Memoria(Chave);
+    explicit JanelaMemoria(Chave);
 
     // A principal abre a memória por aqui, na tabela do caminho dado, com um
     // primeiro valor quando ela mostra um resultado; a principal fica
@@ -99,6 +99,6 @@ private:
     bool m_alterada = false;
 };
 
-Memoria &memoria();
+JanelaMemoria &memoria();
 
 } // namespace valorim

@@ -1,15 +1,15 @@
-#include "editor/moeda3.h"
+#include "editor/editor.h"
 
 #include "app/controles.h"
 #include "app/falhas.h"
 #include "app/plataforma.h"
 #include "app/teclas.h"
 #include "app/textos.h"
-#include "chooser/moeda2.h"
+#include "chooser/escolhedor.h"
 #include "editor/importa.h"
 #include "editor/insercao.h"
 #include "editor/linhas.h"
-#include "editor/moeda4.h"
+#include "editor/dialogovalor.h"
 #include "tables/arquivo.h"
 #include "tables/erro.h"
 #include "tables/padrao.h"
@@ -51,15 +51,15 @@ void voltaAPrincipal()
 
 } // namespace
 
-Moeda3 &moeda3()
+Editor &moeda3()
 {
-    return Moeda3::instancia();
+    return Editor::instancia();
 }
 
-Moeda3::Moeda3(Chave)
+Editor::Editor(Chave)
 {
     registraRetorno(
-        chamador::editor, []() -> Retorno & { return moeda3(); }, &Moeda3::carregado);
+        chamador::editor, []() -> Retorno & { return moeda3(); }, &Editor::carregado);
     Command7 = criaBotao(this, u"Command7"_s, u"Importar…"_s, twips(3240, 2400, 1215, 375));
     Command7->setAccessibleName(u"Importar série de um arquivo"_s);
     Command7->setToolTip(u"Acrescenta ao fim da tabela os meses de uma série baixada do Banco "
@@ -92,27 +92,27 @@ Moeda3::Moeda3(Chave)
     setTabOrder(Command5, Command6);
     List1->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &Moeda3::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Moeda3::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Moeda3::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Moeda3::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &Moeda3::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &Moeda3::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &Moeda3::Command7_Click);
-    connect(List1, &QAbstractItemView::doubleClicked, this, &Moeda3::List1_DblClick);
+    connect(Command1, &QPushButton::clicked, this, &Editor::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Editor::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Editor::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Editor::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Editor::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &Editor::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &Editor::Command7_Click);
+    connect(List1, &QAbstractItemView::doubleClicked, this, &Editor::List1_DblClick);
     aoPressionarTecla(List1, [this](int codigo) { List1_KeyDown(codigo); });
 
     vesteJanela(this, u"Moeda3"_s, u"Editar Tabela Padrão"_s, Borda::redimensionavel,
                 twips(2505, 2640, 7065, 4020));
 }
 
-bool Moeda3::abre()
+bool Editor::abre()
 {
     const bool escondido = carregado();
     return moeda3().mostraAPadrao(escondido);
 }
 
-bool Moeda3::mostraAPadrao(bool escondido)
+bool Editor::mostraAPadrao(bool escondido)
 {
     // Escondido depois de "Gravar e Sair", o editor mostra o que deixou, sem
     // ler a tabela. Se padrao.tab agora nomeia outra (escolhida pela
@@ -135,55 +135,55 @@ bool Moeda3::mostraAPadrao(bool escondido)
     return true;
 }
 
-void Moeda3::tabelaDefinida()
+void Editor::tabelaDefinida()
 {
     mostraEFoca(this);
     lePadrao();
     carregaLista();
 }
 
-void Moeda3::fechou()
+void Editor::fechou()
 {
     mostraEFoca(this);
 }
 
-void Moeda3::valorDefinido(const QString &linha)
+void Editor::valorDefinido(const QString &linha)
 {
     trocaLinhaAtual(linha);
 }
 
-void Moeda3::valorMantido()
+void Editor::valorMantido()
 {
     reselecionaLinhaAtual();
 }
 
-void Moeda3::linhaNovaDesfeita(bool noFim)
+void Editor::linhaNovaDesfeita(bool noFim)
 {
     tiraLinhaIncluida(noFim);
 }
 
-void Moeda3::linhasImportadas(const QList<QByteArray> &linhas)
+void Editor::linhasImportadas(const QList<QByteArray> &linhas)
 {
     acrescentaLinhas(linhas);
 }
 
-void Moeda3::dialogoFechado()
+void Editor::dialogoFechado()
 {
     habilitaDevolvendoFoco(this);
 }
 
-void Moeda3::Form_Load()
+void Editor::Form_Load()
 {
     lePadrao();
     carregaLista();
 }
 
-void Moeda3::Form_Unload()
+void Editor::Form_Unload()
 {
     voltaAPrincipal();
 }
 
-void Moeda3::lePadrao()
+void Editor::lePadrao()
 {
     m_tabelaLida = false;
     Text1->clear();
@@ -201,7 +201,7 @@ void Moeda3::lePadrao()
         caixaMensagem(u"Nenhuma tabela padrão definida."_s, estilo::exclamacao);
 }
 
-void Moeda3::carregaLista()
+void Editor::carregaLista()
 {
     m_linhas->limpa();
     m_tabelaLida = false;
@@ -229,7 +229,7 @@ void Moeda3::carregaLista()
         List1->setCurrentRow(0);
 }
 
-bool Moeda3::semLinha(const QString &oQue)
+bool Editor::semLinha(const QString &oQue)
 {
     if (List1->count() == 0) {
         caixaMensagem(u"A tabela não tem nenhuma linha para "_s + oQue + u"!"_s,
@@ -243,12 +243,12 @@ bool Moeda3::semLinha(const QString &oQue)
     return false;
 }
 
-void Moeda3::List1_DblClick()
+void Editor::List1_DblClick()
 {
     Command3_Click();
 }
 
-void Moeda3::List1_KeyDown(int codigo)
+void Editor::List1_KeyDown(int codigo)
 {
     switch (codigo) {
     case tecla::tab:
@@ -291,13 +291,13 @@ void Moeda3::List1_KeyDown(int codigo)
     cancelaTecla();
 }
 
-void Moeda3::Command1_Click()
+void Editor::Command1_Click()
 {
     hide();
-    moeda2().abre(Moeda2::Modo::definir, chamador::editor);
+    moeda2().abre(Escolhedor::Modo::definir, chamador::editor);
 }
 
-void Moeda3::Command2_Click()
+void Editor::Command2_Click()
 {
     if (List1->count() == 0) {
         caixaMensagem(u"A tabela não tem nenhum mês ao lado do qual incluir outro!"_s,
@@ -315,7 +315,7 @@ void Moeda3::Command2_Click()
     incluiNaPonta(i == ultimo);
 }
 
-void Moeda3::incluiNaPonta(bool noFim)
+void Editor::incluiNaPonta(bool noFim)
 {
     const int ultimo = List1->count() - 1;
     const MesIncluido novo = noFim ? mesDepois(List1->texto(ultimo)) : mesAntes(List1->texto(0));
@@ -337,13 +337,13 @@ void Moeda3::incluiNaPonta(bool noFim)
     Command3_Click();
 }
 
-void Moeda3::Command3_Click()
+void Editor::Command3_Click()
 {
     if (semLinha(u"modificar"_s))
         return;
     m_linhaDoDialogo = List1->currentRow();
     const QString linha = List1->texto(m_linhaDoDialogo);
-    Moeda4 &dialogo = moeda4();
+    DialogoValor &dialogo = moeda4();
     if (énovo->text() == sim) {
         dialogo.abreLinhaNova(m_incluido.mes, m_incluido.ano, m_incluidoNoFim);
         desabilitaGuardandoFoco(this);
@@ -354,7 +354,7 @@ void Moeda3::Command3_Click()
     desabilitaGuardandoFoco(this);
 }
 
-void Moeda3::trocaLinhaAtual(const QString &linha)
+void Editor::trocaLinhaAtual(const QString &linha)
 {
     // A linha que o diálogo mostrou, a mesma que está selecionada: o editor
     // fica desabilitado enquanto o diálogo está aberto.
@@ -369,12 +369,12 @@ void Moeda3::trocaLinhaAtual(const QString &linha)
     List1->setCurrentRow(i);
 }
 
-void Moeda3::reselecionaLinhaAtual()
+void Editor::reselecionaLinhaAtual()
 {
     List1->setCurrentRow(m_linhaDoDialogo >= 0 ? m_linhaDoDialogo : List1->currentRow());
 }
 
-void Moeda3::tiraLinhaIncluida(bool noFim)
+void Editor::tiraLinhaIncluida(bool noFim)
 {
     if (List1->count() == 0)
         return;
@@ -385,7 +385,7 @@ void Moeda3::tiraLinhaIncluida(bool noFim)
     m_linhaDoDialogo = List1->currentRow();
 }
 
-void Moeda3::acrescentaLinhas(const QList<QByteArray> &linhas)
+void Editor::acrescentaLinhas(const QList<QByteArray> &linhas)
 {
     try {
         m_linhas->acrescenta(linhas);
@@ -398,13 +398,13 @@ void Moeda3::acrescentaLinhas(const QList<QByteArray> &linhas)
         List1->setCurrentRow(List1->count() - 1);
 }
 
-void Moeda3::semMemoria()
+void Editor::semMemoria()
 {
     caixaMensagem(u"Não há memória livre para mudar a tabela: a lista ficou como estava."_s,
                   estilo::exclamacao);
 }
 
-void Moeda3::Command4_Click()
+void Editor::Command4_Click()
 {
     if (semLinha(u"apagar"_s))
         return;
@@ -425,12 +425,12 @@ void Moeda3::Command4_Click()
     List1->setCurrentRow(i);
 }
 
-void Moeda3::Command5_Click()
+void Editor::Command5_Click()
 {
     descarrega(); // o Unload volta à principal
 }
 
-void Moeda3::Command6_Click()
+void Editor::Command6_Click()
 {
     if (List1->count() == 0) {
         caixaMensagem(u"A tabela precisa ter pelo menos um mês! Nada foi gravado."_s,
@@ -448,7 +448,7 @@ void Moeda3::Command6_Click()
     voltaAPrincipal();
 }
 
-void Moeda3::Command7_Click()
+void Editor::Command7_Click()
 {
     if (List1->count() == 0) {
         caixaMensagem(u"A tabela não tem nenhum mês depois do qual importar outros!"_s,

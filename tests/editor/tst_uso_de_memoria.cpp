@@ -12,7 +12,7 @@
 #include "app/plataforma.h"
 #include "comum/arquivos.h"
 #include "editor/linhas.h"
-#include "editor/moeda3.h"
+#include "editor/editor.h"
 
 #include <QApplication>
 #include <QFile>
@@ -75,12 +75,12 @@ int filho(int argc, char *argv[], double vezes, qint64 tamanho)
                       rlim_t(base + qint64(vezes * double(tamanho)))};
     if (espacoUsado() < 0 || setrlimit(RLIMIT_AS, &teto) != 0)
         return 2;
-    if (!Moeda3::abre()) {
+    if (!Editor::abre()) {
         std::printf("fechado\n");
         return 0;
     }
     QCoreApplication::processEvents();
-    Moeda3 &editor = moeda3();
+    Editor &editor = moeda3();
     auto *lista = editor.findChild<ListaDeLinhas *>(u"List1"_s);
     lista->setFocus();
     QTest::keyClick(lista, Qt::Key_End);
@@ -200,4 +200,4 @@ int main(int argc, char *argv[])
     return QTest::qExec(&teste, argc, argv);
 }
 
-#include "tst_memoria.moc"
+#include "tst_uso_de_memoria.moc"

@@ -1,4 +1,4 @@
-#include "chooser/moeda2.h"
+#include "chooser/escolhedor.h"
 
 #include "app/controles.h"
 #include "app/falhas.h"
@@ -6,8 +6,8 @@
 #include "app/teclas.h"
 #include "app/textos.h"
 #include "chooser/listas.h"
-#include "chooser/moeda5.h"
-#include "create/moeda6.h"
+#include "chooser/pastanova.h"
+#include "create/criacao.h"
 #include "tables/erro.h"
 #include "tables/padrao.h"
 #include "tables/sistema.h"
@@ -52,15 +52,15 @@ QString motivoParaNaoSerPadrao(const QString &pasta, const QString &arquivo)
 
 } // namespace
 
-Moeda2 &moeda2()
+Escolhedor &moeda2()
 {
-    return Moeda2::instancia();
+    return Escolhedor::instancia();
 }
 
-Moeda2::Moeda2(Chave)
+Escolhedor::Escolhedor(Chave)
 {
     registraRetorno(
-        chamador::escolhedor, []() -> Retorno & { return moeda2(); }, &Moeda2::carregado);
+        chamador::escolhedor, []() -> Retorno & { return moeda2(); }, &Escolhedor::carregado);
     Command4 = criaBotao(this, u"Command4"_s, u"Apaga"_s, twips(2160, 3120, 1095, 375));
     Command3 = criaBotao(this, u"Command3"_s, u"Nova Pasta"_s, twips(600, 3120, 1095, 375));
     Command2 = criaBotao(this, u"Command2"_s, u"Voltar"_s, twips(5280, 4440, 1095, 375));
@@ -110,26 +110,26 @@ Moeda2::Moeda2(Chave)
     setTabOrder(Command3, Command4);
     Drive1->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &Moeda2::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Moeda2::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Moeda2::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Moeda2::Command4_Click);
-    connect(Drive1, &ListaUnidades::mudou, this, &Moeda2::Drive1_Change);
-    connect(Dir1, &ListaPastas::mudou, this, &Moeda2::Dir1_Change);
-    connect(File1, &ListaArquivos::clique, this, &Moeda2::File1_Click);
-    connect(File1, &ListaArquivos::cliqueDuplo, this, &Moeda2::File1_DblClick);
+    connect(Command1, &QPushButton::clicked, this, &Escolhedor::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Escolhedor::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Escolhedor::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Escolhedor::Command4_Click);
+    connect(Drive1, &ListaUnidades::mudou, this, &Escolhedor::Drive1_Change);
+    connect(Dir1, &ListaPastas::mudou, this, &Escolhedor::Dir1_Change);
+    connect(File1, &ListaArquivos::clique, this, &Escolhedor::File1_Click);
+    connect(File1, &ListaArquivos::cliqueDuplo, this, &Escolhedor::File1_DblClick);
     aoPressionarTecla(File1, [this](int codigo) { File1_KeyDown(codigo); });
     aoPressionarTecla(Text1, [this](int codigo) { Text1_KeyDown(codigo); });
 
     vesteJanela(this, u"Moeda2"_s, u"Valorim"_s, Borda::fixa, twips(2535, 2010, 6750, 5100));
 }
 
-QString Moeda2::pastaMostrada() const
+QString Escolhedor::pastaMostrada() const
 {
     return Dir1->caminho();
 }
 
-void Moeda2::Form_Load()
+void Escolhedor::Form_Load()
 {
     mostraEFoca(this);
     if (Retorno *principal = retornoPara(chamador::principal))
@@ -138,20 +138,20 @@ void Moeda2::Form_Load()
 }
 
 // As duas listas leem a mesma pasta: uma falha dá uma mensagem só.
-void Moeda2::avisaFalhaDaListagem()
+void Escolhedor::avisaFalhaDaListagem()
 {
     if (const int falha =
             Dir1->falhaDaListagem() ? Dir1->falhaDaListagem() : File1->falhaDaListagem())
         caixaMensagem(mensagemDeFalha(u"listar a pasta"_s, falha), estilo::exclamacao);
 }
 
-void Moeda2::Form_Unload()
+void Escolhedor::Form_Unload()
 {
     if (Retorno *chamou = retornoPara(Label5->text()))
         chamou->fechou();
 }
 
-void Moeda2::abre(Modo modo, const QString &marcador)
+void Escolhedor::abre(Modo modo, const QString &marcador)
 {
     // Escondido por "Padrão", o escolhedor volta com a pasta, o modo e a
     // seleção que tinha, mas mostrando a pasta como ela está agora.
@@ -198,7 +198,7 @@ void Moeda2::abre(Modo modo, const QString &marcador)
 // As pastas e as tabelas lidas de novo do disco: uma tabela copiada para a
 // pasta aparece, uma apagada some. A seleção fica no arquivo dela enquanto
 // ele existe; sem ele, nenhum fica selecionado e a caixa de nome fica vazia.
-void Moeda2::releArquivos()
+void Escolhedor::releArquivos()
 {
     const QString selecionado = File1->arquivoSelecionado();
     Dir1->atualiza();
@@ -210,12 +210,12 @@ void Moeda2::releArquivos()
         Text1->clear();
 }
 
-void Moeda2::atualizaPastas()
+void Escolhedor::atualizaPastas()
 {
     Dir1->atualiza();
 }
 
-void Moeda2::voltar()
+void Escolhedor::voltar()
 {
     const QString quemChamou = Label5->text();
     descarrega();
@@ -223,23 +223,23 @@ void Moeda2::voltar()
         chamou->voltou();
 }
 
-void Moeda2::voltou()
+void Escolhedor::voltou()
 {
     Text1->clear();
     voltar();
 }
 
-void Moeda2::fechou()
+void Escolhedor::fechou()
 {
     habilitaDevolvendoFoco(this);
 }
 
-void Moeda2::pastaCriada()
+void Escolhedor::pastaCriada()
 {
     atualizaPastas();
 }
 
-void Moeda2::Drive1_Change()
+void Escolhedor::Drive1_Change()
 {
     try {
         Dir1->defineUnidade(Drive1->unidade());
@@ -249,7 +249,7 @@ void Moeda2::Drive1_Change()
     }
 }
 
-void Moeda2::Dir1_Change()
+void Escolhedor::Dir1_Change()
 {
     // A lista de unidades mostra a unidade da pasta aberta, mesmo quando se
     // chegou a ela subindo pelos ancestrais.
@@ -261,12 +261,12 @@ void Moeda2::Dir1_Change()
     avisaFalhaDaListagem();
 }
 
-void Moeda2::File1_Click()
+void Escolhedor::File1_Click()
 {
     Text1->setText(File1->arquivoSelecionado());
 }
 
-void Moeda2::File1_DblClick()
+void Escolhedor::File1_DblClick()
 {
     if (!Label3->isHidden())
         Command1_Click();
@@ -276,7 +276,7 @@ void Moeda2::File1_DblClick()
         Command4_Click();
 }
 
-void Moeda2::File1_KeyDown(int codigo)
+void Escolhedor::File1_KeyDown(int codigo)
 {
     if (codigo == tecla::enter)
         Command1_Click();
@@ -284,7 +284,7 @@ void Moeda2::File1_KeyDown(int codigo)
         Command4_Click();
 }
 
-void Moeda2::Command1_Click()
+void Escolhedor::Command1_Click()
 {
     // Sem arquivo selecionado não há o que gravar, mesmo que a caixa de nome
     // tenha texto.
@@ -312,20 +312,20 @@ void Moeda2::Command1_Click()
     }
 }
 
-void Moeda2::Command2_Click()
+void Escolhedor::Command2_Click()
 {
     voltar();
 }
 
-void Moeda2::Command3_Click()
+void Escolhedor::Command3_Click()
 {
     // "Nova Pasta" fica guardado como o controle com o foco, para recebê-lo
     // de volta quando o diálogo fechar.
     desabilitaGuardandoFoco(this);
-    Moeda5::abre(pastaMostrada());
+    DialogoPastaNova::abre(pastaMostrada());
 }
 
-void Moeda2::Command4_Click()
+void Escolhedor::Command4_Click()
 {
     // Sem arquivo selecionado não há o que apagar, mesmo que a caixa de nome
     // tenha texto.
@@ -353,7 +353,7 @@ void Moeda2::Command4_Click()
         File1->selecionaIndice(0);
 }
 
-void Moeda2::Text1_KeyDown(int codigo)
+void Escolhedor::Text1_KeyDown(int codigo)
 {
     if (codigo == tecla::enter) {
         switch (validaNome(Text1->text())) {

@@ -1,14 +1,14 @@
-#include "conversion/moedas.h"
+#include "conversion/principal.h"
 
-#include "about/moeda7.h"
+#include "about/sobre.h"
 #include "app/controles.h"
 #include "app/plataforma.h"
 #include "app/teclas.h"
 #include "app/textos.h"
-#include "chooser/moeda2.h"
+#include "chooser/escolhedor.h"
 #include "conversion/moeda.h"
-#include "editor/moeda3.h"
-#include "memo/memoria.h"
+#include "editor/editor.h"
+#include "memo/janelamemoria.h"
 #include "tables/erro.h"
 #include "tables/memoria.h"
 #include "tables/numeros.h"
@@ -40,27 +40,27 @@ const QString mensagemDestinoAusente = u"Não há este mês/ano destino na tabel
 
 } // namespace
 
-Moedas &moedas()
+JanelaPrincipal &moedas()
 {
-    return Moedas::instancia();
+    return JanelaPrincipal::instancia();
 }
 
-QString Moedas::naoDefinida()
+QString JanelaPrincipal::naoDefinida()
 {
     return u" < Não definida! Defina alguma existente no Menu Arquivo ou crie uma no Menu Editar >"_s;
 }
 
-Moedas::Moedas(Chave)
+JanelaPrincipal::JanelaPrincipal(Chave)
 {
     caminhoTabela = naoDefinida();
     registraRetorno(
-        chamador::principal, []() -> Retorno & { return moedas(); }, &Moedas::carregado);
+        chamador::principal, []() -> Retorno & { return moedas(); }, &JanelaPrincipal::carregado);
     criaMenu();
     criaControles();
     vesteJanela(this, u"Moedas"_s, u"Valorim"_s, Borda::fixa, twips(2505, 2625, 7080, 4320));
 }
 
-void Moedas::criaMenu()
+void JanelaPrincipal::criaMenu()
 {
     auto item = [](QMenu *menu, const QString &nome, const QString &titulo) {
         QAction *acao = menu->addAction(titulo);
@@ -87,19 +87,19 @@ void Moedas::criaMenu()
     majuda = submenu(u"majuda"_s, u"Aj&uda"_s);
     ajuda = item(majuda, u"ajuda"_s, u"Ajuda"_s);
 
-    connect(defTabela, &QAction::triggered, this, &Moedas::defTabela_Click);
-    connect(memoria, &QAction::triggered, this, &Moedas::memoria_Click);
-    connect(sair, &QAction::triggered, this, &Moedas::sair_Click);
-    connect(criar, &QAction::triggered, this, &Moedas::criar_Click);
-    connect(editar, &QAction::triggered, this, &Moedas::editar_Click);
-    connect(apagar, &QAction::triggered, this, &Moedas::apagar_Click);
-    connect(ajuda, &QAction::triggered, this, &Moedas::ajuda_Click);
+    connect(defTabela, &QAction::triggered, this, &JanelaPrincipal::defTabela_Click);
+    connect(memoria, &QAction::triggered, this, &JanelaPrincipal::memoria_Click);
+    connect(sair, &QAction::triggered, this, &JanelaPrincipal::sair_Click);
+    connect(criar, &QAction::triggered, this, &JanelaPrincipal::criar_Click);
+    connect(editar, &QAction::triggered, this, &JanelaPrincipal::editar_Click);
+    connect(apagar, &QAction::triggered, this, &JanelaPrincipal::apagar_Click);
+    connect(ajuda, &QAction::triggered, this, &JanelaPrincipal::ajuda_Click);
     // F10 abre a barra de menus, pelo primeiro.
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(marquivo->menuAction()); });
 }
 
-void Moedas::criaControles()
+void JanelaPrincipal::criaControles()
 {
     auto *area = new QWidget(this);
     area->setObjectName(u"areaCliente"_s);
@@ -182,9 +182,9 @@ void Moedas::criaControles()
     setTabOrder(Text1, Command1);
     Combo1->setFocus();
 
-    connect(Combo1, &QComboBox::activated, this, &Moedas::Combo1_Click);
-    connect(Combo2, &QComboBox::activated, this, &Moedas::Combo2_Click);
-    connect(Command1, &QPushButton::clicked, this, &Moedas::Command1_Click);
+    connect(Combo1, &QComboBox::activated, this, &JanelaPrincipal::Combo1_Click);
+    connect(Combo2, &QComboBox::activated, this, &JanelaPrincipal::Combo2_Click);
+    connect(Command1, &QPushButton::clicked, this, &JanelaPrincipal::Command1_Click);
     connect(Text1, &QLineEdit::textChanged, Label16, &QLabel::clear);
     connect(Text4, &QLineEdit::textChanged, this, [this](const QString &texto) {
         if (texto.isEmpty())
@@ -197,28 +197,28 @@ void Moedas::criaControles()
     aoPressionarTecla(Text1, [this](int codigo) { Text1_KeyDown(codigo); });
 }
 
-void Moedas::Form_Load()
+void JanelaPrincipal::Form_Load()
 {
     carregaTabela();
 }
 
-void Moedas::Form_Unload()
+void JanelaPrincipal::Form_Unload()
 {
     encerraPrograma();
 }
 
-void Moedas::tabelaDefinida()
+void JanelaPrincipal::tabelaDefinida()
 {
     habilitaDevolvendoFoco(this);
     recarrega(true);
 }
 
-void Moedas::voltou()
+void JanelaPrincipal::voltou()
 {
     recarrega(false);
 }
 
-void Moedas::fechou()
+void JanelaPrincipal::fechou()
 {
     // O editor pode ter gravado a tabela, o escolhedor apagado a padrão; a
     // memória e o Sobre não mudam nada.
@@ -226,7 +226,7 @@ void Moedas::fechou()
     habilitaDevolvendoFoco(this);
 }
 
-void Moedas::confereExtenso()
+void JanelaPrincipal::confereExtenso()
 {
     if (Label16->text().isEmpty())
         return;
@@ -245,14 +245,14 @@ void Moedas::confereExtenso()
 
 // O escolhedor desabilita a principal quando é carregado, também a pedido do
 // editor: toda saída do editor a habilita de novo.
-void Moedas::escolhedorCarregado()
+void JanelaPrincipal::escolhedorCarregado()
 {
     setEnabled(false);
 }
 
 // carregaTabela e as caixas do mês e do ano habilitadas de novo (e a do
 // valor, quando pedido), mesmo que carregaTabela as tenha desabilitado.
-void Moedas::recarrega(bool habilitaValor)
+void JanelaPrincipal::recarrega(bool habilitaValor)
 {
     carregaTabela();
     if (programaEncerrado())
@@ -263,68 +263,68 @@ void Moedas::recarrega(bool habilitaValor)
         Text1->setEnabled(true);
 }
 
-void Moedas::sair_Click()
+void JanelaPrincipal::sair_Click()
 {
     encerraPrograma();
 }
 
-void Moedas::defTabela_Click()
+void JanelaPrincipal::defTabela_Click()
 {
     guardaFoco(this);
     hide();
-    moeda2().abre(Moeda2::Modo::definir, chamador::principal);
+    moeda2().abre(Escolhedor::Modo::definir, chamador::principal);
 }
 
 // A memória abre na tabela padrão; quando a principal mostra um resultado,
 // com o mês, o ano e o valor dele como primeira linha.
-void Moedas::memoria_Click()
+void JanelaPrincipal::memoria_Click()
 {
     guardaFoco(this);
     std::optional<Parcela> primeiro;
     if (!Text4->text().isEmpty())
         primeiro = Parcela{Combo1->currentText() + u'/' + Combo2->currentText(), Text1->text(), {}};
-    if (Memoria::abre(caminhoTabela == naoDefinida() ? QString() : caminhoTabela, primeiro))
+    if (JanelaMemoria::abre(caminhoTabela == naoDefinida() ? QString() : caminhoTabela, primeiro))
         setEnabled(false);
 }
 
-void Moedas::apagar_Click()
+void JanelaPrincipal::apagar_Click()
 {
     guardaFoco(this);
     setEnabled(false);
-    moeda2().abre(Moeda2::Modo::apagar, chamador::principal);
+    moeda2().abre(Escolhedor::Modo::apagar, chamador::principal);
 }
 
-void Moedas::criar_Click()
+void JanelaPrincipal::criar_Click()
 {
     guardaFoco(this);
     setEnabled(false);
-    moeda2().abre(Moeda2::Modo::criar, chamador::principal);
+    moeda2().abre(Escolhedor::Modo::criar, chamador::principal);
 }
 
-void Moedas::editar_Click()
+void JanelaPrincipal::editar_Click()
 {
     // Sem tabela padrão que se deixe ler o editor não abre, e a principal
     // continua à vista.
     guardaFoco(this);
-    if (Moeda3::abre())
+    if (Editor::abre())
         hide();
 }
 
-void Moedas::ajuda_Click()
+void JanelaPrincipal::ajuda_Click()
 {
     guardaFoco(this);
     mostraEFoca(&moeda7());
     setEnabled(false);
 }
 
-void Moedas::Command1_Click()
+void JanelaPrincipal::Command1_Click()
 {
     Text1->clear();
     Text4->clear();
     Text1->setFocus();
 }
 
-void Moedas::mostraCaminho(const QString &caminho)
+void JanelaPrincipal::mostraCaminho(const QString &caminho)
 {
     Label9->setText(caminho);
     // O rótulo cresce dentro da moldura quando o texto não cabe nele: o texto
@@ -335,7 +335,7 @@ void Moedas::mostraCaminho(const QString &caminho)
                    Label9->height());
 }
 
-void Moedas::semTabela()
+void JanelaPrincipal::semTabela()
 {
     caminhoTabela = naoDefinida();
     mostraCaminho(naoDefinida());
@@ -344,7 +344,7 @@ void Moedas::semTabela()
     Text1->setEnabled(false);
 }
 
-void Moedas::falhaNaTabela(int numero)
+void JanelaPrincipal::falhaNaTabela(int numero)
 {
     if (numero == codigo::arquivoNaoEncontrado) {
         caixaMensagem(semArquivoPadrao, estilo::exclamacao);
@@ -354,7 +354,7 @@ void Moedas::falhaNaTabela(int numero)
     erroNaoPrevisto(numero, true);
 }
 
-void Moedas::carregaTabela()
+void JanelaPrincipal::carregaTabela()
 {
     mostraEFoca(this);
     setEnabled(true);
@@ -428,21 +428,21 @@ void Moedas::carregaTabela()
     }
 }
 
-void Moedas::listaMeses(double de, double ate)
+void JanelaPrincipal::listaMeses(double de, double ate)
 {
     Combo1->clear();
     for (double m = de; m <= ate; m += 1)
         Combo1->addItem(textoDoMes(m));
 }
 
-QByteArray Moedas::leTabelaPadrao() const
+QByteArray JanelaPrincipal::leTabelaPadrao() const
 {
     if (caminhoTabela == naoDefinida())
         throw Erro(codigo::arquivoNaoEncontrado);
     return leTabela(caminhoTabela);
 }
 
-void Moedas::buscaMes(const QString &mesTexto, const QString &anoTexto, QLineEdit *indice,
+void JanelaPrincipal::buscaMes(const QString &mesTexto, const QString &anoTexto, QLineEdit *indice,
                       const QString &mensagemAusente)
 {
     try {
@@ -461,22 +461,22 @@ void Moedas::buscaMes(const QString &mesTexto, const QString &anoTexto, QLineEdi
     }
 }
 
-void Moedas::buscaInicial()
+void JanelaPrincipal::buscaInicial()
 {
     buscaMes(Combo1->currentText(), Combo2->currentText(), Text5, mensagemInicialAusente);
 }
 
-void Moedas::buscaDestino()
+void JanelaPrincipal::buscaDestino()
 {
     buscaMes(Text2->text(), Text3->text(), Text6, mensagemDestinoAusente);
 }
 
-void Moedas::mostraMoeda()
+void JanelaPrincipal::mostraMoeda()
 {
     Label8->setText(nomeMoeda(numero(Combo1->currentText()), numero(Combo2->currentText())));
 }
 
-void Moedas::Text1_KeyDown(int codigo)
+void JanelaPrincipal::Text1_KeyDown(int codigo)
 {
     if (codigo != tecla::enter)
         return;
@@ -518,7 +518,7 @@ void Moedas::Text1_KeyDown(int codigo)
     }
 }
 
-void Moedas::Combo1_Click()
+void JanelaPrincipal::Combo1_Click()
 {
     buscaInicial();
     if (programaEncerrado())
@@ -526,7 +526,7 @@ void Moedas::Combo1_Click()
     mostraMoeda();
 }
 
-void Moedas::Combo1_KeyDown(int codigo)
+void JanelaPrincipal::Combo1_KeyDown(int codigo)
 {
     if (codigo != tecla::enter)
         return;
@@ -547,7 +547,7 @@ void Moedas::Combo1_KeyDown(int codigo)
     Combo2->setFocus();
 }
 
-void Moedas::Combo2_KeyDown(int codigo)
+void JanelaPrincipal::Combo2_KeyDown(int codigo)
 {
     if (codigo == tecla::enter) {
         const QString anoTexto = Combo2->currentText();
@@ -569,7 +569,7 @@ void Moedas::Combo2_KeyDown(int codigo)
     mostraMoeda();
 }
 
-void Moedas::Combo2_Click()
+void JanelaPrincipal::Combo2_Click()
 {
     const double ano = numero(Combo2->currentText());
     const double primeiroAno = numero(Label10->text());

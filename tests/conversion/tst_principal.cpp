@@ -1,9 +1,9 @@
 #include "comum/controles.h"
-#include "about/moeda7.h"
+#include "about/sobre.h"
 #include "app/plataforma.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
-#include "conversion/moedas.h"
+#include "conversion/principal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -104,8 +104,8 @@ private slots:
     void sobreDesabilitaEReabilita();
 
 private:
-    Moedas &abre(const QByteArray &conteudo, const QString &nome = u"indice.tbl"_s);
-    Moedas &abreSemTabela();
+    JanelaPrincipal &abre(const QByteArray &conteudo, const QString &nome = u"indice.tbl"_s);
+    JanelaPrincipal &abreSemTabela();
 };
 
 void TesteMoedas::init()
@@ -114,35 +114,35 @@ void TesteMoedas::init()
     defineHoje(QDate(1990, 1, 15)); // nenhuma tabela dos testes fica desatualizada
 }
 
-Moedas &TesteMoedas::abre(const QByteArray &conteudo, const QString &nome)
+JanelaPrincipal &TesteMoedas::abre(const QByteArray &conteudo, const QString &nome)
 {
     const QString caminho = cenario->dir.grava(nome, conteudo);
     cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(caminho) + "\r\n");
-    Moedas &janela = moedas();
+    JanelaPrincipal &janela = moedas();
     if (!programaEncerrado())
         (void)QTest::qWaitForWindowActive(&janela);
     return janela;
 }
 
-Moedas &TesteMoedas::abreSemTabela()
+JanelaPrincipal &TesteMoedas::abreSemTabela()
 {
-    Moedas &janela = moedas();
+    JanelaPrincipal &janela = moedas();
     (void)QTest::qWaitForWindowActive(&janela);
     return janela;
 }
 
 void TesteMoedas::semPadraoTab()
 {
-    Moedas &m = abreSemTabela();
+    JanelaPrincipal &m = abreSemTabela();
     QVERIFY(m.isVisible());
     QCOMPARE(m.windowTitle(), u"Valorim"_s);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
-    QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
+    QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
     QCOMPARE(controles(m).Label9->text().size(), 85);
     QVERIFY(controles(m).Label9->fontMetrics().horizontalAdvance(controles(m).Label9->text())
             <= controles(m).Label9->width());
     QVERIFY(controles(m).Label9->geometry().right() < controles(m).Frame1->width());
-    QCOMPARE(m.caminhoTabela, Moedas::naoDefinida());
+    QCOMPARE(m.caminhoTabela, JanelaPrincipal::naoDefinida());
     QVERIFY(!controles(m).Combo1->isEnabled());
     QVERIFY(!controles(m).Combo2->isEnabled());
     QVERIFY(!controles(m).Text1->isEnabled());
@@ -163,7 +163,7 @@ void TesteMoedas::semPadraoTab()
 
 void TesteMoedas::aparenciaEAcessibilidade()
 {
-    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     QCOMPARE(QFontInfo(controles(m).Label3->font()).family(), u"Liberation Sans"_s);
     // O ícone vem desenhado em cada tamanho, não em branco.
     const QIcon icone = m.windowIcon();
@@ -261,7 +261,7 @@ void TesteMoedas::tecladoAbreOsMenus()
     QFETCH(int, tecla);
     QFETCH(int, modificadores);
     QFETCH(QString, menu);
-    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla),
                     Qt::KeyboardModifiers(modificadores));
@@ -275,7 +275,7 @@ void TesteMoedas::tecladoAbreOsMenus()
 
 void TesteMoedas::carregaTabelaCompleta()
 {
-    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QStringList anos;
     for (int a = 1986; a <= 1997; ++a)
@@ -301,7 +301,7 @@ void TesteMoedas::carregaTabelaCompleta()
 
 void TesteMoedas::tabelaQueComecaEmOutubro()
 {
-    Moedas &m = abre(tabela(10, 1995, 5, 1997));
+    JanelaPrincipal &m = abre(tabela(10, 1995, 5, 1997));
     QCOMPARE(itens(controles(m).Combo1), meses(10, 12));
     QCOMPARE(controles(m).Combo1->currentText(), u"10"_s);
     QCOMPARE(controles(m).Text5->text(), u"199510"_s);
@@ -320,7 +320,7 @@ void TesteMoedas::fimDeLinhaDaTabela_data()
 void TesteMoedas::fimDeLinhaDaTabela()
 {
     QFETCH(QByteArray, conteudo);
-    Moedas &m = abre(conteudo);
+    JanelaPrincipal &m = abre(conteudo);
     QCOMPARE(controles(m).Text5->text(), u"1.5"_s);
     QCOMPARE(controles(m).Text6->text(), u"2.5"_s);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
@@ -361,13 +361,13 @@ void TesteMoedas::falhasNaCarga()
         padrao = QFile::encodeName(cenario->dir.caminho(QString::fromLatin1(padrao.mid(1))));
     cenario->dir.grava(u"padrao.tab"_s, padrao);
 
-    Moedas &m = moedas();
+    JanelaPrincipal &m = moedas();
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
     QCOMPARE(cenario->roteiro.encerramentos, encerra ? 1 : 0);
     if (!encerra) {
-        QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
-        QCOMPARE(m.caminhoTabela, Moedas::naoDefinida());
+        QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
+        QCOMPARE(m.caminhoTabela, JanelaPrincipal::naoDefinida());
         QVERIFY(!controles(m).Combo1->isEnabled() && !controles(m).Combo2->isEnabled()
                 && !controles(m).Text1->isEnabled());
         QCOMPARE(controles(m).Combo2->count(), 0);
@@ -416,7 +416,7 @@ void TesteMoedas::caminhoLongo()
     const int falta = tamanho - base - 4; // ".tbl"
     QVERIFY(falta > 0);
     const QString nome = QString(falta, u'x') + u".tbl"_s;
-    Moedas &m = abre(tabela(3, 1996, 5, 1997), nome);
+    JanelaPrincipal &m = abre(tabela(3, 1996, 5, 1997), nome);
     const QString caminho = cenario->dir.caminho(nome);
     QCOMPARE(caminho.size(), tamanho);
     QCOMPARE(m.caminhoTabela, caminho);
@@ -428,7 +428,7 @@ void TesteMoedas::caminhoLongo()
 // depois de escolher o ano pelo teclado.
 void TesteMoedas::fatoresLongosMostramOComeco()
 {
-    Moedas &m = abre("12/2098/7403.21683339534\r\n01/2099/0.00000000811962761136347\r\n"
+    JanelaPrincipal &m = abre("12/2098/7403.21683339534\r\n01/2099/0.00000000811962761136347\r\n"
                      "02/2099/7403.21683339534\r\n");
     auto mostraOComeco = [](QLineEdit *caixa) {
         caixa->grab(); // desenhada, a caixa rola até o cursor
@@ -451,7 +451,7 @@ void TesteMoedas::fatoresLongosMostramOComeco()
 
 void TesteMoedas::escolhaDoAno()
 {
-    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     teste::escolheItem(controles(m).Combo2, u"1990"_s);
     QCOMPARE(itens(controles(m).Combo1), meses(1, 12));
     QCOMPARE(controles(m).Combo1->currentText(), u"01"_s);
@@ -477,7 +477,7 @@ void TesteMoedas::escolhaDoAno()
 void TesteMoedas::tabelaDeUmAno()
 {
     defineHoje(QDate(1996, 8, 1));
-    Moedas &m = abre(tabela(3, 1996, 8, 1996));
+    JanelaPrincipal &m = abre(tabela(3, 1996, 8, 1996));
     QCOMPARE(itens(controles(m).Combo1), meses(3, 12));
     teste::escolheItem(controles(m).Combo2, u"1996"_s);
     // O teste do primeiro ano e o do último valem os dois, nessa ordem.
@@ -489,7 +489,7 @@ void TesteMoedas::tabelaDeUmAno()
 
 void TesteMoedas::anoDoMeioVoltaAoMes01()
 {
-    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     teste::escolheItem(controles(m).Combo1, u"09"_s);
     teste::escolheItem(controles(m).Combo2, u"1994"_s);
     QCOMPARE(controles(m).Combo1->currentText(), u"01"_s);
@@ -516,7 +516,7 @@ void TesteMoedas::enterNoMes()
     QFETCH(QString, digitado);
     QFETCH(QString, fica);
     QFETCH(QString, mensagem);
-    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     digita(controles(m).Combo1, digitado);
     QTest::keyClick(controles(m).Combo1, Qt::Key_Return);
     QCOMPARE(controles(m).Combo1->currentText(), fica);
@@ -550,7 +550,7 @@ void TesteMoedas::enterNoAno()
     QFETCH(QString, fica);
     QFETCH(QString, mensagem);
     QFETCH(QString, indice);
-    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     digita(controles(m).Combo2, digitado);
     cenario->roteiro.limpa(); // as buscas durante a digitação não interessam aqui
     QTest::keyClick(controles(m).Combo2, Qt::Key_Return);
@@ -571,7 +571,7 @@ void TesteMoedas::enterNoAno()
 // mostrado fica.
 void TesteMoedas::digitarNoAnoBuscaUmaTeclaAtras()
 {
-    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     digita(controles(m).Combo2, u"1991"_s);
     // As buscas por "", "1", "19" e "199".
     QCOMPARE(cenario->roteiro.textos(),
@@ -588,7 +588,7 @@ void TesteMoedas::digitarNoAnoBuscaUmaTeclaAtras()
 // digitado em seguida substitui o que estava lá ("1990", não "19861990").
 void TesteMoedas::anoDigitadoDepoisDoEnterNoMesSubstitui()
 {
-    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     digita(controles(m).Combo1, u"05"_s);
     QTest::keyClick(controles(m).Combo1, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), controles(m).Combo2);
@@ -606,7 +606,7 @@ void TesteMoedas::anoDigitadoDepoisDoEnterNoMesSubstitui()
 
 void TesteMoedas::setasNoAnoEscolhem()
 {
-    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     controles(m).Combo2->setFocus();
     QTest::keyClick(controles(m).Combo2, Qt::Key_Down);
     QCOMPARE(controles(m).Combo2->currentText(), u"1987"_s);
@@ -634,7 +634,7 @@ void TesteMoedas::mesOuAnoMalFormadoNaoEstaNaTabela()
 {
     QFETCH(QString, mes);
     QFETCH(QString, ano);
-    Moedas &m = abre("11/2099/123.456789\r\n12/2099/3.14159265\r\n");
+    JanelaPrincipal &m = abre("11/2099/123.456789\r\n12/2099/3.14159265\r\n");
     QCOMPARE(controles(m).Text5->text(), u"123.456789"_s);
     controles(m).Combo1->setEditText(mes);
     controles(m).Combo2->setFocus();
@@ -650,7 +650,7 @@ void TesteMoedas::mesOuAnoMalFormadoNaoEstaNaTabela()
 // ano buscam o mês vazio, que não está na tabela.
 void TesteMoedas::mesRecusadoDepoisTabNoAnoNaoEncerra()
 {
-    Moedas &m = abre("11/2099/2\r\n12/2099/3\r\n");
+    JanelaPrincipal &m = abre("11/2099/2\r\n12/2099/3\r\n");
     digita(controles(m).Combo1, u"13"_s);
     QTest::keyClick(controles(m).Combo1, Qt::Key_Return);
     QCOMPARE(controles(m).Combo1->currentText(), QString());
@@ -686,7 +686,7 @@ void TesteMoedas::enterNoValorConverteComoOPortuguesEscreve()
     QFETCH(QString, valor);
     QFETCH(QString, mes);
     QFETCH(QString, resultado);
-    Moedas &m = abre("01/1990/2\r\n02/1990/9\r\n03/1990/3\r\n");
+    JanelaPrincipal &m = abre("01/1990/2\r\n02/1990/9\r\n03/1990/3\r\n");
     controles(m).Combo1->setEditText(mes);
     controles(m).Text4->setText(u"antes"_s);
     digita(controles(m).Text1, valor);
@@ -702,7 +702,7 @@ void TesteMoedas::enterNoValorConverteComoOPortuguesEscreve()
 
 void TesteMoedas::mesAusenteNaConversao()
 {
-    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     digita(controles(m).Combo2, u"1999"_s);
     QTest::keyClick(controles(m).Combo2, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos().last(), u"Não há este mês/ano inicial na tabela!"_s);
@@ -730,7 +730,7 @@ void TesteMoedas::mesAusenteNaConversao()
 // o valor errado; a conversão só aceita a linha do mês.
 void TesteMoedas::mesIncompletoNaoAchaOutraLinha()
 {
-    Moedas &m = abre("01/1990/50.25\r\n02/1990/100\r\n");
+    JanelaPrincipal &m = abre("01/1990/50.25\r\n02/1990/100\r\n");
     controles(m).Combo1->setEditText(u"1"_s);
     controles(m).Text4->setText(u"antes"_s);
     digita(controles(m).Text1, u"100"_s);
@@ -741,7 +741,7 @@ void TesteMoedas::mesIncompletoNaoAchaOutraLinha()
 
 void TesteMoedas::valorVazioEncerra()
 {
-    Moedas &m = abre("01/1990/\r\n02/1990/3\r\n");
+    JanelaPrincipal &m = abre("01/1990/\r\n02/1990/3\r\n");
     QCOMPARE(controles(m).Text5->text(), QString()); // valor vazio é um valor achado
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     digita(controles(m).Text1, u"1500"_s);
@@ -752,7 +752,7 @@ void TesteMoedas::valorVazioEncerra()
 
 void TesteMoedas::indicesLidosDeNovoDoArquivo()
 {
-    Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
+    JanelaPrincipal &m = abre("01/1990/2\r\n02/1990/3\r\n");
     cenario->dir.grava(u"indice.tbl"_s, "01/1990/4\r\n02/1990/3\r\n");
     digita(controles(m).Text1, u"1000"_s);
     QTest::keyClick(controles(m).Text1, Qt::Key_Return);
@@ -762,13 +762,13 @@ void TesteMoedas::indicesLidosDeNovoDoArquivo()
 
 void TesteMoedas::tabelaApagadaDepoisDeCarregar()
 {
-    Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
+    JanelaPrincipal &m = abre("01/1990/2\r\n02/1990/3\r\n");
     QVERIFY(QFile::remove(cenario->dir.caminho(u"indice.tbl"_s)));
     digita(controles(m).Text1, u"1000"_s);
     QTest::keyClick(controles(m).Text1, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
-    QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
-    QCOMPARE(m.caminhoTabela, Moedas::naoDefinida());
+    QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
+    QCOMPARE(m.caminhoTabela, JanelaPrincipal::naoDefinida());
     QVERIFY(!controles(m).Combo1->isEnabled() && !controles(m).Combo2->isEnabled()
             && !controles(m).Text1->isEnabled());
     QCOMPARE(controles(m).Text5->text(), u"2"_s);
@@ -778,7 +778,7 @@ void TesteMoedas::tabelaApagadaDepoisDeCarregar()
 
 void TesteMoedas::limpaApagaValorEResultadoEVoltaAoValor()
 {
-    Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
+    JanelaPrincipal &m = abre("01/1990/2\r\n02/1990/3\r\n");
     digita(controles(m).Text1, u"1500"_s);
     QTest::keyClick(controles(m).Text1, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), controles(m).Command1);
@@ -796,7 +796,7 @@ void TesteMoedas::limpaApagaValorEResultadoEVoltaAoValor()
 
 void TesteMoedas::ordemDeTabulacao()
 {
-    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     QCOMPARE(QApplication::focusWidget(), controles(m).Combo1);
     const QList<QWidget *> ordem = {controles(m).Combo2, controles(m).Text1, controles(m).Command1,
                                     controles(m).Combo1};
@@ -816,7 +816,7 @@ void TesteMoedas::sairEFechar_data()
 void TesteMoedas::sairEFechar()
 {
     QFETCH(bool, peloMenu);
-    Moedas &m = abre(tabela(3, 1986, 5, 1997));
+    JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     if (peloMenu)
         teste::escolheMenu(m, controles(m).marquivo, controles(m).sair);
     else
@@ -835,14 +835,14 @@ void TesteMoedas::sobreDesabilitaEReabilita_data()
 void TesteMoedas::sobreDesabilitaEReabilita()
 {
     QFETCH(bool, peloOk);
-    Moedas &m = abre("01/1990/2\r\n02/1990/3\r\n");
+    JanelaPrincipal &m = abre("01/1990/2\r\n02/1990/3\r\n");
     digita(controles(m).Text1, u"1500"_s);
     QTest::keyClick(controles(m).Text1, Qt::Key_Return);
-    QVERIFY(!Moeda7::carregado());
+    QVERIFY(!Sobre::carregado());
 
     teste::escolheMenu(m, controles(m).majuda, controles(m).ajuda);
-    QVERIFY(Moeda7::carregado());
-    Moeda7 &sobre = moeda7();
+    QVERIFY(Sobre::carregado());
+    Sobre &sobre = moeda7();
     QVERIFY(QTest::qWaitForWindowActive(&sobre));
     QVERIFY(!m.isEnabled());
 
@@ -851,10 +851,10 @@ void TesteMoedas::sobreDesabilitaEReabilita()
     else
         sobre.close();
     QVERIFY(m.isEnabled());
-    QVERIFY(!Moeda7::carregado());
+    QVERIFY(!Sobre::carregado());
     QCOMPARE(controles(m).Text4->text(), u" 2250"_s);
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
 QTEST_MAIN(TesteMoedas)
-#include "tst_moedas.moc"
+#include "tst_principal.moc"

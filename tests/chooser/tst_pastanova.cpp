@@ -1,12 +1,12 @@
 #include "comum/controles.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
-#include "chooser/moeda2.h"
-#include "chooser/moeda5.h"
+#include "chooser/escolhedor.h"
+#include "chooser/pastanova.h"
 #include "comum/escolhedor.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
-#include "conversion/moedas.h"
+#include "conversion/principal.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,7 +25,7 @@ using teste::tabelaDoAno;
 
 namespace {
 
-bool listaAPasta(const Moeda2 &e, const QString &pasta)
+bool listaAPasta(const Escolhedor &e, const QString &pasta)
 {
     for (int i = 0; i < controles(e).Dir1->count(); ++i)
         if (controles(e).Dir1->caminhoDoItem(i) == pasta)
@@ -66,7 +66,7 @@ private slots:
 private:
     // Abre a principal, o escolhedor no modo criar (na pasta dada, com o nome
     // de tabela dado) e o diálogo pela "Nova Pasta".
-    Moeda5 &abreDialogo(const QString &pasta, const QString &nomeTabela);
+    DialogoPastaNova &abreDialogo(const QString &pasta, const QString &nomeTabela);
 };
 
 void TesteMoeda5::init()
@@ -75,23 +75,23 @@ void TesteMoeda5::init()
     cenario->dir.gravaPadrao(u"padrao.tbl"_s, tabelaDoAno(1990));
 }
 
-Moeda5 &TesteMoeda5::abreDialogo(const QString &pasta, const QString &nomeTabela)
+DialogoPastaNova &TesteMoeda5::abreDialogo(const QString &pasta, const QString &nomeTabela)
 {
-    Moedas &m = moedas();
+    JanelaPrincipal &m = moedas();
     (void)QTest::qWaitForWindowActive(&m);
-    Moeda2 &e = teste::abreEscolhedor(m, u"criar"_s);
+    Escolhedor &e = teste::abreEscolhedor(m, u"criar"_s);
     if (pasta != e.pastaMostrada() && !abrePasta(e, pasta))
         qWarning("a pasta %s não abriu", qPrintable(pasta));
     digita(controles(e).Text1, nomeTabela);
     QTest::mouseClick(controles(e).Command3, Qt::LeftButton);
-    Moeda5 &dialogo = moeda5();
+    DialogoPastaNova &dialogo = moeda5();
     (void)QTest::qWaitForWindowActive(&dialogo);
     return dialogo;
 }
 
 void TesteMoeda5::abreSobreOEscolhedor()
 {
-    Moeda5 &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
+    DialogoPastaNova &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
     QVERIFY(d.isVisible());
     QCOMPARE(QApplication::activeWindow(), &d);
     QCOMPARE(d.windowTitle(), u"Valorim"_s);
@@ -123,7 +123,7 @@ void TesteMoeda5::abreSobreOEscolhedor()
     // Enquanto o diálogo está aberto, a caixa de fechar do escolhedor não o
     // fecha.
     moeda2().close();
-    QVERIFY(Moeda2::carregado());
+    QVERIFY(Escolhedor::carregado());
     QVERIFY(moeda2().isVisible());
 }
 
@@ -149,14 +149,14 @@ void TesteMoeda5::nomeRecusado()
     QFETCH(bool, pelaTecla);
     QFETCH(QString, mensagem);
     const QStringList antes = teste::conteudoDe(cenario->dir.caminho());
-    Moeda5 &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
+    DialogoPastaNova &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
     digita(controles(d).Text1, nome);
     if (pelaTecla)
         QTest::keyClick(controles(d).Text1, Qt::Key_Return);
     else
         QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{mensagem});
-    QVERIFY(Moeda5::carregado() && d.isVisible());
+    QVERIFY(DialogoPastaNova::carregado() && d.isVisible());
     QCOMPARE(controles(d).Text1->text(), nome);
     if (!pelaTecla && nome.isEmpty())
         QCOMPARE(QApplication::focusWidget(), controles(d).Text1); // o foco volta à caixa
@@ -182,8 +182,8 @@ void TesteMoeda5::criaNaPastaMostrada()
     QFETCH(QString, nome);
     QFETCH(bool, pelaTecla);
     const QString tabelas = cenario->dir.criaPasta(u"tabelas"_s);
-    Moeda5 &d = abreDialogo(tabelas, u"minha tabela"_s);
-    Moeda2 &e = moeda2();
+    DialogoPastaNova &d = abreDialogo(tabelas, u"minha tabela"_s);
+    Escolhedor &e = moeda2();
     digitaTexto(controles(d).Text1, nome);
     QCOMPARE(controles(d).Text1->text(), nome);
     if (pelaTecla)
@@ -196,7 +196,7 @@ void TesteMoeda5::criaNaPastaMostrada()
     QVERIFY(QFileInfo(nova).isDir());
     QCOMPARE(teste::conteudoDe(tabelas), QStringList{nome});
     QCOMPARE(QDir::currentPath(), cenario->dir.caminho());
-    QVERIFY(!Moeda5::carregado());
+    QVERIFY(!DialogoPastaNova::carregado());
     QVERIFY(e.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QCOMPARE(QApplication::focusWidget(), controles(e).Command3); // o botão que abriu o diálogo
@@ -212,7 +212,7 @@ void TesteMoeda5::criaNaPastaMostrada()
     // De volta à principal, a tabela padrão é achada pelo diretório atual.
     controles(e).Text1->setFocus();
     QTest::keyClick(controles(e).Text1, Qt::Key_Escape);
-    QVERIFY(!Moeda2::carregado());
+    QVERIFY(!Escolhedor::carregado());
     QCOMPARE(controles(moedas()).Label9->text(), cenario->dir.caminho(u"padrao.tbl"_s));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
@@ -229,8 +229,8 @@ void TesteMoeda5::fechaSemCriar()
 {
     QFETCH(QString, como);
     const QStringList antes = teste::conteudoDe(cenario->dir.caminho());
-    Moeda5 &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
-    Moeda2 &e = moeda2();
+    DialogoPastaNova &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
+    Escolhedor &e = moeda2();
     digita(controles(d).Text1, u"nova"_s);
     if (como == u"Cancelar")
         QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
@@ -238,7 +238,7 @@ void TesteMoeda5::fechaSemCriar()
         QTest::keyClick(controles(d).Text1, Qt::Key_Escape);
     else
         d.close();
-    QVERIFY(!Moeda5::carregado());
+    QVERIFY(!DialogoPastaNova::carregado());
     QVERIFY(e.isEnabled());
     // Também pela caixa de fechar o escolhedor volta ativo, com o foco onde
     // estava.
@@ -250,7 +250,7 @@ void TesteMoeda5::fechaSemCriar()
 
     // A próxima abertura começa com a caixa vazia.
     QTest::mouseClick(controles(e).Command3, Qt::LeftButton);
-    QVERIFY(Moeda5::carregado());
+    QVERIFY(DialogoPastaNova::carregado());
     QCOMPARE(controles(moeda5()).Text1->text(), QString());
 }
 
@@ -277,7 +277,7 @@ void TesteMoeda5::pastaNaoCriada()
     cenario->dir.criaPasta(u"existente"_s);
     cenario->dir.grava(u"arquivo"_s, "x");
     const QStringList antes = teste::conteudoDe(cenario->dir.caminho());
-    Moeda5 &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
+    DialogoPastaNova &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
     if (nome.contains(QChar::Null)) {
         // O nulo não se digita: chega colado de outro programa.
         controles(d).Text1->setFocus();
@@ -290,7 +290,7 @@ void TesteMoeda5::pastaNaoCriada()
     QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{u"48: Não foi possível criar a pasta: "_s + motivo + u"."_s});
-    QVERIFY(Moeda5::carregado() && d.isVisible());
+    QVERIFY(DialogoPastaNova::carregado() && d.isVisible());
     QCOMPARE(controles(d).Text1->text(), nome);
     QVERIFY(!moeda2().isEnabled());
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), antes);
@@ -300,7 +300,7 @@ void TesteMoeda5::pastaNaoCriada()
 void TesteMoeda5::pastaSemEscrita()
 {
     const QString protegida = cenario->dir.criaPasta(u"protegida"_s);
-    Moeda5 &d = abreDialogo(protegida, u"tabela"_s);
+    DialogoPastaNova &d = abreDialogo(protegida, u"tabela"_s);
     digita(controles(d).Text1, u"nova"_s);
     teste::liberaParaTodos(protegida);
     const teste::PastaSomenteLeitura protecao(protegida);
@@ -310,11 +310,11 @@ void TesteMoeda5::pastaSemEscrita()
         if (cenario->roteiro.textosComEstilo()
             != QStringList{u"48: Não foi possível criar a pasta: permissão negada."_s})
             return 1;
-        return Moeda5::carregado() && d.isVisible() && !moeda2().isEnabled() ? 0 : 2;
+        return DialogoPastaNova::carregado() && d.isVisible() && !moeda2().isEnabled() ? 0 : 2;
     });
     QCOMPARE(resultado, 0);
     QCOMPARE(teste::conteudoDe(protegida), QStringList());
 }
 
 QTEST_MAIN(TesteMoeda5)
-#include "tst_moeda5.moc"
+#include "tst_pastanova.moc"

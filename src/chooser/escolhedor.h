@@ -16,12 +16,12 @@ class ListaUnidades;
 // Escolhedor de tabelas: define a tabela padrão, apaga tabelas ou dá nome a
 // uma tabela nova, conforme quem o abriu. O marcador Label5 diz a quem voltar
 // ("moedas" ou "moeda3").
-class Moeda2 : public Janela<Moeda2>, public Retorno
+class Escolhedor : public Janela<Escolhedor>, public Retorno
 {
     Q_OBJECT
 
 public:
-    explicit Moeda2(Chave);
+    explicit Escolhedor(Chave);
 
     // Volta a quem abriu o escolhedor e o descarrega.
     void voltar();
@@ -80,6 +80,6 @@ private:
     void releArquivos();
 };
 
-Moeda2 &moeda2();
+Escolhedor &moeda2();
 
 } // namespace valorim

@@ -1,4 +1,4 @@
-#include "editor/moeda4.h"
+#include "editor/dialogovalor.h"
 
 #include "app/controles.h"
 #include "app/plataforma.h"
@@ -17,12 +17,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
 
-Moeda4 &moeda4()
+DialogoValor &moeda4()
 {
-    return Moeda4::instancia();
+    return DialogoValor::instancia();
 }
 
-Moeda4::Moeda4(Chave)
+DialogoValor::DialogoValor(Chave)
 {
     Command2 = criaBotao(this, u"Command2"_s, u"Cancelar"_s, twips(1320, 1080, 975, 375));
     Command1 = criaBotao(this, u"Command1"_s, u"Ok"_s, twips(2400, 1080, 975, 375));
@@ -48,18 +48,18 @@ Moeda4::Moeda4(Chave)
     setTabOrder(Command1, Command2);
     Text3->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &Moeda4::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Moeda4::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &DialogoValor::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &DialogoValor::Command2_Click);
     aoPressionarTecla(Text3, [this](int codigo) { Text3_KeyDown(codigo); });
     // Escape sai como "Cancelar", de onde estiver o foco.
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
-            &Moeda4::Command2_Click);
+            &DialogoValor::Command2_Click);
 
     vesteJanela(this, u"Moeda4"_s, u"Modificar valores"_s, Borda::redimensionavel,
                 twips(7230, 3960, 3705, 1530));
 }
 
-void Moeda4::abreLinha(const QString &linha)
+void DialogoValor::abreLinha(const QString &linha)
 {
     mostraEFoca(this);
     const CamposDaLinha campos = camposDaLinha(linha);
@@ -71,7 +71,7 @@ void Moeda4::abreLinha(const QString &linha)
     Label4->setText(campos.indice);
 }
 
-void Moeda4::abreLinhaNova(const QString &mes, const QString &ano, bool noFim)
+void DialogoValor::abreLinhaNova(const QString &mes, const QString &ano, bool noFim)
 {
     mostraEFoca(this);
     Text3->clear();
@@ -83,13 +83,13 @@ void Moeda4::abreLinhaNova(const QString &mes, const QString &ano, bool noFim)
     Label5->setText(noFim ? u"no fim"_s : u"no começo"_s);
 }
 
-void Moeda4::Text3_KeyDown(int codigo)
+void DialogoValor::Text3_KeyDown(int codigo)
 {
     if (codigo == tecla::enter)
         Command1_Click();
 }
 
-void Moeda4::Command1_Click()
+void DialogoValor::Command1_Click()
 {
     // O diálogo só serve ao editor aberto: sem ele, carregaria um editor novo.
     Retorno *editor = retornoCarregado(chamador::editor);
@@ -137,7 +137,7 @@ void Moeda4::Command1_Click()
     fecha(*editor);
 }
 
-void Moeda4::Command2_Click()
+void DialogoValor::Command2_Click()
 {
     Retorno *editor = retornoCarregado(chamador::editor);
     if (!editor) {
@@ -150,7 +150,7 @@ void Moeda4::Command2_Click()
     editor->valorMantido();
 }
 
-void Moeda4::Form_Unload()
+void DialogoValor::Form_Unload()
 {
     Retorno *editor = retornoCarregado(chamador::editor);
     if (!editor)
@@ -162,13 +162,13 @@ void Moeda4::Form_Unload()
     editor->dialogoFechado();
 }
 
-void Moeda4::tiraLinhaNova(Retorno &editor)
+void DialogoValor::tiraLinhaNova(Retorno &editor)
 {
     linhaNova = false;
     editor.linhaNovaDesfeita(Label5->text() == u"no fim");
 }
 
-void Moeda4::fecha(Retorno &editor)
+void DialogoValor::fecha(Retorno &editor)
 {
     linhaNova = false;
     hide();

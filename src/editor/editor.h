@@ -19,12 +19,12 @@ class ModeloDeLinhas;
 // Editor da tabela padrão: lista as linhas do arquivo, muda o índice de um
 // mês, inclui um mês numa das pontas, apaga a primeira ou a última linha e
 // grava a lista de volta no arquivo.
-class Moeda3 : public Janela<Moeda3>, public Retorno
+class Editor : public Janela<Editor>, public Retorno
 {
     Q_OBJECT
 
 public:
-    explicit Moeda3(Chave);
+    explicit Editor(Chave);
 
     // O menu da principal abre o editor por aqui: carrega-o, se preciso, e o
     // mostra. Quando a tabela padrão não pôde ser lida o editor não abre (a
@@ -96,6 +96,6 @@ private:
     bool m_incluidoNoFim = false;
 };
 
-Moeda3 &moeda3();
+Editor &moeda3();
 
 } // namespace valorim

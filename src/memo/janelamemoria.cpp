@@ -1,4 +1,4 @@
-#include "memo/memoria.h"
+#include "memo/janelamemoria.h"
 
 #include "app/controles.h"
 #include "app/falhas.h"
@@ -61,18 +61,18 @@ QString nomeDoDia(const QString &extensao)
 
 } // namespace
 
-Memoria &memoria()
+JanelaMemoria &memoria()
 {
-    return Memoria::instancia();
+    return JanelaMemoria::instancia();
 }
 
-Memoria::Memoria(Chave)
+JanelaMemoria::JanelaMemoria(Chave)
 {
     vesteJanela(this, u"Memoria"_s, titulo, Borda::fixa, twips(1200, 1200, 11400, 6900));
     criaControles();
 }
 
-void Memoria::criaControles()
+void JanelaMemoria::criaControles()
 {
     Label1 = criaRotulo(this, u"Label1"_s, u"Tabela:"_s, twips(120, 150, 780, 255));
     Label2 = criaRotulo(this, u"Label2"_s, QString(), twips(930, 150, 10350, 255));
@@ -142,25 +142,25 @@ void Memoria::criaControles()
     for (QLineEdit *caixa : {Text1, Text2, Text3})
         aoPressionarTecla(caixa, [this](int codigo) { Text_KeyDown(codigo); });
     aoPressionarTecla(Grid1, [this](int codigo) { Grid1_KeyDown(codigo); });
-    connect(Grid1, &QTableWidget::itemSelectionChanged, this, &Memoria::Grid1_Click);
-    connect(Combo1, &QComboBox::currentIndexChanged, this, &Memoria::Combo1_Click);
-    connect(Command1, &QPushButton::clicked, this, &Memoria::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Memoria::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Memoria::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Memoria::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &Memoria::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &Memoria::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &Memoria::Command7_Click);
-    connect(Command8, &QPushButton::clicked, this, &Memoria::Command8_Click);
-    connect(Command9, &QPushButton::clicked, this, &Memoria::Command9_Click);
+    connect(Grid1, &QTableWidget::itemSelectionChanged, this, &JanelaMemoria::Grid1_Click);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, &JanelaMemoria::Combo1_Click);
+    connect(Command1, &QPushButton::clicked, this, &JanelaMemoria::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &JanelaMemoria::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &JanelaMemoria::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &JanelaMemoria::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &JanelaMemoria::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &JanelaMemoria::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &JanelaMemoria::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &JanelaMemoria::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &JanelaMemoria::Command9_Click);
 }
 
-bool Memoria::abre(const QString &caminhoTabela, const std::optional<Parcela> &primeiro)
+bool JanelaMemoria::abre(const QString &caminhoTabela, const std::optional<Parcela> &primeiro)
 {
     return memoria().comeca(caminhoTabela, primeiro);
 }
 
-bool Memoria::comeca(const QString &caminhoTabela, const std::optional<Parcela> &primeiro)
+bool JanelaMemoria::comeca(const QString &caminhoTabela, const std::optional<Parcela> &primeiro)
 {
     if (!leTabelaPadrao(caminhoTabela)) {
         descarrega();
@@ -177,7 +177,7 @@ bool Memoria::comeca(const QString &caminhoTabela, const std::optional<Parcela> 
     return true;
 }
 
-bool Memoria::leTabelaPadrao(const QString &caminho)
+bool JanelaMemoria::leTabelaPadrao(const QString &caminho)
 {
     if (caminho.isEmpty()) {
         caixaMensagem(u"Não há tabela padrão! Defina alguma existente no Menu Arquivo ou crie "
@@ -214,7 +214,7 @@ bool Memoria::leTabelaPadrao(const QString &caminho)
     return true;
 }
 
-void Memoria::Form_Unload()
+void JanelaMemoria::Form_Unload()
 {
     if (Retorno *principal = retornoCarregado(chamador::principal))
         principal->fechou();
@@ -222,7 +222,7 @@ void Memoria::Form_Unload()
 
 // Fechar a memória perde a lista: com valores que não foram salvos, o
 // usuário confirma antes.
-bool Memoria::podeFechar()
+bool JanelaMemoria::podeFechar()
 {
     if (!m_alterada || m_parcelas.isEmpty())
         return true;
@@ -232,7 +232,7 @@ bool Memoria::podeFechar()
            == resposta::sim;
 }
 
-void Memoria::closeEvent(QCloseEvent *evento)
+void JanelaMemoria::closeEvent(QCloseEvent *evento)
 {
     if (isEnabled() && !podeFechar()) {
         evento->ignore();
@@ -241,7 +241,7 @@ void Memoria::closeEvent(QCloseEvent *evento)
     Janela::closeEvent(evento);
 }
 
-void Memoria::keyPressEvent(QKeyEvent *evento)
+void JanelaMemoria::keyPressEvent(QKeyEvent *evento)
 {
     const int codigo = codigoTecla(*evento);
     if (codigo == tecla::escape) {
@@ -251,31 +251,31 @@ void Memoria::keyPressEvent(QKeyEvent *evento)
     Janela::keyPressEvent(evento);
 }
 
-void Memoria::Form_KeyDown(int codigo)
+void JanelaMemoria::Form_KeyDown(int codigo)
 {
     if (codigo == tecla::escape)
         Command9_Click();
 }
 
-void Memoria::Command9_Click()
+void JanelaMemoria::Command9_Click()
 {
     if (podeFechar())
         descarrega();
 }
 
-Parcela Memoria::parcelaDigitada() const
+Parcela JanelaMemoria::parcelaDigitada() const
 {
     return {mesEscrito(Text1->text().trimmed()), Text2->text().trimmed(), Text3->text()};
 }
 
-void Memoria::limpaCaixas()
+void JanelaMemoria::limpaCaixas()
 {
     Text1->clear();
     Text2->clear();
     Text3->clear();
 }
 
-int Memoria::linhaEscolhida() const
+int JanelaMemoria::linhaEscolhida() const
 {
     const QList<QTableWidgetSelectionRange> faixas = Grid1->selectedRanges();
     return faixas.isEmpty() ? -1 : faixas.first().topRow();
@@ -283,7 +283,7 @@ int Memoria::linhaEscolhida() const
 
 // Enter numa caixa muda a linha escolhida na lista, ou inclui uma nova
 // quando nenhuma está escolhida.
-void Memoria::Text_KeyDown(int codigo)
+void JanelaMemoria::Text_KeyDown(int codigo)
 {
     if (codigo == tecla::escape)
         Form_KeyDown(codigo);
@@ -291,7 +291,7 @@ void Memoria::Text_KeyDown(int codigo)
         linhaEscolhida() >= 0 ? Command2_Click() : Command1_Click();
 }
 
-void Memoria::Command1_Click()
+void JanelaMemoria::Command1_Click()
 {
     const Parcela parcela = parcelaDigitada();
     if (parcela.mes.isEmpty() && parcela.valor.isEmpty()) {
@@ -308,7 +308,7 @@ void Memoria::Command1_Click()
     Text1->setFocus();
 }
 
-void Memoria::Command2_Click()
+void JanelaMemoria::Command2_Click()
 {
     const int linha = linhaEscolhida();
     if (linha < 0) {
@@ -320,7 +320,7 @@ void Memoria::Command2_Click()
     recalcula();
 }
 
-void Memoria::Command3_Click()
+void JanelaMemoria::Command3_Click()
 {
     const int linha = linhaEscolhida();
     if (linha < 0) {
@@ -336,7 +336,7 @@ void Memoria::Command3_Click()
         Grid1->selectRow(std::min(linha, int(m_parcelas.size()) - 1));
 }
 
-void Memoria::Grid1_Click()
+void JanelaMemoria::Grid1_Click()
 {
     if (m_mostrando)
         return;
@@ -351,7 +351,7 @@ void Memoria::Grid1_Click()
         caixa->setCursorPosition(0);
 }
 
-void Memoria::Grid1_KeyDown(int codigo)
+void JanelaMemoria::Grid1_KeyDown(int codigo)
 {
     if (codigo == tecla::del)
         Command3_Click();
@@ -361,19 +361,19 @@ void Memoria::Grid1_KeyDown(int codigo)
         Form_KeyDown(codigo);
 }
 
-void Memoria::Combo1_Click()
+void JanelaMemoria::Combo1_Click()
 {
     if (!m_mostrando)
         recalcula();
 }
 
-void Memoria::recalcula()
+void JanelaMemoria::recalcula()
 {
     m_calculo = calculaMemoria(m_tabela, m_parcelas, Combo1->currentText(), separadoresNumericos());
     mostraLinhas();
 }
 
-void Memoria::mostraLinhas()
+void JanelaMemoria::mostraLinhas()
 {
     const QLocale idioma = idiomaDoUsuario();
     const int escolhida = linhaEscolhida();
@@ -432,14 +432,14 @@ void Memoria::mostraLinhas()
                          + u" valores fora do total: veja a observação na lista."_s);
 }
 
-QString Memoria::paginaHtml() const
+QString JanelaMemoria::paginaHtml() const
 {
     CabecalhoMemoria cabecalho{m_caminho, m_meses.first(), m_meses.last(),
                                QDateTime(hoje(), QTime::currentTime())};
     return htmlDaMemoria(m_calculo, cabecalho, idiomaDoUsuario());
 }
 
-bool Memoria::temValores()
+bool JanelaMemoria::temValores()
 {
     if (!m_parcelas.isEmpty())
         return true;
@@ -448,14 +448,14 @@ bool Memoria::temValores()
     return false;
 }
 
-void Memoria::falhaNoArquivo(const QString &acao, int numero)
+void JanelaMemoria::falhaNoArquivo(const QString &acao, int numero)
 {
     caixaMensagem(mensagemDeFalha(acao, numero), estilo::exclamacao);
 }
 
 // Um nome sem a extensão do tipo a ganha; se o nome assim já existe, o
 // usuário confirma antes de substituir (o diálogo só perguntou pelo outro).
-QString Memoria::comExtensao(QString caminho, const QString &extensao)
+QString JanelaMemoria::comExtensao(QString caminho, const QString &extensao)
 {
     if (caminho.isEmpty()
         || QFileInfo(caminho).suffix().compare(extensao.mid(1), Qt::CaseInsensitive) == 0)
@@ -469,7 +469,7 @@ QString Memoria::comExtensao(QString caminho, const QString &extensao)
     return caminho;
 }
 
-bool Memoria::salvaComo(const QString &titulo, const QString &extensao, const QString &filtro,
+bool JanelaMemoria::salvaComo(const QString &titulo, const QString &extensao, const QString &filtro,
                         const QString &oQue, const std::function<QByteArray()> &conteudo)
 {
     const QString caminho = comExtensao(
@@ -485,7 +485,7 @@ bool Memoria::salvaComo(const QString &titulo, const QString &extensao, const QS
     }
 }
 
-void Memoria::Command4_Click()
+void JanelaMemoria::Command4_Click()
 {
     if (!temValores())
         return;
@@ -493,7 +493,7 @@ void Memoria::Command4_Click()
     previaDeImpressao(titulo, [html](QPrinter *impressora) { desenhaMemoria(impressora, html); });
 }
 
-void Memoria::Command5_Click()
+void JanelaMemoria::Command5_Click()
 {
     if (!temValores())
         return;
@@ -501,7 +501,7 @@ void Memoria::Command5_Click()
               [this] { return pdfDaMemoria(paginaHtml()); });
 }
 
-void Memoria::Command6_Click()
+void JanelaMemoria::Command6_Click()
 {
     if (!temValores())
         return;
@@ -512,7 +512,7 @@ void Memoria::Command6_Click()
     QApplication::clipboard()->setMimeData(dados);
 }
 
-void Memoria::Command7_Click()
+void JanelaMemoria::Command7_Click()
 {
     const QString caminho =
         escolheArquivo(DialogoArquivo::abrir, u"Abrir CSV"_s, pastaDeDocumentos(), filtroCsv);
@@ -548,7 +548,7 @@ void Memoria::Command7_Click()
     limpaCaixas();
 }
 
-void Memoria::Command8_Click()
+void JanelaMemoria::Command8_Click()
 {
     if (!temValores())
         return;

@@ -2,8 +2,8 @@
 #include "app/plataforma.h"
 #include "app/textos.h"
 #include "chooser/listas.h"
-#include "chooser/moeda2.h"
-#include "editor.h"
+#include "chooser/escolhedor.h"
+#include "ajudantes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,7 +66,7 @@ private slots:
 
 void TesteMoeda3::aparenciaEAcessibilidade()
 {
-    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
     QVERIFY(!moedas().isVisible());
     QCOMPARE(e->windowTitle(), u"Editar Tabela Padrão"_s);
@@ -122,7 +122,7 @@ void TesteMoeda3::aparenciaEAcessibilidade()
                                       controles(*e).Command3, controles(*e).Command4,
                                       controles(*e).Command7, controles(*e).Command5,
                                       controles(*e).Command6, controles(*e).List1}));
-    QVERIFY(!Moeda4::carregado());
+    QVERIFY(!DialogoValor::carregado());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -152,7 +152,7 @@ void TesteMoeda3::listaTodasAsLinhas()
 {
     QFETCH(QByteArray, conteudo);
     QFETCH(QStringList, esperadas);
-    Moeda3 *e = abreEditor(*cenario, conteudo);
+    Editor *e = abreEditor(*cenario, conteudo);
     QVERIFY(e);
     QCOMPARE(itens(controles(*e).List1), esperadas);
     QCOMPARE(controles(*e).List1->currentRow(), esperadas.isEmpty() ? -1 : 0);
@@ -189,7 +189,7 @@ void TesteMoeda3::semTabelaNaoAbre()
 {
     QFETCH(QString, situacao);
     QFETCH(QString, mensagem);
-    Moedas &principal = moedas();
+    JanelaPrincipal &principal = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     const auto apontaPara = [this](const QString &caminho) {
         cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(caminho) + "\r\n");
@@ -212,7 +212,7 @@ void TesteMoeda3::semTabelaNaoAbre()
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
-    QVERIFY(!Moeda3::carregado());
+    QVERIFY(!Editor::carregado());
     QVERIFY(principal.isVisible());
     QVERIFY(principal.isEnabled());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
@@ -266,7 +266,7 @@ void TesteMoeda3::teclasDaLista()
     QFETCH(QString, efeito);
     // A linha do meio está selecionada; uma linha começa com "1", que a busca
     // da lista por teclado escolheria.
-    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
     controles(*e).List1->setCurrentRow(1);
 
@@ -303,7 +303,7 @@ void TesteMoeda3::teclasDaLista()
             QStringList{u"Não é possível apagar outros campos que não o primeiro ou o último!"_s});
         QCOMPARE(itens(controles(*e).List1), tresLinhasLista);
     } else if (efeito == u"cancelar") {
-        QVERIFY(!Moeda3::carregado());
+        QVERIFY(!Editor::carregado());
         QVERIFY(moedas().isVisible());
         QVERIFY(moedas().isEnabled());
     } else if (efeito == u"foco adiante") {
@@ -318,13 +318,13 @@ void TesteMoeda3::teclasDaLista()
 
 void TesteMoeda3::cliqueDuploAbreALinhaClicada()
 {
-    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
     const QRect lugar = teste::lugarDaLinha(controles(*e).List1, 2);
     QTest::mouseClick(controles(*e).List1->viewport(), Qt::LeftButton, {}, lugar.center());
     QTest::mouseDClick(controles(*e).List1->viewport(), Qt::LeftButton, {}, lugar.center());
     QVERIFY(dialogoAberto());
-    Moeda4 &d = moeda4();
+    DialogoValor &d = moeda4();
     QCOMPARE(controles(d).Text1->text(), u"11"_s);
     QCOMPARE(controles(d).Text2->text(), u"1996"_s);
     QCOMPARE(controles(d).Text3->text(), u"103"_s);
@@ -335,7 +335,7 @@ void TesteMoeda3::cliqueDuploAbreALinhaClicada()
 // primeira e Delete a apaga.
 void TesteMoeda3::tecladoChegaAUltimaLinha()
 {
-    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
     ListaDeLinhas *lista = controles(*e).List1;
     QTest::keyClick(lista, Qt::Key_End);
@@ -385,7 +385,7 @@ void TesteMoeda3::selecaoNaoSeDesfaz()
 {
     QFETCH(bool, comCtrl);
     QFETCH(QString, botao);
-    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
     ListaDeLinhas *lista = controles(*e).List1;
     const QRect ultima = teste::lugarDaLinha(lista, 2);
@@ -424,7 +424,7 @@ void TesteMoeda3::selecaoNaoSeDesfaz()
 // selecionada; um fim de linha dentro de uma delas não vira outra linha.
 void TesteMoeda3::acrescentaLinhasNoFim()
 {
-    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
     e->acrescentaLinhas({"12/1996/104"_ba, "01/1997/105\r\n02/1997/106"_ba});
     const QStringList esperadas = tresLinhasLista + QStringList{u"12/1996/104"_s, u"01/1997/105"_s};
@@ -465,7 +465,7 @@ void TesteMoeda3::soAPrimeiraOuAUltimaLinhaSeApagaComConfirmacao()
     QFETCH(QStringList, mensagens);
     QFETCH(QStringList, depois);
     QFETCH(int, selecionada);
-    Moeda3 *e = abreEditor(*cenario, conteudo);
+    Editor *e = abreEditor(*cenario, conteudo);
     QVERIFY(e);
     controles(*e).List1->setCurrentRow(linha);
     cenario->roteiro.respostas = {resposta};
@@ -481,7 +481,7 @@ void TesteMoeda3::soAPrimeiraOuAUltimaLinhaSeApagaComConfirmacao()
 
 void TesteMoeda3::modificarEApagarSemLinhas()
 {
-    Moeda3 *e = abreEditor(*cenario, "05/1997/7\r\n");
+    Editor *e = abreEditor(*cenario, "05/1997/7\r\n");
     QVERIFY(e);
     cenario->roteiro.respostas = {resposta::sim};
     QTest::keyClick(controles(*e).List1, Qt::Key_Delete);
@@ -501,13 +501,13 @@ void TesteMoeda3::modificarEApagarSemLinhas()
     for (const auto &m : cenario->roteiro.mensagens)
         QCOMPARE(m.estilo, estilo::exclamacao);
     QCOMPARE(controles(*e).List1->count(), 0);
-    QVERIFY(!Moeda4::carregado());
+    QVERIFY(!DialogoValor::carregado());
     QVERIFY(e->isEnabled());
 }
 
 void TesteMoeda3::gravarESairByteAByte()
 {
-    Moeda3 *e = abreEditor(*cenario, tresLinhas.chopped(2));
+    Editor *e = abreEditor(*cenario, tresLinhas.chopped(2));
     QVERIFY(e);
     // Muda o índice do meio pelo diálogo e apaga a primeira linha.
     controles(*e).List1->setCurrentRow(1);
@@ -522,7 +522,7 @@ void TesteMoeda3::gravarESairByteAByte()
 
     QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), QByteArray("10/1996/102.25\r\n11/1996/103\r\n"));
-    QVERIFY(Moeda3::carregado());
+    QVERIFY(Editor::carregado());
     QVERIFY(!e->isVisible());
     QVERIFY(moedas().isVisible());
     QVERIFY(moedas().isEnabled());
@@ -532,7 +532,7 @@ void TesteMoeda3::gravarESairByteAByte()
 
 void TesteMoeda3::reabreComoFicouSemLerOArquivo()
 {
-    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
     controles(*e).List1->setCurrentRow(2);
     QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
@@ -558,7 +558,7 @@ void TesteMoeda3::reabreComoFicouSemLerOArquivo()
 // editor aberto de novo pelo menu mostra essa, e grava nela, não na antiga.
 void TesteMoeda3::reabreComAPadraoEscolhidaNaPrincipal()
 {
-    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
     QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
     QVERIFY(!e->isVisible());
@@ -566,10 +566,10 @@ void TesteMoeda3::reabreComAPadraoEscolhidaNaPrincipal()
     const QString outras = cenario->dir.criaPasta(u"outras"_s);
     const QString nova = cenario->dir.grava(u"outras/nova.tbl"_s, "01/2000/1\r\n02/2000/2\r\n");
 
-    Moedas &principal = moedas();
+    JanelaPrincipal &principal = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     teste::escolheMenu(principal, controles(principal).marquivo, controles(principal).defTabela);
-    Moeda2 &escolhedor = moeda2();
+    Escolhedor &escolhedor = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&escolhedor));
     controles(escolhedor).Dir1->defineCaminho(outras);
     QCOMPARE(controles(escolhedor).Text1->text(), u"nova.tbl"_s);
@@ -598,7 +598,7 @@ void TesteMoeda3::reabreComAPadraoEscolhidaNaPrincipal()
 
 void TesteMoeda3::gravarListaVazia()
 {
-    Moeda3 *e = abreEditor(*cenario, "05/1997/7\r\n");
+    Editor *e = abreEditor(*cenario, "05/1997/7\r\n");
     QVERIFY(e);
     cenario->roteiro.respostas = {resposta::sim};
     QTest::mouseClick(controles(*e).Command4, Qt::LeftButton);
@@ -617,7 +617,7 @@ void TesteMoeda3::caminhoForaDoLatin1()
     // O caminho não passa pelos 8 bits das linhas: uma pasta com "€" ou
     // ideogramas é lida e gravada como está.
     const QString nome = u"índices € 日本.tbl"_s;
-    Moeda3 *e = abreEditor(*cenario, tresLinhas, nome);
+    Editor *e = abreEditor(*cenario, tresLinhas, nome);
     QVERIFY(e);
     QCOMPARE(controles(*e).Text1->text(), cenario->dir.caminho(nome));
     QCOMPARE(itens(controles(*e).List1), tresLinhasLista);
@@ -630,14 +630,14 @@ void TesteMoeda3::caminhoForaDoLatin1()
 
 void TesteMoeda3::gravarFalhaMantemOEditor()
 {
-    Moedas &principal = moedas();
+    JanelaPrincipal &principal = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
     cenario->dir.grava(u"tabelas/indice.tbl"_s, tresLinhas);
     cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(pasta + u"/indice.tbl"_s) + "\r\n");
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
-    QVERIFY(Moeda3::carregado());
-    Moeda3 &e = moeda3();
+    QVERIFY(Editor::carregado());
+    Editor &e = moeda3();
     QVERIFY(QDir(pasta).removeRecursively());
 
     QTest::mouseClick(controles(e).Command6, Qt::LeftButton);
@@ -653,7 +653,7 @@ void TesteMoeda3::gravarFalhaMantemOEditor()
 // cria o alvo com as linhas, e o link continua link.
 void TesteMoeda3::gravarPorLinkPendurado()
 {
-    Moedas &principal = moedas();
+    JanelaPrincipal &principal = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     cenario->dir.criaPasta(u"guardadas"_s);
     cenario->dir.grava(u"guardadas/indice.tbl"_s, tresLinhas);
@@ -661,8 +661,8 @@ void TesteMoeda3::gravarPorLinkPendurado()
     QVERIFY(QFile::link(u"guardadas/indice.tbl"_s, link));
     cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(link) + "\r\n");
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
-    QVERIFY(Moeda3::carregado());
-    Moeda3 &e = moeda3();
+    QVERIFY(Editor::carregado());
+    Editor &e = moeda3();
     QCOMPARE(itens(controles(e).List1), tresLinhasLista);
     QVERIFY(QFile::remove(cenario->dir.caminho(u"guardadas/indice.tbl"_s)));
 
@@ -685,7 +685,7 @@ void TesteMoeda3::cancelarNaoGrava_data()
 void TesteMoeda3::cancelarNaoGrava()
 {
     QFETCH(bool, caixaDeFechar);
-    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
     cenario->roteiro.respostas = {resposta::sim};
     QTest::mouseClick(controles(*e).Command4, Qt::LeftButton);
@@ -694,7 +694,7 @@ void TesteMoeda3::cancelarNaoGrava()
         e->close();
     else
         QTest::mouseClick(controles(*e).Command5, Qt::LeftButton);
-    QVERIFY(!Moeda3::carregado());
+    QVERIFY(!Editor::carregado());
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tresLinhas);
     QVERIFY(moedas().isVisible());
     QVERIFY(moedas().isEnabled());
@@ -702,18 +702,18 @@ void TesteMoeda3::cancelarNaoGrava()
 
     // A próxima abertura lê o arquivo de novo.
     teste::escolheMenu(moedas(), controles(moedas()).meditar, controles(moedas()).editar);
-    QVERIFY(Moeda3::carregado());
+    QVERIFY(Editor::carregado());
     QCOMPARE(itens(controles(moeda3()).List1), tresLinhasLista);
 }
 
 void TesteMoeda3::naoFechaComODialogoAberto()
 {
-    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
     QTest::mouseClick(controles(*e).Command3, Qt::LeftButton);
     QVERIFY(dialogoAberto());
     QVERIFY(!e->close());
-    QVERIFY(Moeda3::carregado());
+    QVERIFY(Editor::carregado());
     QVERIFY(dialogoAberto());
     QVERIFY(!moedas().isVisible());
 }
@@ -729,7 +729,7 @@ void TesteMoeda3::trocarTabelaPadrao_data()
 void TesteMoeda3::trocarTabelaPadrao()
 {
     QFETCH(QString, saida);
-    Moeda3 *e = abreEditor(*cenario, tresLinhas);
+    Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
     const QString outras = cenario->dir.criaPasta(u"outras"_s);
     cenario->dir.grava(u"outras/nova.tbl"_s, "01/2000/1\n02/2000/2");
@@ -741,8 +741,8 @@ void TesteMoeda3::trocarTabelaPadrao()
 
     QTest::mouseClick(controles(*e).Command1, Qt::LeftButton);
     QVERIFY(!e->isVisible());
-    QVERIFY(Moeda2::carregado());
-    Moeda2 &escolhedor = moeda2();
+    QVERIFY(Escolhedor::carregado());
+    Escolhedor &escolhedor = moeda2();
     QVERIFY(QTest::qWaitForWindowActive(&escolhedor));
     QCOMPARE(controles(escolhedor).Label5->text(), u"moeda3"_s);
     QVERIFY(!controles(escolhedor).Command3->isEnabled());
@@ -762,12 +762,12 @@ void TesteMoeda3::trocarTabelaPadrao()
     QVERIFY(QTest::qWaitForWindowActive(e));
     QVERIFY(!moedas().isVisible());
     if (saida == u"Padrão") {
-        QVERIFY(Moeda2::carregado() && !moeda2().isVisible());
+        QVERIFY(Escolhedor::carregado() && !moeda2().isVisible());
         QCOMPARE(controles(*e).Text1->text(), QDir(outras).filePath(u"nova.tbl"_s));
         QCOMPARE(itens(controles(*e).List1), (QStringList{u"01/2000/1"_s, u"02/2000/2"_s}));
         QCOMPARE(controles(*e).List1->currentRow(), 0);
     } else {
-        QVERIFY(!Moeda2::carregado());
+        QVERIFY(!Escolhedor::carregado());
         QCOMPARE(controles(*e).Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
         QCOMPARE(itens(controles(*e).List1), tresLinhasLista.mid(1));
         QCOMPARE(controles(*e).List1->currentRow(), 1);
@@ -777,7 +777,7 @@ void TesteMoeda3::trocarTabelaPadrao()
     // A saída pela caixa de fechar devolve a principal habilitada, embora o
     // escolhedor a tenha desabilitado.
     e->close();
-    QVERIFY(!Moeda3::carregado());
+    QVERIFY(!Editor::carregado());
     QVERIFY(moedas().isVisible());
     QVERIFY(moedas().isEnabled());
 }
@@ -786,11 +786,11 @@ void TesteMoeda3::principalUsaOValorGravado()
 {
     // Aqui a principal abre já com a tabela.
     cenario->dir.gravaPadrao(u"indice.tbl"_s, tresLinhas);
-    Moedas &principal = moedas();
+    JanelaPrincipal &principal = moedas();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     cenario->roteiro.limpa(); // o aviso de tabela desatualizada
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
-    Moeda3 &e = moeda3();
+    Editor &e = moeda3();
     controles(e).List1->setCurrentRow(2);
     QTest::mouseClick(controles(e).Command3, Qt::LeftButton);
     teste::digita(controles(moeda4()).Text3, u"206"_s);
@@ -808,7 +808,7 @@ void TesteMoeda3::principalUsaOValorGravado()
 void TesteMoeda3::linhaLongaAlcancadaRolandoParaOLado()
 {
     const QByteArray longa = "03/1996/1234567890.12345678901234567890123456789";
-    Moeda3 *e = abreEditor(*cenario, "01/1996/1\r\n02/1996/2\r\n" + longa + "\r\n");
+    Editor *e = abreEditor(*cenario, "01/1996/1\r\n02/1996/2\r\n" + longa + "\r\n");
     QVERIFY(e);
     auto *lista = controles(*e).List1;
     auto alcanca = [lista](const QString &texto) {
@@ -822,4 +822,4 @@ void TesteMoeda3::linhaLongaAlcancadaRolandoParaOLado()
 }
 
 QTEST_MAIN(TesteMoeda3)
-#include "tst_moeda3.moc"
+#include "tst_editor.moc"

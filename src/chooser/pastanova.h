@@ -12,12 +12,12 @@ namespace valorim {
 
 // Diálogo de pasta nova: cria uma pasta dentro da pasta mostrada no
 // escolhedor.
-class Moeda5 : public Janela<Moeda5>
+class DialogoPastaNova : public Janela<DialogoPastaNova>
 {
     Q_OBJECT
 
 public:
-    explicit Moeda5(Chave);
+    explicit DialogoPastaNova(Chave);
 
     // O escolhedor abre o diálogo por aqui, já desabilitado, com a pasta
     // onde a nova será criada.
@@ -40,6 +40,6 @@ private:
     QString m_pasta;
 };
 
-Moeda5 &moeda5();
+DialogoPastaNova &moeda5();
 
 } // namespace valorim

@@ -19,12 +19,12 @@ class QPushButton;
 namespace valorim {
 
 // Janela principal: atualiza um valor de um mês pelo índice da tabela padrão.
-class Moedas : public Janela<Moedas, QMainWindow>, public Retorno
+class JanelaPrincipal : public Janela<JanelaPrincipal, QMainWindow>, public Retorno
 {
     Q_OBJECT
 
 public:
-    explicit Moedas(Chave);
+    explicit JanelaPrincipal(Chave);
 
     // Texto mostrado quando não há tabela padrão utilizável.
     static QString naoDefinida();
@@ -96,6 +96,6 @@ private:
     std::pair<QByteArray, QByteArray> m_fatoresDoExtenso;
 };
 
-Moedas &moedas();
+JanelaPrincipal &moedas();
 
 } // namespace valorim

@@ -1,4 +1,4 @@
-#include "chooser/moeda5.h"
+#include "chooser/pastanova.h"
 
 #include "app/controles.h"
 #include "app/falhas.h"
@@ -18,12 +18,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
 
-Moeda5 &moeda5()
+DialogoPastaNova &moeda5()
 {
-    return Moeda5::instancia();
+    return DialogoPastaNova::instancia();
 }
 
-Moeda5::Moeda5(Chave)
+DialogoPastaNova::DialogoPastaNova(Chave)
 {
     Command2 = criaBotao(this, u"Command2"_s, u"Cancelar"_s, twips(4800, 600, 855, 375));
     Command1 = criaBotao(this, u"Command1"_s, u"OK"_s, twips(4800, 120, 855, 375));
@@ -37,30 +37,30 @@ Moeda5::Moeda5(Chave)
     setTabOrder(Command1, Command2);
     Text1->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &Moeda5::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Moeda5::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &DialogoPastaNova::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &DialogoPastaNova::Command2_Click);
     aoPressionarTecla(Text1, [this](int codigo) { Text1_KeyDown(codigo); });
 
     vesteJanela(this, u"Moeda5"_s, u"Valorim"_s, Borda::redimensionavel,
                 twips(2940, 3510, 5865, 1140));
 }
 
-void Moeda5::abre(const QString &pasta)
+void DialogoPastaNova::abre(const QString &pasta)
 {
-    Moeda5 &dialogo = moeda5();
+    DialogoPastaNova &dialogo = moeda5();
     dialogo.m_pasta = pasta;
     mostraEFoca(&dialogo);
 }
 
 // "OK", "Cancelar" e a caixa de fechar: o escolhedor volta habilitado e
 // ativo, com o foco no controle que já tinha.
-void Moeda5::Form_Unload()
+void DialogoPastaNova::Form_Unload()
 {
     if (Retorno *escolhedor = retornoCarregado(chamador::escolhedor))
         escolhedor->fechou();
 }
 
-void Moeda5::Command1_Click()
+void DialogoPastaNova::Command1_Click()
 {
     const QString nome = Text1->text();
     switch (validaNome(nome)) {
@@ -86,12 +86,12 @@ void Moeda5::Command1_Click()
         escolhedor->pastaCriada();
 }
 
-void Moeda5::Command2_Click()
+void DialogoPastaNova::Command2_Click()
 {
     descarrega();
 }
 
-void Moeda5::Text1_KeyDown(int codigo)
+void DialogoPastaNova::Text1_KeyDown(int codigo)
 {
     if (codigo == tecla::enter)
         Command1_Click();

@@ -9,12 +9,12 @@ class QPushButton;
 namespace valorim {
 
 // Janela "Sobre": o que o programa faz e onde obter tabelas atualizadas.
-class Moeda7 : public Janela<Moeda7>
+class Sobre : public Janela<Sobre>
 {
     Q_OBJECT
 
 public:
-    explicit Moeda7(Chave);
+    explicit Sobre(Chave);
 
 protected:
     void Form_Unload() override;
@@ -29,6 +29,6 @@ private:
     void Command1_Click();
 };
 
-Moeda7 &moeda7();
+Sobre &moeda7();
 
 } // namespace valorim

@@ -2,13 +2,13 @@
 #include "app/janela.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
-#include "chooser/moeda2.h"
+#include "chooser/escolhedor.h"
 #include "comum/escolhedor.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
-#include "conversion/moedas.h"
-#include "create/moeda6.h"
-#include "editor/moeda3.h"
+#include "conversion/principal.h"
+#include "create/criacao.h"
+#include "editor/editor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -135,12 +135,12 @@ private slots:
     void nomeDigitadoNaListaDePastasAcha();
 
 private:
-    Moedas &abrePrincipal();
+    JanelaPrincipal &abrePrincipal();
 };
 
-Moedas &TesteMoeda2::abrePrincipal()
+JanelaPrincipal &TesteMoeda2::abrePrincipal()
 {
-    Moedas &m = moedas();
+    JanelaPrincipal &m = moedas();
     (void)QTest::qWaitForWindowActive(&m);
     return m;
 }
@@ -175,9 +175,9 @@ void TesteMoeda2::cadaModoAbreComSeuRotuloBotoesEFoco()
     cenario->dir.grava(u"a.tbl"_s, tabelaDoAno(1991));
     cenario->dir.criaPasta(u"sub"_s);
 
-    Moedas &m = abrePrincipal();
-    QVERIFY(!Moeda2::carregado());
-    Moeda2 &e = abreEscolhedor(m, abridor);
+    JanelaPrincipal &m = abrePrincipal();
+    QVERIFY(!Escolhedor::carregado());
+    Escolhedor &e = abreEscolhedor(m, abridor);
     QVERIFY(e.isVisible());
     QCOMPARE(QApplication::activeWindow(), &e);
     QCOMPARE(e.windowTitle(), u"Valorim"_s);
@@ -211,8 +211,8 @@ void TesteMoeda2::cadaModoAbreComSeuRotuloBotoesEFoco()
 
 void TesteMoeda2::aparenciaEAcessibilidade()
 {
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
     QCOMPARE(e.geometry(), QRect(169, 134, 450, 340));
     QCOMPARE(e.minimumSize(), e.maximumSize());
     QVERIFY(!(e.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -260,7 +260,7 @@ void TesteMoeda2::ordemDeTabulacao()
 {
     QFETCH(QString, abridor);
     QFETCH(QStringList, ordem);
-    Moedas &m = abrePrincipal();
+    JanelaPrincipal &m = abrePrincipal();
     abreEscolhedor(m, abridor);
     for (const QString &proximo : ordem) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -288,8 +288,8 @@ void TesteMoeda2::semTabelaSelecionada()
     QFETCH(QString, mensagem);
     const QString padrao = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString vazia = cenario->dir.criaPasta(u"vazia"_s);
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, abridor);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, abridor);
     if (pastaVazia) {
         QVERIFY(abrePasta(e, vazia));
         QCOMPARE(controles(e).File1->count(), 0);
@@ -311,8 +311,8 @@ void TesteMoeda2::mudarDePastaSelecionaOPrimeiro()
     cenario->dir.grava(u"tabelas/Z.TBL"_s, tabelaDoAno(1990));
     cenario->dir.grava(u"tabelas/m.tbl"_s, tabelaDoAno(1990));
     cenario->dir.criaPasta(u"tabelas/vazia"_s);
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, tabelas));
     QCOMPARE(itens(controles(e).File1), (QStringList{u"m.tbl"_s, u"Z.TBL"_s}));
     QCOMPARE(controles(e).File1->arquivoSelecionado(), u"m.tbl"_s);
@@ -344,15 +344,15 @@ void TesteMoeda2::padraoGravaERecarrega()
     cenario->dir.grava(pasta + u"/primeira.tbl"_s, tabelaDoAno(1991));
     const QString escolhida = cenario->dir.grava(pasta + u"/segunda.tbl"_s, tabelaDoAno(1992));
 
-    Moedas &m = abrePrincipal();
+    JanelaPrincipal &m = abrePrincipal();
     QCOMPARE(itens(controles(m).Combo2), QStringList{u"1990"_s});
-    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, destino));
     QVERIFY(clicaArquivo(e, u"segunda.tbl"_s));
     QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
 
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(escolhida));
-    QVERIFY(Moeda2::carregado());
+    QVERIFY(Escolhedor::carregado());
     QVERIFY(!e.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(m.isEnabled());
@@ -372,15 +372,15 @@ void TesteMoeda2::padraoDeTabelaQueSumiu()
 {
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString sumiu = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     QVERIFY(QFile::remove(sumiu));
     QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(sumiu));
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
     QVERIFY(!e.isVisible() && m.isVisible() && m.isEnabled());
-    QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
+    QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
     QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled()
             && controles(m).Text1->isEnabled());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
@@ -425,8 +425,8 @@ void TesteMoeda2::padraoRecusaTabelaQueImpedeAPartida()
     if (semLeitura)
         QVERIFY(QFile::setPermissions(tabela, QFile::WriteOwner));
     teste::liberaParaTodos(cenario->dir.caminho());
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(clicaArquivo(e, arquivo));
 
     const QString esperado = u"Não foi possível definir a tabela padrão: "_s + motivo + u"."_s;
@@ -462,8 +462,8 @@ void TesteMoeda2::nomesEstranhos()
     const QString destino = cenario->dir.criaPasta(pasta);
     const QString escolhida = cenario->dir.grava(pasta + u'/' + arquivo, tabelaDoAno(1993));
     cenario->dir.grava(pasta + u"/zz.tbl"_s, tabelaDoAno(1994));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, destino));
     QCOMPARE(controles(e).Text1->text(), arquivo);
     QTest::keyClick(controles(e).File1, Qt::Key_Return);
@@ -471,7 +471,7 @@ void TesteMoeda2::nomesEstranhos()
     QCOMPARE(controles(m).Label9->text(), escolhida);
     QCOMPARE(itens(controles(m).Combo2), QStringList{u"1993"_s});
 
-    Moeda2 &deNovo = abreEscolhedor(m, u"apagar"_s);
+    Escolhedor &deNovo = abreEscolhedor(m, u"apagar"_s);
     QCOMPARE(controles(deNovo).File1->arquivoSelecionado(), arquivo);
     cenario->roteiro.respostas = {resposta::sim};
     QTest::mouseClick(controles(deNovo).Command4, Qt::LeftButton);
@@ -487,8 +487,8 @@ void TesteMoeda2::apagaTabelas()
     const QString pasta = cenario->dir.criaPasta(u"t"_s);
     for (const QString &nome : {u"a.tbl"_s, u"b.tbl"_s, u"c.tbl"_s})
         cenario->dir.grava(u"t/"_s + nome, tabelaDoAno(1990));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(abrePasta(e, pasta));
     QCOMPARE(controles(e).Text1->text(), u"a.tbl"_s);
 
@@ -529,8 +529,8 @@ void TesteMoeda2::apagaTabelas()
 void TesteMoeda2::apagaAPadraoEVolta()
 {
     const QString padrao = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     cenario->roteiro.respostas = {resposta::sim};
     QTest::mouseClick(controles(e).Command4, Qt::LeftButton);
@@ -539,10 +539,10 @@ void TesteMoeda2::apagaAPadraoEVolta()
 
     cenario->roteiro.limpa();
     QTest::mouseClick(controles(e).Command2, Qt::LeftButton);
-    QVERIFY(!Moeda2::carregado());
+    QVERIFY(!Escolhedor::carregado());
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
     QVERIFY(m.isVisible() && m.isEnabled());
-    QCOMPARE(controles(m).Label9->text(), Moedas::naoDefinida());
+    QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
     // "Voltar" habilita mês e ano mesmo sem tabela; o valor fica como a carga
     // o deixou.
     QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled());
@@ -572,8 +572,8 @@ void TesteMoeda2::teclasEDuploCliqueNaLista()
     QFETCH(bool, apaga);
     const QString antiga = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString outra = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, abridor);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, abridor);
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     cenario->roteiro.respostas = {resposta::sim};
     if (acao == u"Delete")
@@ -595,7 +595,7 @@ void TesteMoeda2::teclasEDuploCliqueNaLista()
         QVERIFY(cenario->roteiro.mensagens.isEmpty());
         QVERIFY(QFile::exists(outra));
         QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(outra));
-        QVERIFY(Moeda2::carregado() && !e.isVisible());
+        QVERIFY(Escolhedor::carregado() && !e.isVisible());
         QVERIFY(m.isVisible() && m.isEnabled());
         QCOMPARE(itens(controles(m).Combo2), QStringList{u"1991"_s});
     }
@@ -616,11 +616,11 @@ void TesteMoeda2::caixaDeFechar()
     QFETCH(QString, abridor);
     const QString antiga = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString outra = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, abridor);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, abridor);
     cenario->dir.grava(u"padrao.tab"_s, linhaPadrao(outra));
     e.close();
-    QVERIFY(!Moeda2::carregado());
+    QVERIFY(!Escolhedor::carregado());
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(m.isEnabled());
     QCOMPARE(controles(m).Label9->text(), antiga);
@@ -628,7 +628,7 @@ void TesteMoeda2::caixaDeFechar()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 
     // A próxima abertura cria um escolhedor novo, no modo definir.
-    Moeda2 &nova = abreEscolhedor(m, u"defTabela"_s);
+    Escolhedor &nova = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(controles(nova).Label3->isVisible());
     QVERIFY(controles(nova).Label4->isHidden() && controles(nova).Label6->isHidden());
     QVERIFY(controles(nova).Command1->isEnabled());
@@ -643,14 +643,14 @@ void TesteMoeda2::escondidoVoltaComoFoiDeixado()
     const QString pasta = cenario->dir.criaPasta(u"t"_s);
     cenario->dir.grava(u"t/x.tbl"_s, tabelaDoAno(1991));
     const QString y = cenario->dir.grava(u"t/y.tbl"_s, tabelaDoAno(1992));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, pasta));
     QVERIFY(clicaArquivo(e, u"y.tbl"_s));
     QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
     QVERIFY(!e.isVisible());
 
-    Moeda2 &deNovo = abreEscolhedor(m, u"defTabela"_s);
+    Escolhedor &deNovo = abreEscolhedor(m, u"defTabela"_s);
     QCOMPARE(&deNovo, &e);
     QVERIFY(deNovo.isVisible());
     QVERIFY(!m.isVisible());
@@ -675,14 +675,14 @@ void TesteMoeda2::escondidoPeloModoApagar()
 {
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     QTest::keyClick(controles(e).File1, Qt::Key_Return);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(b));
     QVERIFY(!e.isVisible());
 
-    Moeda2 &deNovo = abreEscolhedor(m, u"defTabela"_s);
+    Escolhedor &deNovo = abreEscolhedor(m, u"defTabela"_s);
     QCOMPARE(&deNovo, &e);
     QVERIFY(controles(deNovo).Label4->isVisible());
     QVERIFY(controles(deNovo).Label3->isHidden());
@@ -711,8 +711,8 @@ void TesteMoeda2::escondidoMostraAPastaComoEstaAgora()
     const QString pasta = cenario->dir.criaPasta(u"t"_s);
     const QString x = cenario->dir.grava(u"t/x.tbl"_s, tabelaDoAno(1991));
     cenario->dir.grava(u"t/y.tbl"_s, tabelaDoAno(1992));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(abrePasta(e, pasta));
     QVERIFY(clicaArquivo(e, u"y.tbl"_s));
     QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
@@ -722,7 +722,7 @@ void TesteMoeda2::escondidoMostraAPastaComoEstaAgora()
     cenario->dir.grava(u"t/copiada.tbl"_s, tabelaDoAno(1993));
     cenario->dir.criaPasta(u"t/nova"_s);
     cenario->roteiro.limpa();
-    Moeda2 &deNovo = abreEscolhedor(m, u"defTabela"_s);
+    Escolhedor &deNovo = abreEscolhedor(m, u"defTabela"_s);
     QCOMPARE(&deNovo, &e);
     QCOMPARE(deNovo.pastaMostrada(), pasta);
     QVERIFY(controles(deNovo).Label3->isVisible());
@@ -748,15 +748,15 @@ void TesteMoeda2::escondidoSemOArquivoSelecionado()
 {
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
     const QByteArray antes = cenario->dir.le(u"padrao.tab"_s);
     QVERIFY(QFile::remove(b));
     cenario->roteiro.limpa();
 
-    Moeda2 &deNovo = abreEscolhedor(m, u"defTabela"_s);
+    Escolhedor &deNovo = abreEscolhedor(m, u"defTabela"_s);
     QCOMPARE(itens(controles(deNovo).File1), QStringList{u"a.tbl"_s});
     QCOMPARE(controles(deNovo).File1->arquivoSelecionado(), QString());
     QVERIFY(controles(deNovo).File1->selectedItems().isEmpty());
@@ -802,8 +802,8 @@ void TesteMoeda2::semMarcaNadaSelecionado()
     cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     const QByteArray antes = cenario->dir.le(u"padrao.tab"_s);
     const QStringList arquivos = teste::conteudoDe(cenario->dir.caminho());
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, abridor);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, abridor);
     ListaArquivos *lista = controles(e).File1;
     QVERIFY(clicaArquivo(e, u"b.tbl"_s));
     QCOMPARE(controles(e).Text1->text(), u"b.tbl"_s);
@@ -858,15 +858,15 @@ void TesteMoeda2::nomeDaTabelaNova()
 {
     QFETCH(QString, nome);
     QFETCH(QString, mensagem);
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"criar"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"criar"_s);
     digita(controles(e).Text1, nome);
     QTest::keyClick(controles(e).Text1, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     QCOMPARE(controles(e).Text1->text(), nome);
     QVERIFY(e.isVisible());
-    QCOMPARE(Moeda6::carregado(), mensagem.isEmpty());
+    QCOMPARE(DialogoCriacao::carregado(), mensagem.isEmpty());
     QCOMPARE(e.isEnabled(), !mensagem.isEmpty());
     QCOMPARE(QApplication::focusWidget(),
              mensagem.isEmpty() ? controles(moeda6()).Text1 : controles(e).Text1);
@@ -880,12 +880,12 @@ void TesteMoeda2::escapeNoNomeVolta()
 {
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"criar"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"criar"_s);
     digita(controles(e).Text1, u"nova"_s);
     cenario->dir.grava(u"padrao.tab"_s, linhaPadrao(b));
     QTest::keyClick(controles(e).Text1, Qt::Key_Escape);
-    QVERIFY(!Moeda2::carregado());
+    QVERIFY(!Escolhedor::carregado());
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(m.isEnabled());
     QCOMPARE(controles(m).Label9->text(), b);
@@ -901,8 +901,8 @@ void TesteMoeda2::nomeDigitadoSomeAoMudarDePasta()
     const QString com = cenario->dir.criaPasta(u"com"_s);
     cenario->dir.grava(u"com/existente.tbl"_s, tabelaDoAno(1990));
     const QString sem = cenario->dir.criaPasta(u"sem"_s);
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"criar"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"criar"_s);
     digita(controles(e).Text1, u"nova"_s);
     QVERIFY(abrePasta(e, com));
     QCOMPARE(controles(e).Text1->text(), u"existente.tbl"_s);
@@ -930,13 +930,13 @@ void TesteMoeda2::editorComoChamador()
     QFETCH(QString, saida);
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
-    Moedas &m = abrePrincipal();
+    JanelaPrincipal &m = abrePrincipal();
     m.hide();
-    Moeda3 &editor = moeda3();
+    Editor &editor = moeda3();
     editor.show();
     // O que "Trocar Tabela Padrão" faz.
     editor.hide();
-    Moeda2 &e = moeda2();
+    Escolhedor &e = moeda2();
     mostraEFoca(&e);
     controles(e).Label5->setText(u"moeda3"_s);
     controles(e).Command3->setEnabled(false);
@@ -948,13 +948,13 @@ void TesteMoeda2::editorComoChamador()
         QVERIFY(clicaArquivo(e, u"b.tbl"_s));
         QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
         QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(b));
-        QVERIFY(Moeda2::carregado() && !e.isVisible());
+        QVERIFY(Escolhedor::carregado() && !e.isVisible());
     } else {
         if (saida == u"Voltar")
             QTest::mouseClick(controles(e).Command2, Qt::LeftButton);
         else
             e.close();
-        QVERIFY(!Moeda2::carregado());
+        QVERIFY(!Escolhedor::carregado());
     }
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     QVERIFY(!m.isVisible());
@@ -972,8 +972,8 @@ void TesteMoeda2::editorComoChamador()
 void TesteMoeda2::unidadeQueSumiu()
 {
     cenario->dir.grava(u"a.tbl"_s, tabelaDoAno(1990));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     const QString sumiu = cenario->dir.caminho(u"desmontada"_s);
     controles(e).Drive1->addItem(sumiu, sumiu);
@@ -992,8 +992,8 @@ void TesteMoeda2::escolherUnidade()
     // Uma pasta faz as vezes de raiz de uma segunda unidade.
     const QString outra = cenario->dir.criaPasta(u"outra"_s);
     cenario->dir.grava(u"outra/z.tbl"_s, tabelaDoAno(1991));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"criar"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"criar"_s);
     digita(controles(e).Text1, u"nova"_s);
     controles(e).Drive1->addItem(outra, outra);
     const QString atual = controles(e).Drive1->currentText();
@@ -1028,9 +1028,9 @@ void TesteMoeda2::gravacaoRecusada()
     const QByteArray antes = "  /antiga/tabela.tbl\r\n"_ba;
     cenario->dir.grava(u"padrao.tab"_s, antes);
     cenario->dir.grava(u"a.tbl"_s, tabelaDoAno(1990));
-    Moedas &m = abrePrincipal();
+    JanelaPrincipal &m = abrePrincipal();
     cenario->roteiro.limpa();
-    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     teste::liberaParaTodos(cenario->dir.caminho());
     const teste::PastaSomenteLeitura protecao(cenario->dir.caminho());
@@ -1053,8 +1053,8 @@ void TesteMoeda2::apagarRecusado()
 {
     const QString pasta = cenario->dir.criaPasta(u"protegida"_s);
     const QString tabelaProtegida = cenario->dir.grava(u"protegida/a.tbl"_s, tabelaDoAno(1990));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(abrePasta(e, pasta));
     teste::liberaParaTodos(pasta);
     const teste::PastaSomenteLeitura protecao(pasta);
@@ -1080,8 +1080,8 @@ void TesteMoeda2::apagarRecusado()
 void TesteMoeda2::tabelaJaRemovida()
 {
     const QString a = cenario->dir.grava(u"a.tbl"_s, tabelaDoAno(1990));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"apagar"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"apagar"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     QVERIFY(QFile::remove(a));
     cenario->roteiro.respostas = {resposta::sim};
@@ -1099,8 +1099,8 @@ void TesteMoeda2::pastaQueNaoPodeSerListada()
     const QString fechada = cenario->dir.criaPasta(u"fechada"_s);
     cenario->dir.grava(u"fechada/a.tbl"_s, tabelaDoAno(1990));
     cenario->dir.criaPasta(u"fechada/dentro"_s);
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
     teste::liberaParaTodos(fechada);
     QFile::setPermissions(fechada,
                           QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther);
@@ -1127,8 +1127,8 @@ void TesteMoeda2::pastaQueNaoPodeSerListada()
 void TesteMoeda2::nomeDesabilitadoLegivel()
 {
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     QCOMPARE(controles(e).Text1->text(), u"a.tbl"_s);
     QVERIFY(!controles(e).Text1->isEnabled());
@@ -1142,8 +1142,8 @@ void TesteMoeda2::nomeDigitadoNaListaDePastasAcha()
     cenario->dir.criaPasta(u"alfa"_s);
     const QString sub = cenario->dir.criaPasta(u"sub"_s);
     cenario->dir.criaPasta(u"zeta"_s);
-    Moedas &m = abrePrincipal();
-    Moeda2 &e = abreEscolhedor(m, u"defTabela"_s);
+    JanelaPrincipal &m = abrePrincipal();
+    Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
     QCOMPARE(QApplication::focusWidget(), controles(e).Drive1);
     QTest::keyClick(controles(e).Drive1, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), controles(e).Dir1);
@@ -1155,4 +1155,4 @@ void TesteMoeda2::nomeDigitadoNaListaDePastasAcha()
 }
 
 QTEST_MAIN(TesteMoeda2)
-#include "tst_moeda2.moc"
+#include "tst_escolhedor.moc"

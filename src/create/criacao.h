@@ -12,12 +12,12 @@ namespace valorim {
 // dois primeiros meses, uma caixa de cada vez; o segundo mês e o ano dele são
 // calculados. "Criar" grava a tabela na pasta e com o nome dados no
 // escolhedor.
-class Moeda6 : public Janela<Moeda6>
+class DialogoCriacao : public Janela<DialogoCriacao>
 {
     Q_OBJECT
 
 public:
-    explicit Moeda6(Chave);
+    explicit DialogoCriacao(Chave);
 
     // Mostra o diálogo, com o foco na caixa do primeiro mês, para criar a
     // tabela de nome dado (sem ".tbl") na pasta dada.
@@ -50,6 +50,6 @@ private:
     QString m_nome;
 };
 
-Moeda6 &moeda6();
+DialogoCriacao &moeda6();
 
 } // namespace valorim

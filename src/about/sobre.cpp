@@ -1,4 +1,4 @@
-#include "about/moeda7.h"
+#include "about/sobre.h"
 
 #include "app/configuracao.h"
 #include "app/controles.h"
@@ -13,12 +13,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
 
-Moeda7 &moeda7()
+Sobre &moeda7()
 {
-    return Moeda7::instancia();
+    return Sobre::instancia();
 }
 
-Moeda7::Moeda7(Chave)
+Sobre::Sobre(Chave)
 {
     vesteJanela(this, u"Moeda7"_s, u"Valorim"_s, Borda::redimensionavel,
                 twips(2430, 1725, 6675, 6075));
@@ -53,20 +53,20 @@ Moeda7::Moeda7(Chave)
     Label1 = criaRotulo(this, u"Label1"_s, u"Sobre o Valorim:"_s, twips(2400, 240, 2175, 255));
 
     Command1->setFocus();
-    connect(Command1, &QPushButton::clicked, this, &Moeda7::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &Sobre::Command1_Click);
     // Escape fecha como o botão.
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
-            &Moeda7::Command1_Click);
+            &Sobre::Command1_Click);
 }
 
-void Moeda7::Command1_Click()
+void Sobre::Command1_Click()
 {
     descarrega();
 }
 
 // A principal volta habilitada e ativa, com o foco onde o usuário o deixou:
 // sem isso, ao fechar o Sobre nenhuma janela recebe as teclas.
-void Moeda7::Form_Unload()
+void Sobre::Form_Unload()
 {
     if (Retorno *principal = retornoPara(chamador::principal))
         principal->fechou();

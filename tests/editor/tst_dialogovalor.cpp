@@ -1,7 +1,7 @@
 #include "comum/controles.h"
 #include "app/plataforma.h"
 #include "app/textos.h"
-#include "editor.h"
+#include "ajudantes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,25 +50,25 @@ private slots:
     void modificarDepoisDeIncluir();
 
 private:
-    Moeda4 &abreDialogo(Moeda3 &editor, int linha);
+    DialogoValor &abreDialogo(Editor &editor, int linha);
 };
 
-Moeda4 &TesteMoeda4::abreDialogo(Moeda3 &editor, int linha)
+DialogoValor &TesteMoeda4::abreDialogo(Editor &editor, int linha)
 {
     // Enter na lista: o foco volta a ela quando o diálogo fecha.
     controles(editor).List1->setCurrentRow(linha);
     controles(editor).List1->setFocus();
     QTest::keyClick(controles(editor).List1, Qt::Key_Return);
-    Moeda4 &dialogo = moeda4();
+    DialogoValor &dialogo = moeda4();
     (void)QTest::qWaitForWindowActive(&dialogo);
     return dialogo;
 }
 
 void TesteMoeda4::aparenciaEAcessibilidade()
 {
-    Moeda3 *e = abreEditor(*cenario, tabela);
+    Editor *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
-    Moeda4 &d = abreDialogo(*e, 0);
+    DialogoValor &d = abreDialogo(*e, 0);
     QVERIFY(dialogoAberto());
     QCOMPARE(d.windowTitle(), u"Modificar valores"_s);
     QVERIFY(d.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -156,9 +156,9 @@ void TesteMoeda4::okNaLinhaExistente()
     QFETCH(QString, depois);
     QFETCH(QString, caixa);
     QFETCH(QStringList, mensagens);
-    Moeda3 *e = abreEditor(*cenario, paraOitoBits(linha) + "\r\n04/1986/13\r\n05/1986/14\r\n");
+    Editor *e = abreEditor(*cenario, paraOitoBits(linha) + "\r\n04/1986/13\r\n05/1986/14\r\n");
     QVERIFY(e);
-    Moeda4 &d = abreDialogo(*e, 0);
+    DialogoValor &d = abreDialogo(*e, 0);
     if (digitado.contains(u'\n')) {
         controles(d).Text3->selectAll();
         QApplication::clipboard()->setText(digitado);
@@ -181,7 +181,7 @@ void TesteMoeda4::okNaLinhaExistente()
         QCOMPARE(controles(*e).List1->texto(0), linha);
     } else {
         QVERIFY(!dialogoAberto());
-        QVERIFY(Moeda4::carregado()); // só escondido
+        QVERIFY(DialogoValor::carregado()); // só escondido
         QCOMPARE(controles(*e).List1->texto(0), depois);
         QCOMPARE(controles(*e).List1->currentRow(), 0);
         QVERIFY(QTest::qWaitForWindowActive(e));
@@ -202,9 +202,9 @@ void TesteMoeda4::cancelarEFecharNaLinhaExistente()
 {
     QFETCH(QString, como);
     const bool caixaDeFechar = como == u"caixa de fechar"_s;
-    Moeda3 *e = abreEditor(*cenario, tabela);
+    Editor *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
-    Moeda4 &d = abreDialogo(*e, 1);
+    DialogoValor &d = abreDialogo(*e, 1);
     digita(controles(d).Text3, u"99"_s);
     if (caixaDeFechar)
         d.close();
@@ -213,7 +213,7 @@ void TesteMoeda4::cancelarEFecharNaLinhaExistente()
     else
         QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
-    QCOMPARE(Moeda4::carregado(), !caixaDeFechar);
+    QCOMPARE(DialogoValor::carregado(), !caixaDeFechar);
     QCOMPARE(itens(controles(*e).List1), tabelaLista);
     QCOMPARE(controles(*e).List1->currentRow(), 1);
     QVERIFY(e->isEnabled());
@@ -225,9 +225,9 @@ void TesteMoeda4::indiceNovoNumaLinhaExistente()
 {
     // Uma linha existente cujo índice é a palavra "novo" não é tomada pela
     // linha que a inclusão acrescenta: "Cancelar" não a tira da lista.
-    Moeda3 *e = abreEditor(*cenario, "03/1986/novo\r\n04/1986/13\r\n");
+    Editor *e = abreEditor(*cenario, "03/1986/novo\r\n04/1986/13\r\n");
     QVERIFY(e);
-    Moeda4 &d = abreDialogo(*e, 0);
+    DialogoValor &d = abreDialogo(*e, 0);
     QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
     QCOMPARE(itens(controles(*e).List1), (QStringList{u"03/1986/novo"_s, u"04/1986/13"_s}));
     abreDialogo(*e, 0);
@@ -261,9 +261,9 @@ void TesteMoeda4::separadorForaDosOitoBits()
     QFETCH(QString, digitado);
     QFETCH(QString, caixa);
     defineSeparadores(Separadores{decimal, milhar});
-    Moeda3 *e = abreEditor(*cenario, tabela);
+    Editor *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
-    Moeda4 &d = abreDialogo(*e, 0);
+    DialogoValor &d = abreDialogo(*e, 0);
     // Um número copiado de outro programa, escrito com os separadores do
     // sistema.
     controles(d).Text3->selectAll();
@@ -302,12 +302,12 @@ void TesteMoeda4::okNaLinhaNova()
     QFETCH(QString, digitado);
     QFETCH(QStringList, depois);
     QFETCH(QStringList, mensagens);
-    Moeda3 *e = abreEditor(*cenario, tabela);
+    Editor *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
     controles(*e).List1->setCurrentRow(linha);
     QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
     QVERIFY(dialogoAberto());
-    Moeda4 &d = moeda4();
+    DialogoValor &d = moeda4();
     QCOMPARE(controles(d).Label4->text(), u"novo"_s);
     QCOMPARE(controles(*e).énovo->text(), u"nao"_s);
     QCOMPARE(QApplication::focusWidget(), controles(d).Text3);
@@ -343,7 +343,7 @@ void TesteMoeda4::sairDaInclusaoDevolveALista()
 {
     QFETCH(int, linha);
     QFETCH(QString, como);
-    Moeda3 *e = abreEditor(*cenario, tabela);
+    Editor *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
     controles(*e).List1->setCurrentRow(linha);
     QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
@@ -412,12 +412,12 @@ void TesteMoeda4::passosDoMes()
     const QByteArray outra = "06/1990/1";
     const QByteArray conteudo = noFim ? outra + "\r\n" + paraOitoBits(vizinha) + "\r\n"
                                       : paraOitoBits(vizinha) + "\r\n" + outra + "\r\n";
-    Moeda3 *e = abreEditor(*cenario, conteudo);
+    Editor *e = abreEditor(*cenario, conteudo);
     QVERIFY(e);
     controles(*e).List1->setCurrentRow(noFim ? 1 : 0);
     QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
     QVERIFY(dialogoAberto());
-    Moeda4 &d = moeda4();
+    DialogoValor &d = moeda4();
     QCOMPARE(controles(d).Text1->text(), mes);
     QCOMPARE(controles(d).Text2->text(), ano);
     QCOMPARE(controles(d).Label5->text(), noFim ? u"no fim"_s : u"no começo"_s);
@@ -439,7 +439,7 @@ void TesteMoeda4::anoForaDosQuatroAlgarismos()
 {
     QFETCH(QByteArray, conteudo);
     QFETCH(int, linha);
-    Moeda3 *e = abreEditor(*cenario, conteudo);
+    Editor *e = abreEditor(*cenario, conteudo);
     QVERIFY(e);
     controles(*e).List1->setCurrentRow(linha);
     const QStringList antes = itens(controles(*e).List1);
@@ -455,7 +455,7 @@ void TesteMoeda4::anoForaDosQuatroAlgarismos()
 
 void TesteMoeda4::adicionarNoMeio()
 {
-    Moeda3 *e = abreEditor(*cenario, tabela);
+    Editor *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
     controles(*e).List1->setCurrentRow(1);
     QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
@@ -469,7 +469,7 @@ void TesteMoeda4::adicionarNoMeio()
 
 void TesteMoeda4::tabelaDeUmaLinhaCresceNoFim()
 {
-    Moeda3 *e = abreEditor(*cenario, "12/1996/5\r\n");
+    Editor *e = abreEditor(*cenario, "12/1996/5\r\n");
     QVERIFY(e);
     QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
     QVERIFY(dialogoAberto());
@@ -481,7 +481,7 @@ void TesteMoeda4::tabelaDeUmaLinhaCresceNoFim()
 
 void TesteMoeda4::modificarDepoisDeIncluir()
 {
-    Moeda3 *e = abreEditor(*cenario, tabela);
+    Editor *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
     controles(*e).List1->setCurrentRow(2);
     QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
@@ -489,7 +489,7 @@ void TesteMoeda4::modificarDepoisDeIncluir()
     QTest::mouseClick(controles(moeda4()).Command1, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
 
-    Moeda4 &d = abreDialogo(*e, 1);
+    DialogoValor &d = abreDialogo(*e, 1);
     QCOMPARE(controles(d).Text1->text(), u"04"_s);
     QCOMPARE(controles(d).Text2->text(), u"1986"_s);
     QCOMPARE(controles(d).Text3->text(), u"13"_s);
@@ -501,4 +501,4 @@ void TesteMoeda4::modificarDepoisDeIncluir()
 }
 
 QTEST_MAIN(TesteMoeda4)
-#include "tst_moeda4.moc"
+#include "tst_dialogovalor.moc"

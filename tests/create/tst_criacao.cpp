@@ -1,11 +1,11 @@
 #include "comum/controles.h"
 #include "app/plataforma.h"
 #include "chooser/listas.h"
-#include "chooser/moeda2.h"
+#include "chooser/escolhedor.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
-#include "conversion/moedas.h"
-#include "create/moeda6.h"
+#include "conversion/principal.h"
+#include "create/criacao.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -92,11 +92,11 @@ private slots:
     void janelasDesabilitadasNaoFecham();
 
 private:
-    Moeda6 &abreDialogo(const QString &nome = u"nova"_s, const QString &pasta = QString());
-    void preenche(Moeda6 &d, const QString &mes, const QString &ano, const QString &indice1,
+    DialogoCriacao &abreDialogo(const QString &nome = u"nova"_s, const QString &pasta = QString());
+    void preenche(DialogoCriacao &d, const QString &mes, const QString &ano, const QString &indice1,
                   const QString &indice2);
-    void chegaAoEstagio(Moeda6 &d, const QString &estagio);
-    void confereEstagio(Moeda6 &d, const QString &estagio);
+    void chegaAoEstagio(DialogoCriacao &d, const QString &estagio);
+    void confereEstagio(DialogoCriacao &d, const QString &estagio);
     void confereVoltaAPrincipal();
 
     QString caminhoPadrao;
@@ -110,26 +110,26 @@ void TesteMoeda6::init()
 
 // O caminho do usuário: o menu "Criar tabela", a pasta e o nome no
 // escolhedor, Enter.
-Moeda6 &TesteMoeda6::abreDialogo(const QString &nome, const QString &pasta)
+DialogoCriacao &TesteMoeda6::abreDialogo(const QString &nome, const QString &pasta)
 {
-    Moedas &principal = moedas();
+    JanelaPrincipal &principal = moedas();
     (void)QTest::qWaitForWindowActive(&principal);
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).criar);
-    Moeda2 &escolhedor = moeda2();
+    Escolhedor &escolhedor = moeda2();
     (void)QTest::qWaitForWindowActive(&escolhedor);
     if (!pasta.isEmpty())
         controles(escolhedor).Dir1->defineCaminho(pasta);
     digita(controles(escolhedor).Text1, QString());
     escreve(controles(escolhedor).Text1, nome);
     QTest::keyClick(controles(escolhedor).Text1, Qt::Key_Return);
-    Moeda6 &dialogo = moeda6();
+    DialogoCriacao &dialogo = moeda6();
     (void)QTest::qWaitForWindowActive(&dialogo);
     cenario->roteiro.limpa();
     return dialogo;
 }
 
 // Digita cada entrada e a confirma com Enter; uma entrada vazia fica de fora.
-void TesteMoeda6::preenche(Moeda6 &d, const QString &mes, const QString &ano,
+void TesteMoeda6::preenche(DialogoCriacao &d, const QString &mes, const QString &ano,
                            const QString &indice1, const QString &indice2)
 {
     const QList<std::pair<QLineEdit *, QString>> entradas = {{controles(d).Text1, mes},
@@ -145,7 +145,7 @@ void TesteMoeda6::preenche(Moeda6 &d, const QString &mes, const QString &ano,
     }
 }
 
-void TesteMoeda6::chegaAoEstagio(Moeda6 &d, const QString &estagio)
+void TesteMoeda6::chegaAoEstagio(DialogoCriacao &d, const QString &estagio)
 {
     const QStringList entradas = {u"05"_s, u"1990"_s, u"2"_s, u"3"_s};
     const QStringList estagios = {estagio1, estagio2, estagio3, estagio4, estagio5};
@@ -160,7 +160,7 @@ void TesteMoeda6::chegaAoEstagio(Moeda6 &d, const QString &estagio)
 
 // Um estágio: só a sua caixa (ou "Criar") habilitada e com o foco; "Cancelar"
 // sempre habilitado.
-void TesteMoeda6::confereEstagio(Moeda6 &d, const QString &estagio)
+void TesteMoeda6::confereEstagio(DialogoCriacao &d, const QString &estagio)
 {
     const QList<std::pair<QWidget *, QString>> caixas = {
         {controles(d).Text1, estagio1},    {controles(d).Text2, estagio2},
@@ -179,9 +179,9 @@ void TesteMoeda6::confereEstagio(Moeda6 &d, const QString &estagio)
 // janela principal ativa, habilitada e com a tabela padrão de antes.
 void TesteMoeda6::confereVoltaAPrincipal()
 {
-    QVERIFY(!Moeda6::carregado());
-    QVERIFY(!Moeda2::carregado());
-    Moedas &principal = moedas();
+    QVERIFY(!DialogoCriacao::carregado());
+    QVERIFY(!Escolhedor::carregado());
+    JanelaPrincipal &principal = moedas();
     QTRY_COMPARE(QApplication::activeWindow(), &principal);
     QVERIFY(principal.isVisible());
     QVERIFY(principal.isEnabled());
@@ -201,7 +201,7 @@ void TesteMoeda6::confereVoltaAPrincipal()
 
 void TesteMoeda6::abreNoPrimeiroEstagio()
 {
-    Moeda6 &d = abreDialogo();
+    DialogoCriacao &d = abreDialogo();
     QCOMPARE(d.windowTitle(), u"Criar tabela"_s);
     QCOMPARE(d.size(), QSize(416, 129));
     QVERIFY(d.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -291,7 +291,7 @@ void TesteMoeda6::recusasDoMes()
 {
     QFETCH(QString, digitado);
     QFETCH(QString, mensagem);
-    Moeda6 &d = abreDialogo();
+    DialogoCriacao &d = abreDialogo();
     preenche(d, digitado, {}, {}, {});
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
@@ -345,7 +345,7 @@ void TesteMoeda6::segundoMesEAno()
     QFETCH(QString, primeiroMes);
     QFETCH(QString, segundoMes);
     QFETCH(QString, segundoAno);
-    Moeda6 &d = abreDialogo();
+    DialogoCriacao &d = abreDialogo();
     preenche(d, mes, {}, {}, {});
     QCOMPARE(controles(d).Text1->text(), primeiroMes);
     QCOMPARE(controles(d).Text4->text(), segundoMes);
@@ -393,7 +393,7 @@ void TesteMoeda6::recusasDoAno()
     QFETCH(QString, mes);
     QFETCH(QString, ano);
     QFETCH(QString, mensagem);
-    Moeda6 &d = abreDialogo();
+    DialogoCriacao &d = abreDialogo();
     preenche(d, mes, ano, {}, {});
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
@@ -441,7 +441,7 @@ void TesteMoeda6::indiceDigitadoVaiComPontoOuFicaParaCorrigir()
     QFETCH(QString, digitado);
     QFETCH(QString, naCaixa);
     QFETCH(bool, aceito);
-    Moeda6 &d = abreDialogo();
+    DialogoCriacao &d = abreDialogo();
     QLineEdit *caixa = primeiro ? controles(d).Text3 : controles(d).Text6;
     chegaAoEstagio(d, primeiro ? estagio3 : estagio4);
     escreve(caixa, digitado);
@@ -478,12 +478,12 @@ void TesteMoeda6::enterEmCaixaVazia_data()
 void TesteMoeda6::enterEmCaixaVazia()
 {
     QFETCH(QString, estagio);
-    Moeda6 &d = abreDialogo();
+    DialogoCriacao &d = abreDialogo();
     chegaAoEstagio(d, estagio);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     confereEstagio(d, estagio);
-    QVERIFY(Moeda6::carregado());
+    QVERIFY(DialogoCriacao::carregado());
 }
 
 void TesteMoeda6::tabSoPassaPeloHabilitado_data()
@@ -497,7 +497,7 @@ void TesteMoeda6::tabSoPassaPeloHabilitado_data()
 void TesteMoeda6::tabSoPassaPeloHabilitado()
 {
     QFETCH(QString, estagio);
-    Moeda6 &d = abreDialogo();
+    DialogoCriacao &d = abreDialogo();
     chegaAoEstagio(d, estagio);
     QWidget *entrada = QApplication::focusWidget();
     QTest::keyClick(entrada, Qt::Key_Tab);
@@ -511,7 +511,7 @@ void TesteMoeda6::tabSoPassaPeloHabilitado()
 
 void TesteMoeda6::criarGravaDuasLinhas()
 {
-    Moeda6 &d = abreDialogo(u"nova tabela"_s);
+    DialogoCriacao &d = abreDialogo(u"nova tabela"_s);
     preenche(d, u"1"_s, u"1986"_s, u"100"_s, u"101,5"_s);
     confereEstagio(d, estagio5);
     QCOMPARE(controles(d).Text6->text(), u"101.5"_s);
@@ -529,7 +529,7 @@ void TesteMoeda6::criarGravaDuasLinhas()
 
 void TesteMoeda6::confirmacaoCancelada()
 {
-    Moeda6 &d = abreDialogo();
+    DialogoCriacao &d = abreDialogo();
     preenche(d, u"12"_s, u"1999"_s, u"1"_s, u"2"_s);
     cenario->roteiro.respostas = {resposta::cancelar};
     QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
@@ -555,7 +555,7 @@ void TesteMoeda6::tabelaDeMesmoNome()
     QFETCH(QByteArray, depois);
     const QString caminho =
         cenario->dir.grava(u"antiga.tbl"_s, "01/1980/1\r\n02/1980/2\r\n03/1980/3\r\n04/1980/4\r\n");
-    Moeda6 &d = abreDialogo(u"antiga"_s);
+    DialogoCriacao &d = abreDialogo(u"antiga"_s);
     preenche(d, u"12"_s, u"1999"_s, u"1,5"_s, u"2"_s);
     cenario->roteiro.respostas = {resposta::ok, resposta};
     QTest::keyClick(controles(d).Command2, Qt::Key_Return);
@@ -592,7 +592,7 @@ void TesteMoeda6::tabelaQueELink()
         cenario->dir.grava(u"guardadas/real.tbl"_s, antiga);
     QVERIFY(QFile::link(u"../guardadas/real.tbl"_s, pasta + u"/ligada.tbl"_s));
     const QString caminho = pasta + u"/ligada.tbl"_s;
-    Moeda6 &d = abreDialogo(u"ligada"_s, pasta);
+    DialogoCriacao &d = abreDialogo(u"ligada"_s, pasta);
     preenche(d, u"12"_s, u"1999"_s, u"1,5"_s, u"2"_s);
     cenario->roteiro.respostas = {resposta::ok, resposta};
     QTest::keyClick(controles(d).Command2, Qt::Key_Return);
@@ -615,7 +615,7 @@ void TesteMoeda6::pastaRaiz()
 {
     // Na raiz o nome vem logo depois da barra, sem outra; a confirmação é
     // cancelada para não gravar na raiz da máquina.
-    Moeda6 &d = abreDialogo(u"nova"_s, QDir::rootPath());
+    DialogoCriacao &d = abreDialogo(u"nova"_s, QDir::rootPath());
     QCOMPARE(moeda2().pastaMostrada(), QDir::rootPath());
     preenche(d, u"3"_s, u"2001"_s, u"1"_s, u"2"_s);
     cenario->roteiro.respostas = {resposta::cancelar};
@@ -628,7 +628,7 @@ void TesteMoeda6::pastaRaiz()
 void TesteMoeda6::subpasta()
 {
     const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
-    Moeda6 &d = abreDialogo(u"ipc"_s, pasta);
+    DialogoCriacao &d = abreDialogo(u"ipc"_s, pasta);
     preenche(d, u"10"_s, u"2020"_s, u"5"_s, u"6"_s);
     QTest::keyClick(controles(d).Command2, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(),
@@ -667,7 +667,7 @@ void TesteMoeda6::tabelaQueNaoPodeSerGravada()
     QFETCH(bool, discoCheio);
     const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
     cenario->dir.criaPasta(u"tabelas/ocupado.tbl"_s);
-    Moeda6 &d = abreDialogo(nome, pasta);
+    DialogoCriacao &d = abreDialogo(nome, pasta);
     preenche(d, u"10"_s, u"2020"_s, u"5"_s, u"6"_s);
     if (pastaSome)
         QVERIFY(QDir(pasta).removeRecursively());
@@ -691,7 +691,7 @@ void TesteMoeda6::discoCheioNaoEstragaATabelaAntiga()
 {
     const QByteArray antiga = "01/1980/1\r\n02/1980/2\r\n03/1980/3\r\n";
     const QString caminho = cenario->dir.grava(u"antiga.tbl"_s, antiga);
-    Moeda6 &d = abreDialogo(u"antiga"_s);
+    DialogoCriacao &d = abreDialogo(u"antiga"_s);
     preenche(d, u"10"_s, u"2020"_s, u"5"_s, u"6"_s);
     cenario->roteiro.respostas = {resposta::ok, resposta::sim};
     {
@@ -713,7 +713,7 @@ void TesteMoeda6::pastaSomenteLeitura()
     teste::liberaParaTodos(pasta);
     teste::liberaParaTodos(cenario->dir.caminho(u"indice.tbl"_s));
     teste::liberaParaTodos(cenario->dir.caminho(u"padrao.tab"_s));
-    Moeda6 &d = abreDialogo(u"nova"_s, pasta);
+    DialogoCriacao &d = abreDialogo(u"nova"_s, pasta);
     preenche(d, u"10"_s, u"2020"_s, u"5"_s, u"6"_s);
     const teste::PastaSomenteLeitura protecao(pasta);
     const QString esperada =
@@ -745,7 +745,7 @@ void TesteMoeda6::cancelarEmCadaEstagio()
 {
     QFETCH(QString, estagio);
     QFETCH(QString, como);
-    Moeda6 &d = abreDialogo();
+    DialogoCriacao &d = abreDialogo();
     chegaAoEstagio(d, estagio);
     if (como == u"espaço"_s) {
         controles(d).Command1->setFocus();
@@ -763,23 +763,23 @@ void TesteMoeda6::cancelarEmCadaEstagio()
     confereVoltaAPrincipal();
 
     // O menu abre tudo de novo, do começo.
-    Moeda6 &outro = abreDialogo();
+    DialogoCriacao &outro = abreDialogo();
     confereEstagio(outro, estagio1);
     QCOMPARE(controles(moeda2()).Text1->text(), u"nova"_s);
 }
 
 void TesteMoeda6::caixaDeFechar()
 {
-    Moeda6 &d = abreDialogo(u"fechada"_s);
+    DialogoCriacao &d = abreDialogo(u"fechada"_s);
     preenche(d, u"4"_s, u"1995"_s, u"8"_s, {});
     d.close();
-    QVERIFY(!Moeda6::carregado());
+    QVERIFY(!DialogoCriacao::carregado());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QVERIFY(!QFile::exists(cenario->dir.caminho(u"fechada.tbl"_s)));
 
     // O escolhedor volta a ser a janela ativa, no modo criar, com o nome; a
     // principal continua esperando por ele.
-    Moeda2 &escolhedor = moeda2();
+    Escolhedor &escolhedor = moeda2();
     QVERIFY(escolhedor.isEnabled());
     QTRY_COMPARE(QApplication::activeWindow(), &escolhedor);
     QCOMPARE(QApplication::focusWidget(), controles(escolhedor).Text1);
@@ -789,7 +789,7 @@ void TesteMoeda6::caixaDeFechar()
 
     // Enter no nome abre um diálogo novo, vazio.
     QTest::keyClick(controles(escolhedor).Text1, Qt::Key_Return);
-    Moeda6 &novo = moeda6();
+    DialogoCriacao &novo = moeda6();
     QVERIFY(QTest::qWaitForWindowActive(&novo));
     confereEstagio(novo, estagio1);
     for (QLineEdit *caixa : {controles(novo).Text1, controles(novo).Text2, controles(novo).Text3,
@@ -807,10 +807,10 @@ void TesteMoeda6::caixaDeFechar()
 void TesteMoeda6::janelasDesabilitadasNaoFecham()
 {
     const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
-    Moeda6 &d = abreDialogo(u"esperada"_s, pasta);
+    DialogoCriacao &d = abreDialogo(u"esperada"_s, pasta);
     QVERIFY(!moeda2().close());
     QVERIFY(!moedas().close());
-    QVERIFY(Moeda2::carregado());
+    QVERIFY(Escolhedor::carregado());
     QVERIFY(moedas().isVisible());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
     preenche(d, u"6"_s, u"2001"_s, u"1"_s, u"2"_s);
@@ -820,4 +820,4 @@ void TesteMoeda6::janelasDesabilitadasNaoFecham()
 }
 
 QTEST_MAIN(TesteMoeda6)
-#include "tst_moeda6.moc"
+#include "tst_criacao.moc"

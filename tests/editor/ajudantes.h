@@ -3,9 +3,9 @@
 #include "comum/controles.h"
 #include "comum/janelas.h"
 #include "comum/roteiro.h"
-#include "conversion/moedas.h"
-#include "editor/moeda3.h"
-#include "editor/moeda4.h"
+#include "conversion/principal.h"
+#include "editor/editor.h"
+#include "editor/dialogovalor.h"
 
 #include <QListWidget>
 #include <QStringList>
@@ -18,17 +18,17 @@ namespace valorim::teste {
 // A janela principal já aberta, sem tabela padrão (nem mensagem); a tabela e
 // o "padrao.tab" que a aponta são gravados depois, e o editor é aberto pelo
 // menu, como o usuário faz. Nulo quando o editor não abriu.
-inline Moeda3 *abreEditor(Cenario &cenario, const QByteArray &tabela,
+inline Editor *abreEditor(Cenario &cenario, const QByteArray &tabela,
                           const QString &nome = QStringLiteral("indice.tbl"))
 {
-    Moedas &principal = moedas();
+    JanelaPrincipal &principal = moedas();
     if (!QTest::qWaitForWindowActive(&principal))
         return nullptr;
     cenario.dir.gravaPadrao(nome, tabela);
     escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
-    if (!Moeda3::carregado() || !moeda3().isVisible())
+    if (!Editor::carregado() || !moeda3().isVisible())
         return nullptr;
-    Moeda3 &editor = moeda3();
+    Editor &editor = moeda3();
     if (!QTest::qWaitForWindowActive(&editor))
         return nullptr;
     return &editor;
@@ -37,7 +37,7 @@ inline Moeda3 *abreEditor(Cenario &cenario, const QByteArray &tabela,
 // O diálogo de valor está aberto sobre o editor desabilitado.
 inline bool dialogoAberto()
 {
-    return Moeda4::carregado() && moeda4().isVisible() && Moeda3::carregado()
+    return DialogoValor::carregado() && moeda4().isVisible() && Editor::carregado()
            && !moeda3().isEnabled();
 }
 
