@@ -56,7 +56,9 @@ int main(int argc, char *argv[])
     valorim::configuraAplicacao(aplicacao);
     if (QCoreApplication::arguments().contains(QString::fromLatin1(opcaoPastaDeDados)))
         entraNaPastaDeDados();
-    valorim::moedas();
+    // O programa guarda a janela principal, que guarda as que ela abre.
+    valorim::Vaga<valorim::JanelaPrincipal> principal;
+    principal.carrega();
     // Um erro na carga da tabela pode ter encerrado o programa antes do laço.
     if (valorim::programaEncerrado())
         return 0;

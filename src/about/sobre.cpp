@@ -2,7 +2,6 @@
 
 #include "app/configuracao.h"
 #include "app/controles.h"
-#include "app/retorno.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,12 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
 
-Sobre &moeda7()
-{
-    return Sobre::instancia();
-}
-
-Sobre::Sobre(Chave)
+Sobre::Sobre()
 {
     vesteJanela(this, u"Moeda7"_s, u"Valorim"_s, Borda::redimensionavel,
                 twips(2430, 1725, 6675, 6075));
@@ -68,8 +62,7 @@ void Sobre::Command1_Click()
 // sem isso, ao fechar o Sobre nenhuma janela recebe as teclas.
 void Sobre::Form_Unload()
 {
-    if (Retorno *principal = retornoPara(chamador::principal))
-        principal->fechou();
+    emit fechou();
 }
 
 } // namespace valorim

@@ -9,12 +9,16 @@ class QPushButton;
 namespace valorim {
 
 // Janela "Sobre": o que o programa faz e onde obter tabelas atualizadas.
-class Sobre : public Janela<Sobre>
+class Sobre : public Janela<>
 {
     Q_OBJECT
 
 public:
-    explicit Sobre(Chave);
+    Sobre();
+
+signals:
+    // A janela foi descarregada.
+    void fechou();
 
 protected:
     void Form_Unload() override;
@@ -28,7 +32,5 @@ private:
     QPushButton *Command1 = nullptr;
     void Command1_Click();
 };
-
-Sobre &moeda7();
 
 } // namespace valorim

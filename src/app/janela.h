@@ -3,10 +3,14 @@
 #include "app/twips.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 namespace valorim {
 
@@ -45,59 +49,35 @@ void registraJanela(QWidget *janela);
 void esqueceJanela(QWidget *janela);
 } // namespace detalhe
 
-// Base de toda janela do programa. O acessor carrega a janela no primeiro
-// toque (rodando Form_Load); esconder guarda o estado; descarregar (a caixa de
-// fechar ou descarrega()) roda Form_Unload e destrói a janela, e o próximo
-// toque carrega outra, nova. Só o acessor cria a janela: o construtor da
-// derivada pede uma Chave, que só esta base sabe fazer.
-template <class Derivada, class Base = QWidget>
+// Base de toda janela do programa. Quem abre a janela a guarda numa Vaga,
+// que a cria, liga os sinais dela e roda Form_Load; esconder guarda o estado;
+// descarregar (a caixa de fechar ou descarrega()) roda Form_Unload e destrói a
+// janela, e a vaga fica vazia na hora: a próxima carga faz outra, nova.
+template <class Base = QWidget>
 class Janela : public Base
 {
 public:
-    static Derivada &instancia()
-    {
-        if (!s_janela) {
-            Derivada *nova = new Derivada(Chave{});
-            s_janela = nova;
-            detalhe::registraJanela(nova);
-            static_cast<Janela *>(nova)->Form_Load();
-            return *nova;
-        }
-        return *s_janela;
-    }
-
-    static bool carregado() { return s_janela != nullptr; }
-
     // Roda Form_Unload uma vez só, mesmo que ele mesmo descarregue a janela
-    // de novo, e a esconde na hora; o próximo toque carrega outra.
-    static void descarrega()
+    // de novo, e a esconde na hora. Depois disso a janela não serve mais: quem
+    // continua depois de descarregar a própria janela não toca nela de novo.
+    void descarrega()
     {
-        Derivada *janela = s_janela;
-        if (!janela || static_cast<Janela *>(janela)->m_descarregando)
+        if (m_descarregando)
             return;
-        static_cast<Janela *>(janela)->m_descarregando = true;
-        static_cast<Janela *>(janela)->Form_Unload();
-        if (s_janela == janela)
-            s_janela = nullptr;
-        janela->hide();
-        janela->deleteLater();
+        m_descarregando = true;
+        Form_Unload();
+        m_descarregada = true;
+        this->hide();
+        this->deleteLater();
     }
 
-    ~Janela() override
-    {
-        detalhe::esqueceJanela(this);
-        if (s_janela && static_cast<Janela *>(s_janela) == this)
-            s_janela = nullptr;
-    }
+    // Verdadeiro depois que descarrega() rodou o Form_Unload.
+    bool descarregada() const { return m_descarregada; }
+
+    ~Janela() override { detalhe::esqueceJanela(this); }
 
 protected:
-    class Chave
-    {
-        friend class Janela;
-        Chave() = default;
-    };
-
-    Janela() = default;
+    Janela() { detalhe::registraJanela(this); }
 
     virtual void Form_Load() { }
     virtual void Form_Unload() { }
@@ -116,8 +96,51 @@ protected:
     }
 
 private:
-    static inline Derivada *s_janela = nullptr;
+    template <class>
+    friend class Vaga;
+    void carrega() { Form_Load(); }
+
     bool m_descarregando = false;
+    bool m_descarregada = false;
+};
+
+// O lugar de uma janela em quem a abre (ou no programa, para a principal):
+// guarda a janela enquanto ela está carregada e a destrói junto com o dono.
+// carrega() cria a janela quando a vaga está vazia, chama o ligador do dono
+// (que liga os sinais dela) e roda o Form_Load; com a janela já carregada,
+// devolve a mesma, escondida ou não, com o estado que tinha.
+template <class J>
+class Vaga
+{
+public:
+    Vaga() = default;
+    Vaga(const Vaga &) = delete;
+    Vaga &operator=(const Vaga &) = delete;
+    ~Vaga() { delete m_janela.data(); }
+
+    // A janela carregada; nula quando não há.
+    J *janela() const { return m_janela && !m_janela->descarregada() ? m_janela.data() : nullptr; }
+    bool carregada() const { return janela() != nullptr; }
+
+    template <class... Argumentos>
+    J &carrega(Argumentos &&...argumentos)
+    {
+        if (J *carregada = janela())
+            return *carregada;
+        J *nova = new J(std::forward<Argumentos>(argumentos)...);
+        m_janela = nova;
+        if (m_ligador)
+            m_ligador(*nova);
+        nova->carrega();
+        return *nova;
+    }
+
+    // O que o dono liga em cada janela nova, antes do Form_Load dela.
+    void aoCriar(std::function<void(J &)> ligador) { m_ligador = std::move(ligador); }
+
+private:
+    QPointer<J> m_janela;
+    std::function<void(J &)> m_ligador;
 };
 
 } // namespace valorim

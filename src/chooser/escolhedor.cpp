@@ -52,15 +52,18 @@ QString motivoParaNaoSerPadrao(const QString &pasta, const QString &arquivo)
 
 } // namespace
 
-Escolhedor &moeda2()
+Escolhedor::Escolhedor()
 {
-    return Escolhedor::instancia();
-}
-
-Escolhedor::Escolhedor(Chave)
-{
-    registraRetorno(
-        chamador::escolhedor, []() -> Retorno & { return moeda2(); }, &Escolhedor::carregado);
+    // O escolhedor fica desabilitado enquanto um dos seus diálogos está
+    // aberto, e volta habilitado e ativo quando ele se fecha.
+    m_pastaNova.aoCriar([this](DialogoPastaNova &dialogo) {
+        connect(&dialogo, &DialogoPastaNova::pastaCriada, this, &Escolhedor::atualizaPastas);
+        connect(&dialogo, &DialogoPastaNova::fechou, this, [this] { habilitaDevolvendoFoco(this); });
+    });
+    m_criacao.aoCriar([this](DialogoCriacao &dialogo) {
+        connect(&dialogo, &DialogoCriacao::voltou, this, &Escolhedor::criacaoVoltou);
+        connect(&dialogo, &DialogoCriacao::fechou, this, [this] { habilitaDevolvendoFoco(this); });
+    });
     Command4 = criaBotao(this, u"Command4"_s, u"Apaga"_s, twips(2160, 3120, 1095, 375));
     Command3 = criaBotao(this, u"Command3"_s, u"Nova Pasta"_s, twips(600, 3120, 1095, 375));
     Command2 = criaBotao(this, u"Command2"_s, u"Voltar"_s, twips(5280, 4440, 1095, 375));
@@ -132,8 +135,7 @@ QString Escolhedor::pastaMostrada() const
 void Escolhedor::Form_Load()
 {
     mostraEFoca(this);
-    if (Retorno *principal = retornoPara(chamador::principal))
-        principal->escolhedorCarregado();
+    emit carregado();
     avisaFalhaDaListagem();
 }
 
@@ -147,12 +149,16 @@ void Escolhedor::avisaFalhaDaListagem()
 
 void Escolhedor::Form_Unload()
 {
-    if (Retorno *chamou = retornoPara(Label5->text()))
-        chamou->fechou();
+    if (m_abertura)
+        emit m_abertura->fechou();
 }
 
-void Escolhedor::abre(Modo modo, const QString &marcador)
+AberturaDoEscolhedor *Escolhedor::abre(Modo modo)
 {
+    // A abertura anterior não recebe mais nada.
+    if (m_abertura)
+        m_abertura->deleteLater();
+    m_abertura = new AberturaDoEscolhedor(this);
     // Escondido por "Padrão", o escolhedor volta com a pasta, o modo e a
     // seleção que tinha, mas mostrando a pasta como ela está agora.
     const bool escondido = isHidden();
@@ -161,7 +167,6 @@ void Escolhedor::abre(Modo modo, const QString &marcador)
     switch (modo) {
     case Modo::definir:
         mostraEFoca(this);
-        Label5->setText(marcador);
         Command3->setEnabled(false);
         Command4->setEnabled(false);
         break;
@@ -170,7 +175,6 @@ void Escolhedor::abre(Modo modo, const QString &marcador)
         Label4->show();
         Label6->hide();
         mostraEFoca(this);
-        Label5->setText(marcador);
         Command1->setEnabled(false);
         Command3->setEnabled(false);
         Command4->setEnabled(true);
@@ -181,7 +185,6 @@ void Escolhedor::abre(Modo modo, const QString &marcador)
         Label4->hide();
         Label6->show();
         mostraEFoca(this);
-        Label5->setText(marcador);
         Text1->setEnabled(true);
         File1->setEnabled(false);
         Text1->clear();
@@ -193,6 +196,7 @@ void Escolhedor::abre(Modo modo, const QString &marcador)
     }
     if (escondido)
         avisaFalhaDaListagem();
+    return m_abertura;
 }
 
 // As pastas e as tabelas lidas de novo do disco: uma tabela copiada para a
@@ -217,26 +221,17 @@ void Escolhedor::atualizaPastas()
 
 void Escolhedor::voltar()
 {
-    const QString quemChamou = Label5->text();
+    const QPointer<AberturaDoEscolhedor> abertura = m_abertura;
     descarrega();
-    if (Retorno *chamou = retornoPara(quemChamou))
-        chamou->voltou();
+    if (abertura)
+        emit abertura->voltou();
 }
 
-void Escolhedor::voltou()
+// A criação terminou, gravando ou não: o escolhedor volta a quem o abriu.
+void Escolhedor::criacaoVoltou()
 {
     Text1->clear();
     voltar();
-}
-
-void Escolhedor::fechou()
-{
-    habilitaDevolvendoFoco(this);
-}
-
-void Escolhedor::pastaCriada()
-{
-    atualizaPastas();
 }
 
 void Escolhedor::Drive1_Change()
@@ -270,7 +265,7 @@ void Escolhedor::File1_DblClick()
 {
     if (!Label3->isHidden())
         Command1_Click();
-    if (!carregado() || &instancia() != this)
+    if (descarregada())
         return;
     if (!Label4->isHidden())
         Command4_Click();
@@ -306,9 +301,9 @@ void Escolhedor::Command1_Click()
                       estilo::exclamacao);
         return;
     }
-    if (Retorno *chamou = retornoPara(Label5->text())) {
+    if (m_abertura) {
         hide();
-        chamou->tabelaDefinida();
+        emit m_abertura->tabelaDefinida();
     }
 }
 
@@ -322,7 +317,7 @@ void Escolhedor::Command3_Click()
     // "Nova Pasta" fica guardado como o controle com o foco, para recebê-lo
     // de volta quando o diálogo fechar.
     desabilitaGuardandoFoco(this);
-    DialogoPastaNova::abre(pastaMostrada());
+    m_pastaNova.carrega().abre(pastaMostrada());
 }
 
 void Escolhedor::Command4_Click()
@@ -366,7 +361,7 @@ void Escolhedor::Text1_KeyDown(int codigo)
                           estilo::exclamacao);
             return;
         case ResultadoNome::aceito:
-            moeda6().abre(Dir1->caminho(), Text1->text());
+            m_criacao.carrega().abre(Dir1->caminho(), Text1->text());
             desabilitaGuardandoFoco(this);
             return;
         }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/janela.h"
-#include "app/retorno.h"
+#include "chooser/pastanova.h"
+#include "create/criacao.h"
+
+#include <QObject>
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -13,15 +17,34 @@ class ListaArquivos;
 class ListaPastas;
 class ListaUnidades;
 
-// Escolhedor de tabelas: define a tabela padrão, apaga tabelas ou dá nome a
-// uma tabela nova, conforme quem o abriu. O marcador Label5 diz a quem voltar
-// ("moedas" ou "moeda3").
-class Escolhedor : public Janela<Escolhedor>, public Retorno
+// Uma abertura do escolhedor: o que ele tem a dizer a quem o abriu daquela
+// vez. O escolhedor serve a duas janelas (a principal e o editor); cada uma
+// liga os sinais da abertura que pediu, e uma abertura nova desfaz a
+// anterior, de modo que o escolhedor volta sempre a quem o abriu por último.
+class AberturaDoEscolhedor : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Escolhedor(Chave);
+    using QObject::QObject;
+
+signals:
+    // "Padrão" gravou uma tabela padrão nova; o escolhedor ficou escondido.
+    void tabelaDefinida();
+    // "Voltar" (ou a criação terminada): o escolhedor já foi descarregado.
+    void voltou();
+    // O escolhedor foi descarregado, por qualquer caminho.
+    void fechou();
+};
+
+// Escolhedor de tabelas: define a tabela padrão, apaga tabelas ou dá nome a
+// uma tabela nova, conforme quem o abriu.
+class Escolhedor : public Janela<>
+{
+    Q_OBJECT
+
+public:
+    Escolhedor();
 
     // Volta a quem abriu o escolhedor e o descarrega.
     void voltar();
@@ -37,19 +60,17 @@ public:
         // "Nova Pasta".
         criar,
     };
-    // Mostra o escolhedor no modo dado e guarda no Label5 o marcador de quem
-    // o abriu, a quem ele volta.
-    void abre(Modo modo, const QString &marcador);
+    // Mostra o escolhedor no modo dado. Quem o abre liga os sinais da
+    // abertura devolvida: é a ela que o escolhedor volta.
+    AberturaDoEscolhedor *abre(Modo modo);
     // Relê a lista de pastas (uma pasta nova foi criada na mostrada).
     void atualizaPastas();
     // A pasta mostrada na lista de pastas.
     QString pastaMostrada() const;
 
-    // Os verbos de retorno do escolhedor, sob o marcador chamador::escolhedor,
-    // para o diálogo de criação que ele abre.
-    void voltou() override;
-    void fechou() override;
-    void pastaCriada() override;
+signals:
+    // O escolhedor foi carregado, por qualquer das janelas que o abrem.
+    void carregado();
 
 protected:
     void Form_Load() override;
@@ -78,8 +99,12 @@ private:
 
     void avisaFalhaDaListagem();
     void releArquivos();
-};
+    void criacaoVoltou();
 
-Escolhedor &moeda2();
+    // A abertura de quem abriu o escolhedor por último.
+    QPointer<AberturaDoEscolhedor> m_abertura;
+    Vaga<DialogoPastaNova> m_pastaNova;
+    Vaga<DialogoCriacao> m_criacao;
+};
 
 } // namespace valorim

@@ -5,7 +5,6 @@
 #include "app/plataforma.h"
 #include "app/teclas.h"
 #include "app/textos.h"
-#include "app/retorno.h"
 #include "tables/erro.h"
 #include "tables/sistema.h"
 #include "tables/validacao.h"
@@ -18,12 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
 
-DialogoPastaNova &moeda5()
-{
-    return DialogoPastaNova::instancia();
-}
-
-DialogoPastaNova::DialogoPastaNova(Chave)
+DialogoPastaNova::DialogoPastaNova()
 {
     Command2 = criaBotao(this, u"Command2"_s, u"Cancelar"_s, twips(4800, 600, 855, 375));
     Command1 = criaBotao(this, u"Command1"_s, u"OK"_s, twips(4800, 120, 855, 375));
@@ -47,17 +41,15 @@ DialogoPastaNova::DialogoPastaNova(Chave)
 
 void DialogoPastaNova::abre(const QString &pasta)
 {
-    DialogoPastaNova &dialogo = moeda5();
-    dialogo.m_pasta = pasta;
-    mostraEFoca(&dialogo);
+    m_pasta = pasta;
+    mostraEFoca(this);
 }
 
 // "OK", "Cancelar" e a caixa de fechar: o escolhedor volta habilitado e
 // ativo, com o foco no controle que já tinha.
 void DialogoPastaNova::Form_Unload()
 {
-    if (Retorno *escolhedor = retornoCarregado(chamador::escolhedor))
-        escolhedor->fechou();
+    emit fechou();
 }
 
 void DialogoPastaNova::Command1_Click()
@@ -82,8 +74,7 @@ void DialogoPastaNova::Command1_Click()
         return;
     }
     descarrega();
-    if (Retorno *escolhedor = retornoCarregado(chamador::escolhedor))
-        escolhedor->pastaCriada();
+    emit pastaCriada();
 }
 
 void DialogoPastaNova::Command2_Click()

@@ -12,16 +12,22 @@ namespace valorim {
 
 // Diálogo de pasta nova: cria uma pasta dentro da pasta mostrada no
 // escolhedor.
-class DialogoPastaNova : public Janela<DialogoPastaNova>
+class DialogoPastaNova : public Janela<>
 {
     Q_OBJECT
 
 public:
-    explicit DialogoPastaNova(Chave);
+    DialogoPastaNova();
 
-    // O escolhedor abre o diálogo por aqui, já desabilitado, com a pasta
-    // onde a nova será criada.
-    static void abre(const QString &pasta);
+    // Mostra o diálogo para criar uma pasta dentro da pasta dada (quem o
+    // abre fica desabilitado enquanto ele está aberto).
+    void abre(const QString &pasta);
+
+signals:
+    // Uma pasta foi criada na pasta recebida; o diálogo já foi descarregado.
+    void pastaCriada();
+    // O diálogo foi descarregado, por qualquer caminho.
+    void fechou();
 
 protected:
     void Form_Unload() override;
@@ -39,7 +45,5 @@ private:
     // A pasta dentro da qual a nova será criada.
     QString m_pasta;
 };
-
-DialogoPastaNova &moeda5();
 
 } // namespace valorim

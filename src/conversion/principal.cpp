@@ -1,14 +1,10 @@
 #include "conversion/principal.h"
 
-#include "about/sobre.h"
 #include "app/controles.h"
 #include "app/plataforma.h"
 #include "app/teclas.h"
 #include "app/textos.h"
-#include "chooser/escolhedor.h"
 #include "conversion/moeda.h"
-#include "editor/editor.h"
-#include "memo/janelamemoria.h"
 #include "tables/erro.h"
 #include "tables/memoria.h"
 #include "tables/numeros.h"
@@ -40,21 +36,29 @@ const QString mensagemDestinoAusente = u"Não há este mês/ano destino na tabel
 
 } // namespace
 
-JanelaPrincipal &moedas()
-{
-    return JanelaPrincipal::instancia();
-}
-
 QString JanelaPrincipal::naoDefinida()
 {
     return u" < Não definida! Defina alguma existente no Menu Arquivo ou crie uma no Menu Editar >"_s;
 }
 
-JanelaPrincipal::JanelaPrincipal(Chave)
+JanelaPrincipal::JanelaPrincipal()
 {
-    caminhoTabela = naoDefinida();
-    registraRetorno(
-        chamador::principal, []() -> Retorno & { return moedas(); }, &JanelaPrincipal::carregado);
+    m_caminhoTabela = naoDefinida();
+    // O escolhedor desabilita a principal quando é carregado, também a pedido
+    // do editor; toda saída do editor, da memória e do Sobre a habilita de
+    // novo.
+    m_escolhedor.aoCriar([this](Escolhedor &escolhedor) {
+        connect(&escolhedor, &Escolhedor::carregado, this, [this] { setEnabled(false); });
+    });
+    m_editor.aoCriar([this](Editor &editor) {
+        connect(&editor, &Editor::saiu, this, &JanelaPrincipal::outraJanelaFechou);
+    });
+    m_sobre.aoCriar([this](Sobre &sobre) {
+        connect(&sobre, &Sobre::fechou, this, &JanelaPrincipal::outraJanelaFechou);
+    });
+    m_memoria.aoCriar([this](JanelaMemoria &memoria) {
+        connect(&memoria, &JanelaMemoria::fechou, this, &JanelaPrincipal::outraJanelaFechou);
+    });
     criaMenu();
     criaControles();
     vesteJanela(this, u"Moedas"_s, u"Valorim"_s, Borda::fixa, twips(2505, 2625, 7080, 4320));
@@ -213,12 +217,16 @@ void JanelaPrincipal::tabelaDefinida()
     recarrega(true);
 }
 
-void JanelaPrincipal::voltou()
+void JanelaPrincipal::abreEscolhedor(Escolhedor::Modo modo)
 {
-    recarrega(false);
+    AberturaDoEscolhedor *abertura = m_escolhedor.carrega().abre(modo);
+    connect(abertura, &AberturaDoEscolhedor::tabelaDefinida, this,
+            &JanelaPrincipal::tabelaDefinida);
+    connect(abertura, &AberturaDoEscolhedor::voltou, this, [this] { recarrega(false); });
+    connect(abertura, &AberturaDoEscolhedor::fechou, this, &JanelaPrincipal::outraJanelaFechou);
 }
 
-void JanelaPrincipal::fechou()
+void JanelaPrincipal::outraJanelaFechou()
 {
     // O editor pode ter gravado a tabela, o escolhedor apagado a padrão; a
     // memória e o Sobre não mudam nada.
@@ -234,20 +242,13 @@ void JanelaPrincipal::confereExtenso()
         const QByteArray tabela = leTabelaPadrao();
         const auto inicial = buscaIndice(tabela, paraOitoBits(Combo1->currentText()),
                                          paraOitoBits(Combo2->currentText()), Busca::chaveDeLinha);
-        const auto destino = buscaIndice(tabela, paraOitoBits(Text2->text()),
-                                         paraOitoBits(Text3->text()), Busca::chaveDeLinha);
+        const auto destino = buscaIndice(tabela, paraOitoBits(m_mesDestino),
+                                         paraOitoBits(m_anoDestino), Busca::chaveDeLinha);
         if (inicial && destino && *inicial == m_fatoresDoExtenso.first
             && *destino == m_fatoresDoExtenso.second)
             return;
     } catch (const Erro &) { }
     Label16->clear();
-}
-
-// O escolhedor desabilita a principal quando é carregado, também a pedido do
-// editor: toda saída do editor a habilita de novo.
-void JanelaPrincipal::escolhedorCarregado()
-{
-    setEnabled(false);
 }
 
 // carregaTabela e as caixas do mês e do ano habilitadas de novo (e a do
@@ -272,7 +273,7 @@ void JanelaPrincipal::defTabela_Click()
 {
     guardaFoco(this);
     hide();
-    moeda2().abre(Escolhedor::Modo::definir, chamador::principal);
+    abreEscolhedor(Escolhedor::Modo::definir);
 }
 
 // A memória abre na tabela padrão; quando a principal mostra um resultado,
@@ -283,7 +284,8 @@ void JanelaPrincipal::memoria_Click()
     std::optional<Parcela> primeiro;
     if (!Text4->text().isEmpty())
         primeiro = Parcela{Combo1->currentText() + u'/' + Combo2->currentText(), Text1->text(), {}};
-    if (JanelaMemoria::abre(caminhoTabela == naoDefinida() ? QString() : caminhoTabela, primeiro))
+    if (m_memoria.carrega().abre(
+            m_caminhoTabela == naoDefinida() ? QString() : m_caminhoTabela, primeiro))
         setEnabled(false);
 }
 
@@ -291,14 +293,14 @@ void JanelaPrincipal::apagar_Click()
 {
     guardaFoco(this);
     setEnabled(false);
-    moeda2().abre(Escolhedor::Modo::apagar, chamador::principal);
+    abreEscolhedor(Escolhedor::Modo::apagar);
 }
 
 void JanelaPrincipal::criar_Click()
 {
     guardaFoco(this);
     setEnabled(false);
-    moeda2().abre(Escolhedor::Modo::criar, chamador::principal);
+    abreEscolhedor(Escolhedor::Modo::criar);
 }
 
 void JanelaPrincipal::editar_Click()
@@ -306,14 +308,14 @@ void JanelaPrincipal::editar_Click()
     // Sem tabela padrão que se deixe ler o editor não abre, e a principal
     // continua à vista.
     guardaFoco(this);
-    if (Editor::abre())
+    if (m_editor.carrega(m_escolhedor).abre())
         hide();
 }
 
 void JanelaPrincipal::ajuda_Click()
 {
     guardaFoco(this);
-    mostraEFoca(&moeda7());
+    mostraEFoca(&m_sobre.carrega());
     setEnabled(false);
 }
 
@@ -337,7 +339,7 @@ void JanelaPrincipal::mostraCaminho(const QString &caminho)
 
 void JanelaPrincipal::semTabela()
 {
-    caminhoTabela = naoDefinida();
+    m_caminhoTabela = naoDefinida();
     mostraCaminho(naoDefinida());
     Combo1->setEnabled(false);
     Combo2->setEnabled(false);
@@ -371,7 +373,7 @@ void JanelaPrincipal::carregaTabela()
         erroNaoPrevisto(erro.numero(), false);
         return;
     }
-    caminhoTabela = caminho;
+    m_caminhoTabela = caminho;
     mostraCaminho(caminho.size() > maiorCaminhoVisivel
                       ? caminho.left(maiorCaminhoVisivel) + u"..."_s
                       : caminho);
@@ -382,6 +384,11 @@ void JanelaPrincipal::carregaTabela()
         const double primeiroAno = leNumero(faixa.primeiroAno);
         const double ultimoAno = leNumero(faixa.ultimoAno);
         const double ultimoMes = leNumero(faixa.ultimoMes);
+        m_primeiroMes = primeiroMes;
+        m_primeiroAno = primeiroAno;
+        m_ultimoMes = ultimoMes;
+        m_ultimoAno = ultimoAno;
+        // Os rótulos escondidos mostram a faixa; quem a usa são os membros.
         Label12->setText(textoNumero(primeiroMes));
         Label10->setText(textoNumero(primeiroAno));
         Label11->setText(textoNumero(ultimoAno));
@@ -406,8 +413,10 @@ void JanelaPrincipal::carregaTabela()
             return;
 
         const QDate dataAtual = hoje();
-        Text3->setText(deOitoBits(faixa.ultimoAno));
-        Text2->setText(deOitoBits(faixa.ultimoMes));
+        m_anoDestino = deOitoBits(faixa.ultimoAno);
+        m_mesDestino = deOitoBits(faixa.ultimoMes);
+        Text3->setText(m_anoDestino);
+        Text2->setText(m_mesDestino);
         buscaDestino();
         if (programaEncerrado())
             return;
@@ -437,9 +446,9 @@ void JanelaPrincipal::listaMeses(double de, double ate)
 
 QByteArray JanelaPrincipal::leTabelaPadrao() const
 {
-    if (caminhoTabela == naoDefinida())
+    if (m_caminhoTabela == naoDefinida())
         throw Erro(codigo::arquivoNaoEncontrado);
-    return leTabela(caminhoTabela);
+    return leTabela(m_caminhoTabela);
 }
 
 void JanelaPrincipal::buscaMes(const QString &mesTexto, const QString &anoTexto, QLineEdit *indice,
@@ -468,7 +477,7 @@ void JanelaPrincipal::buscaInicial()
 
 void JanelaPrincipal::buscaDestino()
 {
-    buscaMes(Text2->text(), Text3->text(), Text6, mensagemDestinoAusente);
+    buscaMes(m_mesDestino, m_anoDestino, Text6, mensagemDestinoAusente);
 }
 
 void JanelaPrincipal::mostraMoeda()
@@ -497,8 +506,8 @@ void JanelaPrincipal::Text1_KeyDown(int codigo)
             return;
         }
         const double fatorInicial = leNumero(*inicial);
-        const auto destino = buscaIndice(tabela, paraOitoBits(Text2->text()),
-                                         paraOitoBits(Text3->text()), Busca::chaveDeLinha);
+        const auto destino = buscaIndice(tabela, paraOitoBits(m_mesDestino),
+                                         paraOitoBits(m_anoDestino), Busca::chaveDeLinha);
         if (!destino) {
             caixaMensagem(mensagemDestinoAusente, estilo::exclamacao);
             return;
@@ -510,7 +519,7 @@ void JanelaPrincipal::Text1_KeyDown(int codigo)
         Text4->setText(textoNumero(resultado));
         m_fatoresDoExtenso = {*inicial, *destino};
         Label16->setText(resultadoPorExtenso(resultado, fatorDestino / fatorInicial,
-                                             numero(Text2->text()), numero(Text3->text()),
+                                             numero(m_mesDestino), numero(m_anoDestino),
                                              separadoresNumericos()));
         Command1->setFocus();
     } catch (const Erro &erro) {
@@ -572,10 +581,10 @@ void JanelaPrincipal::Combo2_KeyDown(int codigo)
 void JanelaPrincipal::Combo2_Click()
 {
     const double ano = numero(Combo2->currentText());
-    const double primeiroAno = numero(Label10->text());
-    const double ultimoAno = numero(Label11->text());
-    const double primeiroMes = numero(Label12->text());
-    const double ultimoMes = numero(Label13->text());
+    const double primeiroAno = m_primeiroAno;
+    const double ultimoAno = m_ultimoAno;
+    const double primeiroMes = m_primeiroMes;
+    const double ultimoMes = m_ultimoMes;
 
     // Os três testes são independentes: numa tabela de um ano só, o primeiro e
     // o último valem para o mesmo ano, um depois do outro.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "about/sobre.h"
 #include "app/janela.h"
-#include "app/retorno.h"
+#include "chooser/escolhedor.h"
+#include "editor/editor.h"
+#include "memo/janelamemoria.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -19,12 +22,12 @@ class QPushButton;
 namespace valorim {
 
 // Janela principal: atualiza um valor de um mês pelo índice da tabela padrão.
-class JanelaPrincipal : public Janela<JanelaPrincipal, QMainWindow>, public Retorno
+class JanelaPrincipal : public Janela<QMainWindow>
 {
     Q_OBJECT
 
 public:
-    explicit JanelaPrincipal(Chave);
+    JanelaPrincipal();
 
     // Texto mostrado quando não há tabela padrão utilizável.
     static QString naoDefinida();
@@ -34,14 +37,8 @@ public:
     void buscaDestino();
     void mostraMoeda();
 
-    // Os verbos de retorno da principal, sob o marcador chamador::principal.
-    void tabelaDefinida() override;
-    void voltou() override;
-    void fechou() override;
-    void escolhedorCarregado() override;
-
     // Caminho da tabela padrão, ou o texto de não definida.
-    QString caminhoTabela;
+    const QString &caminhoTabela() const { return m_caminhoTabela; }
 
 protected:
     void Form_Load() override;
@@ -79,6 +76,10 @@ private:
     void apagar_Click();
     void ajuda_Click();
 
+    void abreEscolhedor(Escolhedor::Modo modo);
+    void tabelaDefinida();
+    void outraJanelaFechou();
+
     void criaControles();
     void criaMenu();
     void recarrega(bool habilitaValor);
@@ -94,8 +95,19 @@ private:
     void confereExtenso();
     // Os fatores (inicial e destino) do resultado por extenso mostrado.
     std::pair<QByteArray, QByteArray> m_fatoresDoExtenso;
-};
 
-JanelaPrincipal &moedas();
+    QString m_caminhoTabela;
+    // A faixa da tabela carregada: o primeiro e o último mês e ano.
+    double m_primeiroMes = 0, m_primeiroAno = 0, m_ultimoMes = 0, m_ultimoAno = 0;
+    // O mês destino, o último da tabela, como ela o escreve.
+    QString m_mesDestino, m_anoDestino;
+
+    // As janelas que a principal abre; o escolhedor é o mesmo para ela e para
+    // o editor.
+    Vaga<Escolhedor> m_escolhedor;
+    Vaga<Editor> m_editor;
+    Vaga<Sobre> m_sobre;
+    Vaga<JanelaMemoria> m_memoria;
+};
 
 } // namespace valorim

@@ -3,7 +3,6 @@
 #include "app/controles.h"
 #include "app/falhas.h"
 #include "app/plataforma.h"
-#include "app/retorno.h"
 #include "app/teclas.h"
 #include "app/textos.h"
 #include "tables/erro.h"
@@ -54,12 +53,7 @@ int numeroDaGravacao(int numero, const QString &caminho)
 
 } // namespace
 
-DialogoCriacao &moeda6()
-{
-    return DialogoCriacao::instancia();
-}
-
-DialogoCriacao::DialogoCriacao(Chave)
+DialogoCriacao::DialogoCriacao()
 {
     vesteJanela(this, u"Moeda6"_s, u"Criar tabela"_s, Borda::redimensionavel,
                 twips(2790, 3030, 6240, 1935));
@@ -274,10 +268,8 @@ void DialogoCriacao::Command1_Click()
 {
     for (QLineEdit *caixa : {Text1, Text2, Text3, Text4, text5, Text6})
         caixa->clear();
-    Retorno *escolhedor = retornoPara(chamador::escolhedor);
     descarrega(); // habilita o escolhedor
-    if (escolhedor)
-        escolhedor->voltou();
+    emit voltou();
 }
 
 // Pela caixa de fechar nada é gravado e o escolhedor continua aberto no modo
@@ -285,8 +277,7 @@ void DialogoCriacao::Command1_Click()
 // caixa de nome, pronto para outro Enter.
 void DialogoCriacao::Form_Unload()
 {
-    if (Retorno *escolhedor = retornoCarregado(chamador::escolhedor))
-        escolhedor->fechou();
+    emit fechou();
 }
 
 } // namespace valorim

@@ -12,16 +12,23 @@ namespace valorim {
 // dois primeiros meses, uma caixa de cada vez; o segundo mês e o ano dele são
 // calculados. "Criar" grava a tabela na pasta e com o nome dados no
 // escolhedor.
-class DialogoCriacao : public Janela<DialogoCriacao>
+class DialogoCriacao : public Janela<>
 {
     Q_OBJECT
 
 public:
-    explicit DialogoCriacao(Chave);
+    DialogoCriacao();
 
     // Mostra o diálogo, com o foco na caixa do primeiro mês, para criar a
     // tabela de nome dado (sem ".tbl") na pasta dada.
     void abre(const QString &pasta, const QString &nome);
+
+signals:
+    // "Criar" terminou (gravando ou não) ou "Cancelar": o diálogo já foi
+    // descarregado e o escolhedor volta a quem o abriu.
+    void voltou();
+    // O diálogo foi descarregado, por qualquer caminho.
+    void fechou();
 
 protected:
     void Form_Unload() override;
@@ -49,7 +56,5 @@ private:
     QString m_pasta;
     QString m_nome;
 };
-
-DialogoCriacao &moeda6();
 
 } // namespace valorim

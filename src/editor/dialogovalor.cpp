@@ -17,12 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace valorim {
 
-DialogoValor &moeda4()
-{
-    return DialogoValor::instancia();
-}
-
-DialogoValor::DialogoValor(Chave)
+DialogoValor::DialogoValor()
 {
     Command2 = criaBotao(this, u"Command2"_s, u"Cancelar"_s, twips(1320, 1080, 975, 375));
     Command1 = criaBotao(this, u"Command1"_s, u"Ok"_s, twips(2400, 1080, 975, 375));
@@ -63,11 +58,12 @@ void DialogoValor::abreLinha(const QString &linha)
 {
     mostraEFoca(this);
     const CamposDaLinha campos = camposDaLinha(linha);
-    linhaNova = false;
+    m_linhaNova = false;
     Text1->setText(campos.mes);
     Text2->setText(campos.ano);
     Text3->setText(campos.indice);
     Text3->setFocus();
+    m_indiceMostrado = campos.indice;
     Label4->setText(campos.indice);
 }
 
@@ -77,7 +73,8 @@ void DialogoValor::abreLinhaNova(const QString &mes, const QString &ano, bool no
     Text3->clear();
     Text3->setFocus();
     Label4->setText(u"novo"_s);
-    linhaNova = true;
+    m_linhaNova = true;
+    m_noFim = noFim;
     Text1->setText(mes);
     Text2->setText(ano);
     Label5->setText(noFim ? u"no fim"_s : u"no começo"_s);
@@ -91,17 +88,11 @@ void DialogoValor::Text3_KeyDown(int codigo)
 
 void DialogoValor::Command1_Click()
 {
-    // O diálogo só serve ao editor aberto: sem ele, carregaria um editor novo.
-    Retorno *editor = retornoCarregado(chamador::editor);
-    if (!editor) {
-        hide();
-        return;
-    }
     // Numa linha existente, o índice que não mudou não é testado nem
     // reescrito. A linha nova é sempre testada: a palavra "novo" digitada
     // nela é letra como outra qualquer.
-    if (!linhaNova && Text3->text() == Label4->text()) {
-        fecha(*editor);
+    if (!m_linhaNova && Text3->text() == m_indiceMostrado) {
+        fecha();
         return;
     }
     const QString digitado = Text3->text();
@@ -132,47 +123,39 @@ void DialogoValor::Command1_Click()
         Text3->setFocus();
         return;
     }
-    editor->valorDefinido(deOitoBits(montaLinha(
+    emit valorDefinido(deOitoBits(montaLinha(
         paraOitoBits(Text1->text()), paraOitoBits(Text2->text()), paraOitoBits(Text3->text()))));
-    fecha(*editor);
+    fecha();
 }
 
 void DialogoValor::Command2_Click()
 {
-    Retorno *editor = retornoCarregado(chamador::editor);
-    if (!editor) {
-        hide();
-        return;
-    }
-    if (linhaNova)
-        tiraLinhaNova(*editor);
-    fecha(*editor);
-    editor->valorMantido();
+    if (m_linhaNova)
+        tiraLinhaNova();
+    fecha();
+    emit valorMantido();
 }
 
 void DialogoValor::Form_Unload()
 {
-    Retorno *editor = retornoCarregado(chamador::editor);
-    if (!editor)
-        return;
     // A linha nova ainda vazia sai da lista como no "Cancelar": gravada, ela
     // seria uma linha vazia na tabela.
-    if (linhaNova)
-        tiraLinhaNova(*editor);
-    editor->dialogoFechado();
+    if (m_linhaNova)
+        tiraLinhaNova();
+    emit fechado();
 }
 
-void DialogoValor::tiraLinhaNova(Retorno &editor)
+void DialogoValor::tiraLinhaNova()
 {
-    linhaNova = false;
-    editor.linhaNovaDesfeita(Label5->text() == u"no fim");
+    m_linhaNova = false;
+    emit linhaNovaDesfeita(m_noFim);
 }
 
-void DialogoValor::fecha(Retorno &editor)
+void DialogoValor::fecha()
 {
-    linhaNova = false;
+    m_linhaNova = false;
     hide();
-    editor.dialogoFechado();
+    emit fechado();
 }
 
 } // namespace valorim

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/janela.h"
-#include "app/retorno.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,12 +10,12 @@ namespace valorim {
 
 // Diálogo de valor: o índice de um mês do editor, já existente ou recém
 // incluído.
-class DialogoValor : public Janela<DialogoValor>
+class DialogoValor : public Janela<>
 {
     Q_OBJECT
 
 public:
-    explicit DialogoValor(Chave);
+    DialogoValor();
 
     // Mostra o diálogo com o mês, o ano e o índice de uma linha existente,
     // pelas posições fixas dela.
@@ -25,10 +24,15 @@ public:
     // o mês e o ano calculados, o índice vazio.
     void abreLinhaNova(const QString &mes, const QString &ano, bool noFim);
 
-    // Verdadeiro enquanto o diálogo preenche a linha que a inclusão de mês
-    // acabou de pôr na lista. Uma linha existente cujo índice seja o texto
-    // "novo" não se confunde com ela.
-    bool linhaNova = false;
+signals:
+    // O usuário aceitou a linha ("MM/AAAA/valor") que o diálogo mostrou.
+    void valorDefinido(const QString &linha);
+    // O usuário desistiu: a linha que o diálogo mostrou fica como estava.
+    void valorMantido();
+    // O usuário desistiu da linha que a inclusão pôs numa ponta.
+    void linhaNovaDesfeita(bool noFim);
+    // O diálogo foi fechado ou escondido: o editor volta a ser usado.
+    void fechado();
 
 protected:
     void Form_Unload() override;
@@ -44,10 +48,17 @@ private:
     void Command2_Click();
     void Text3_KeyDown(int codigo);
 
-    void tiraLinhaNova(Retorno &editor);
-    void fecha(Retorno &editor);
-};
+    void tiraLinhaNova();
+    void fecha();
 
-DialogoValor &moeda4();
+    // Verdadeiro enquanto o diálogo preenche a linha que a inclusão de mês
+    // acabou de pôr na lista. Uma linha existente cujo índice seja o texto
+    // "novo" não se confunde com ela.
+    bool m_linhaNova = false;
+    // Em que ponta a inclusão pôs a linha nova.
+    bool m_noFim = false;
+    // O índice da linha existente como o diálogo o mostrou.
+    QString m_indiceMostrado;
+};
 
 } // namespace valorim

@@ -5,11 +5,9 @@
 #include "app/plataforma.h"
 #include "app/teclas.h"
 #include "app/textos.h"
-#include "chooser/escolhedor.h"
 #include "editor/importa.h"
 #include "editor/insercao.h"
 #include "editor/linhas.h"
-#include "editor/dialogovalor.h"
 #include "tables/arquivo.h"
 #include "tables/erro.h"
 #include "tables/padrao.h"
@@ -28,6 +26,7 @@ namespace valorim {
 
 namespace {
 
+// O que o rótulo escondido énovo mostra; o editor não o lê de volta.
 const QString sim = u"sim"_s;
 const QString nao = u"nao"_s;
 
@@ -41,25 +40,24 @@ QString caminhoConfigurado()
     }
 }
 
-// Volta à janela principal: toda saída do editor a mostra e a habilita, porque
-// o escolhedor a desabilita quando é carregado, também a pedido do editor.
-void voltaAPrincipal()
-{
-    if (Retorno *principal = retornoPara(chamador::principal))
-        principal->fechou();
-}
-
 } // namespace
 
-Editor &moeda3()
+Editor::Editor(Vaga<Escolhedor> &escolhedor)
+    : m_escolhedor(escolhedor)
 {
-    return Editor::instancia();
-}
-
-Editor::Editor(Chave)
-{
-    registraRetorno(
-        chamador::editor, []() -> Retorno & { return moeda3(); }, &Editor::carregado);
+    // O diálogo de valor e a prévia da importação deixam o editor
+    // desabilitado enquanto estão abertos; fechados ou escondidos, ele volta
+    // habilitado e ativo, com o foco onde estava.
+    m_dialogoValor.aoCriar([this](DialogoValor &dialogo) {
+        connect(&dialogo, &DialogoValor::valorDefinido, this, &Editor::trocaLinhaAtual);
+        connect(&dialogo, &DialogoValor::valorMantido, this, &Editor::reselecionaLinhaAtual);
+        connect(&dialogo, &DialogoValor::linhaNovaDesfeita, this, &Editor::tiraLinhaIncluida);
+        connect(&dialogo, &DialogoValor::fechado, this, [this] { habilitaDevolvendoFoco(this); });
+    });
+    m_importa.aoCriar([this](Importa &previa) {
+        connect(&previa, &Importa::linhasImportadas, this, &Editor::acrescentaLinhas);
+        connect(&previa, &Importa::fechada, this, [this] { habilitaDevolvendoFoco(this); });
+    });
     Command7 = criaBotao(this, u"Command7"_s, u"Importar…"_s, twips(3240, 2400, 1215, 375));
     Command7->setAccessibleName(u"Importar série de um arquivo"_s);
     Command7->setToolTip(u"Acrescenta ao fim da tabela os meses de uma série baixada do Banco "
@@ -108,17 +106,14 @@ Editor::Editor(Chave)
 
 bool Editor::abre()
 {
-    const bool escondido = carregado();
-    return moeda3().mostraAPadrao(escondido);
-}
-
-bool Editor::mostraAPadrao(bool escondido)
-{
+    const bool escondido = m_jaMostrado;
+    m_jaMostrado = true;
     // Escondido depois de "Gravar e Sair", o editor mostra o que deixou, sem
     // ler a tabela. Se padrao.tab agora nomeia outra (escolhida pela
     // principal), ele a carrega de novo, como se fosse aberto pela primeira
     // vez: mostra e grava a tabela padrão que diz mostrar.
-    if (escondido && Text1->text() != caminhoConfigurado()) {
+    if (escondido && m_caminho != caminhoConfigurado()) {
+        m_linhaIncluida = false;
         énovo->setText(nao);
         lePadrao();
         carregaLista();
@@ -135,41 +130,12 @@ bool Editor::mostraAPadrao(bool escondido)
     return true;
 }
 
-void Editor::tabelaDefinida()
+// "Padrão" do escolhedor gravou outra tabela padrão: o editor a mostra.
+void Editor::tabelaTrocada()
 {
     mostraEFoca(this);
     lePadrao();
     carregaLista();
-}
-
-void Editor::fechou()
-{
-    mostraEFoca(this);
-}
-
-void Editor::valorDefinido(const QString &linha)
-{
-    trocaLinhaAtual(linha);
-}
-
-void Editor::valorMantido()
-{
-    reselecionaLinhaAtual();
-}
-
-void Editor::linhaNovaDesfeita(bool noFim)
-{
-    tiraLinhaIncluida(noFim);
-}
-
-void Editor::linhasImportadas(const QList<QByteArray> &linhas)
-{
-    acrescentaLinhas(linhas);
-}
-
-void Editor::dialogoFechado()
-{
-    habilitaDevolvendoFoco(this);
 }
 
 void Editor::Form_Load()
@@ -180,15 +146,17 @@ void Editor::Form_Load()
 
 void Editor::Form_Unload()
 {
-    voltaAPrincipal();
+    emit saiu();
 }
 
 void Editor::lePadrao()
 {
     m_tabelaLida = false;
+    m_caminho.clear();
     Text1->clear();
     try {
-        Text1->setText(leCaminhoPadrao());
+        m_caminho = leCaminhoPadrao();
+        Text1->setText(m_caminho);
     } catch (const Erro &erro) {
         if (erro.numero() != codigo::arquivoNaoEncontrado) {
             caixaMensagem(mensagemDeFalha(u"ler a configuração padrao.tab"_s, erro.numero()),
@@ -197,7 +165,7 @@ void Editor::lePadrao()
         }
     }
     // Sem o arquivo, ou com uma linha sem caminho, não há tabela padrão.
-    if (Text1->text().isEmpty())
+    if (m_caminho.isEmpty())
         caixaMensagem(u"Nenhuma tabela padrão definida."_s, estilo::exclamacao);
 }
 
@@ -206,10 +174,10 @@ void Editor::carregaLista()
     m_linhas->limpa();
     m_tabelaLida = false;
     // Sem caminho, lePadrao já disse o motivo.
-    if (Text1->text().isEmpty())
+    if (m_caminho.isEmpty())
         return;
     try {
-        m_linhas->carrega(leTabela(Text1->text()));
+        m_linhas->carrega(leTabela(m_caminho));
     } catch (const std::bad_alloc &) {
         m_linhas->limpa();
         caixaMensagem(u"A tabela padrão é grande demais para a memória livre: o editor não "
@@ -294,7 +262,9 @@ void Editor::List1_KeyDown(int codigo)
 void Editor::Command1_Click()
 {
     hide();
-    moeda2().abre(Escolhedor::Modo::definir, chamador::editor);
+    AberturaDoEscolhedor *abertura = m_escolhedor.carrega().abre(Escolhedor::Modo::definir);
+    connect(abertura, &AberturaDoEscolhedor::tabelaDefinida, this, &Editor::tabelaTrocada);
+    connect(abertura, &AberturaDoEscolhedor::fechou, this, [this] { mostraEFoca(this); });
 }
 
 void Editor::Command2_Click()
@@ -331,6 +301,7 @@ void Editor::incluiNaPonta(bool noFim)
         return;
     }
     List1->setCurrentRow(noFim ? ultimo + 1 : 0);
+    m_linhaIncluida = true;
     énovo->setText(sim);
     m_incluido = novo;
     m_incluidoNoFim = noFim;
@@ -343,10 +314,11 @@ void Editor::Command3_Click()
         return;
     m_linhaDoDialogo = List1->currentRow();
     const QString linha = List1->texto(m_linhaDoDialogo);
-    DialogoValor &dialogo = moeda4();
-    if (énovo->text() == sim) {
+    DialogoValor &dialogo = m_dialogoValor.carrega();
+    if (m_linhaIncluida) {
         dialogo.abreLinhaNova(m_incluido.mes, m_incluido.ano, m_incluidoNoFim);
         desabilitaGuardandoFoco(this);
+        m_linhaIncluida = false;
         énovo->setText(nao);
         return;
     }
@@ -439,13 +411,13 @@ void Editor::Command6_Click()
     }
     // O texto das linhas já é o do arquivo, cada uma com CR LF no fim.
     try {
-        gravaArquivo(Text1->text(), m_linhas->texto());
+        gravaArquivo(m_caminho, m_linhas->texto());
     } catch (const Erro &erro) {
         caixaMensagem(mensagemDeFalha(u"gravar a tabela"_s, erro.numero()), estilo::exclamacao);
         return;
     }
     hide();
-    voltaAPrincipal();
+    emit saiu();
 }
 
 void Editor::Command7_Click()
@@ -464,7 +436,7 @@ void Editor::Command7_Click()
     linhas.reserve(std::min(total, linhasConferidas));
     for (int i = std::max(0, total - linhasConferidas); i < total; ++i)
         linhas.append(m_linhas->linha(i));
-    if (abreImportacao(linhas))
+    if (abreImportacao(m_importa, linhas))
         desabilitaGuardandoFoco(this);
 }
 

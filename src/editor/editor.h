@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/janela.h"
-#include "app/retorno.h"
+#include "chooser/escolhedor.h"
+#include "editor/dialogovalor.h"
+#include "editor/importa.h"
 #include "editor/insercao.h"
 
 #include <QByteArray>
@@ -19,40 +21,32 @@ class ModeloDeLinhas;
 // Editor da tabela padrão: lista as linhas do arquivo, muda o índice de um
 // mês, inclui um mês numa das pontas, apaga a primeira ou a última linha e
 // grava a lista de volta no arquivo.
-class Editor : public Janela<Editor>, public Retorno
+class Editor : public Janela<>
 {
     Q_OBJECT
 
 public:
-    explicit Editor(Chave);
+    // O escolhedor é o mesmo da principal: o editor o abre para trocar a
+    // tabela padrão.
+    explicit Editor(Vaga<Escolhedor> &escolhedor);
 
-    // O menu da principal abre o editor por aqui: carrega-o, se preciso, e o
-    // mostra. Quando a tabela padrão não pôde ser lida o editor não abre (a
-    // mensagem já foi dada) e a resposta é falsa.
-    static bool abre();
+    // O menu da principal mostra o editor por aqui. Carregado agora, ele já
+    // leu a tabela padrão; escondido depois de "Gravar e Sair" ou de trocar a
+    // tabela, ele volta com as linhas que mostrava, sem ler o arquivo, a não
+    // ser que padrao.tab nomeie agora outra tabela. Quando a tabela padrão
+    // não pôde ser lida o editor não abre (a mensagem já foi dada), se
+    // descarrega, e a resposta é falsa.
+    bool abre();
 
-    void lePadrao();
-    void carregaLista();
-
-    // Os verbos de retorno do editor, sob o marcador chamador::editor.
-    void tabelaDefinida() override;
-    void fechou() override;
-    void valorDefinido(const QString &linha) override;
-    void valorMantido() override;
-    void linhaNovaDesfeita(bool noFim) override;
-    void dialogoFechado() override;
-    void linhasImportadas(const QList<QByteArray> &linhas) override;
-
-    // O diálogo de valor muda a lista por aqui: troca o texto da linha
-    // selecionada, seleciona de novo a mesma linha, ou tira a linha que a
-    // inclusão pôs numa ponta, voltando a seleção à vizinha dela.
-    void trocaLinhaAtual(const QString &linha);
-    void reselecionaLinhaAtual();
-    void tiraLinhaIncluida(bool noFim);
     // Anexa linhas prontas ("MM/AAAA/valor", sem fim de linha) depois da
-    // última, sem gravar, e seleciona a última delas. Sem memória para elas, uma mensagem diz isso
-    // e a lista fica como estava.
+    // última, sem gravar, e seleciona a última delas. Sem memória para elas,
+    // uma mensagem diz isso e a lista fica como estava.
     void acrescentaLinhas(const QList<QByteArray> &linhas);
+
+signals:
+    // O editor saiu ("Gravar e Sair", "Cancelar" ou a caixa de fechar): a
+    // principal volta.
+    void saiu();
 
 protected:
     void Form_Load() override;
@@ -76,9 +70,15 @@ private:
     void List1_DblClick();
     void List1_KeyDown(int codigo);
 
-    // O resto de abre(), já no editor carregado: escondido diz se ele já
-    // estava carregado antes.
-    bool mostraAPadrao(bool escondido);
+    void lePadrao();
+    void carregaLista();
+    void tabelaTrocada();
+    // O diálogo de valor muda a lista por aqui: troca o texto da linha
+    // selecionada, seleciona de novo a mesma linha, ou tira a linha que a
+    // inclusão pôs numa ponta, voltando a seleção à vizinha dela.
+    void trocaLinhaAtual(const QString &linha);
+    void reselecionaLinhaAtual();
+    void tiraLinhaIncluida(bool noFim);
     void incluiNaPonta(bool noFim);
     bool semLinha(const QString &oQue);
     void semMemoria();
@@ -88,14 +88,23 @@ private:
     // A linha que o diálogo de valor mostra e em que ele escreve.
     int m_linhaDoDialogo = -1;
 
-    // Falso enquanto a tabela de Text1 não foi lida: o caminho da
+    // A tabela que o editor mostra e grava, como padrao.tab a nomeou.
+    QString m_caminho;
+    // Falso enquanto a tabela de m_caminho não foi lida: o caminho da
     // configuração faltou ou a tabela não se deixou ler.
     bool m_tabelaLida = false;
+    // Verdadeiro depois da primeira vez que o editor foi mostrado.
+    bool m_jaMostrado = false;
+    // Verdadeiro entre a inclusão de um mês numa ponta e a abertura do
+    // diálogo de valor para ele.
+    bool m_linhaIncluida = false;
     // O mês que a inclusão acabou de pôr numa ponta, para o diálogo.
     MesIncluido m_incluido;
     bool m_incluidoNoFim = false;
-};
 
-Editor &moeda3();
+    Vaga<Escolhedor> &m_escolhedor;
+    Vaga<DialogoValor> m_dialogoValor;
+    Vaga<Importa> m_importa;
+};
 
 } // namespace valorim

@@ -2,7 +2,6 @@
 
 #include "app/controles.h"
 #include "app/plataforma.h"
-#include "app/retorno.h"
 #include "tables/arquivo.h"
 #include "tables/encadeamento.h"
 #include "tables/erro.h"
@@ -54,7 +53,7 @@ QString recusaDaImportacao(const QString &nomeDoArquivo, const QString &motivo)
     return texto + u" Nada foi importado."_s;
 }
 
-bool abreImportacao(const QList<QByteArray> &linhasDaTabela)
+bool abreImportacao(Vaga<Importa> &previa, const QList<QByteArray> &linhasDaTabela)
 {
     // O diálogo começa na última pasta escolhida nesta execução ou, na
     // primeira vez, na pasta de downloads do usuário.
@@ -86,21 +85,16 @@ bool abreImportacao(const QList<QByteArray> &linhasDaTabela)
         caixaMensagem(recusaDaImportacao(nome, motivoDaFalha(erro.numero())), estilo::exclamacao);
         return false;
     }
-    const importacao::Previa previa = importacao::preparaImportacao(arquivo, linhasDaTabela);
-    if (!previa.ok()) {
-        caixaMensagem(recusaDaImportacao(nome, previa.erro), estilo::exclamacao);
+    const importacao::Previa preparada = importacao::preparaImportacao(arquivo, linhasDaTabela);
+    if (!preparada.ok()) {
+        caixaMensagem(recusaDaImportacao(nome, preparada.erro), estilo::exclamacao);
         return false;
     }
-    importa().abre(caminho, arquivo, linhasDaTabela, previa);
+    previa.carrega().abre(caminho, arquivo, linhasDaTabela, preparada);
     return true;
 }
 
-Importa &importa()
-{
-    return Importa::instancia();
-}
-
-Importa::Importa(Chave)
+Importa::Importa()
 {
     Command2 = criaBotao(this, u"Command2"_s, u"Cancelar"_s, twips(5160, 4440, 1215, 375));
     Command1 = criaBotao(this, u"Command1"_s, u"Importar"_s, twips(6480, 4440, 1215, 375));
@@ -209,40 +203,28 @@ void Importa::Opcao_Click()
 
 void Importa::Command1_Click()
 {
-    // A prévia só serve ao editor aberto: sem ele, carregaria um editor novo.
-    Retorno *editor = retornoCarregado(chamador::editor);
-    if (!editor) {
-        hide();
-        return;
-    }
     const QList<QByteArray> linhas = m_previa.linhasNovas;
-    fecha(*editor);
-    editor->linhasImportadas(linhas);
+    fecha();
+    emit linhasImportadas(linhas);
 }
 
 void Importa::Command2_Click()
 {
-    Retorno *editor = retornoCarregado(chamador::editor);
-    if (!editor) {
-        hide();
-        return;
-    }
-    fecha(*editor);
+    fecha();
 }
 
 void Importa::Form_Unload()
 {
-    if (Retorno *editor = retornoCarregado(chamador::editor))
-        editor->dialogoFechado();
+    emit fechada();
 }
 
-void Importa::fecha(Retorno &editor)
+void Importa::fecha()
 {
     // A prévia escondida não guarda o arquivo.
     m_arquivo.clear();
     m_linhasDaTabela.clear();
     hide();
-    editor.dialogoFechado();
+    emit fechada();
 }
 
 } // namespace valorim

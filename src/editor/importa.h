@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/janela.h"
-#include "app/retorno.h"
 #include "tables/importacao.h"
 
 #include <QByteArray>
@@ -23,18 +22,24 @@ class Moldura;
 // palpite, que o usuário pode trocar), como a tabela guarda cada mês, os
 // meses do arquivo e as linhas novas como serão gravadas. "Importar" as
 // anexa à lista do editor; nada vai ao disco antes de "Gravar e Sair".
-class Importa : public Janela<Importa>
+class Importa : public Janela<>
 {
     Q_OBJECT
 
 public:
-    explicit Importa(Chave);
+    Importa();
 
     // Mostra a prévia de uma importação já aceita (previa.ok()): o editor a
     // preparou com os bytes do arquivo e as linhas dele, que a prévia guarda
     // para refazer as contas quando o usuário troca uma opção.
     void abre(const QString &caminho, const QByteArray &arquivo,
               const QList<QByteArray> &linhasDaTabela, const importacao::Previa &previa);
+
+signals:
+    // O usuário confirmou as linhas novas ("MM/AAAA/valor").
+    void linhasImportadas(const QList<QByteArray> &linhas);
+    // A prévia foi fechada ou escondida: o editor volta a ser usado.
+    void fechada();
 
 protected:
     void Form_Unload() override;
@@ -55,7 +60,7 @@ private:
 
     void mostra(const importacao::Previa &previa);
     void marcaOpcoes(const importacao::Previa &previa);
-    void fecha(Retorno &editor);
+    void fecha();
 
     QString m_nome; // o nome do arquivo, nas mensagens
     QByteArray m_arquivo;
@@ -66,14 +71,12 @@ private:
     bool m_marcando = false;
 };
 
-Importa &importa();
-
 // "Importar…" do editor: pede o arquivo ao usuário, lê-o e prepara a
 // importação para depois das linhas da tabela. Aceita, mostra a prévia e
 // responde verdadeiro (o editor se desabilita enquanto ela está
 // aberta); o usuário desistiu ou a importação foi recusada (a mensagem já
 // foi dada), falso.
-bool abreImportacao(const QList<QByteArray> &linhasDaTabela);
+bool abreImportacao(Vaga<Importa> &previa, const QList<QByteArray> &linhasDaTabela);
 
 // A mensagem de uma importação recusada, nomeando o arquivo e, quando o
 // motivo é de uma linha dele, a linha.

@@ -4,7 +4,6 @@
 #include "app/falhas.h"
 #include "app/impressao.h"
 #include "app/plataforma.h"
-#include "app/retorno.h"
 #include "app/teclas.h"
 #include "app/textos.h"
 #include "memo/pagina.h"
@@ -61,12 +60,7 @@ QString nomeDoDia(const QString &extensao)
 
 } // namespace
 
-JanelaMemoria &memoria()
-{
-    return JanelaMemoria::instancia();
-}
-
-JanelaMemoria::JanelaMemoria(Chave)
+JanelaMemoria::JanelaMemoria()
 {
     vesteJanela(this, u"Memoria"_s, titulo, Borda::fixa, twips(1200, 1200, 11400, 6900));
     criaControles();
@@ -157,11 +151,6 @@ void JanelaMemoria::criaControles()
 
 bool JanelaMemoria::abre(const QString &caminhoTabela, const std::optional<Parcela> &primeiro)
 {
-    return memoria().comeca(caminhoTabela, primeiro);
-}
-
-bool JanelaMemoria::comeca(const QString &caminhoTabela, const std::optional<Parcela> &primeiro)
-{
     if (!leTabelaPadrao(caminhoTabela)) {
         descarrega();
         return false;
@@ -216,8 +205,7 @@ bool JanelaMemoria::leTabelaPadrao(const QString &caminho)
 
 void JanelaMemoria::Form_Unload()
 {
-    if (Retorno *principal = retornoCarregado(chamador::principal))
-        principal->fechou();
+    emit fechou();
 }
 
 // Fechar a memória perde a lista: com valores que não foram salvos, o

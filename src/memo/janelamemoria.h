@@ -24,18 +24,23 @@ namespace valorim {
 // Memória de cálculo: vários valores, cada um do seu mês, atualizados pela
 // tabela padrão até um mês final, com o total; impressa, salva em PDF, copiada
 // para uma planilha, e os valores guardados num arquivo do usuário.
-class JanelaMemoria : public Janela<JanelaMemoria>
+class JanelaMemoria : public Janela<>
 {
     Q_OBJECT
 
 public:
-    explicit JanelaMemoria(Chave);
+    JanelaMemoria();
 
     // A principal abre a memória por aqui, na tabela do caminho dado, com um
     // primeiro valor quando ela mostra um resultado; a principal fica
     // desabilitada até a memória fechar. Quando a tabela não se deixa ler a
-    // memória não abre: a mensagem diz por quê, e volta falso.
-    static bool abre(const QString &caminhoTabela, const std::optional<Parcela> &primeiro);
+    // memória não abre: a mensagem diz por quê, a janela se descarrega e a
+    // resposta é falsa.
+    bool abre(const QString &caminhoTabela, const std::optional<Parcela> &primeiro);
+
+signals:
+    // A janela foi descarregada.
+    void fechou();
 
 protected:
     void Form_Unload() override;
@@ -71,8 +76,6 @@ private:
     void Form_KeyDown(int codigo);
 
     void criaControles();
-    // O resto de abre(), já na memória carregada.
-    bool comeca(const QString &caminhoTabela, const std::optional<Parcela> &primeiro);
     bool leTabelaPadrao(const QString &caminho);
     void recalcula();
     void mostraLinhas();
@@ -98,7 +101,5 @@ private:
     // A lista mudou desde que foi aberta, aberta de um CSV ou salva nele.
     bool m_alterada = false;
 };
-
-JanelaMemoria &memoria();
 
 } // namespace valorim

@@ -25,21 +25,21 @@ private slots:
 // Escape fecha o Sobre como "OK": a principal volta habilitada.
 void TesteMoeda7::escapeFechaComoOBotao()
 {
-    JanelaPrincipal &principal = moedas();
+    JanelaPrincipal &principal = principal();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     teste::escolheMenu(principal, controles(principal).majuda, controles(principal).ajuda);
-    QVERIFY(Sobre::carregado());
-    Sobre &sobre = moeda7();
+    QVERIFY((carregada<Sobre>() != nullptr));
+    Sobre &sobre = aberta<Sobre>();
     QVERIFY(QTest::qWaitForWindowActive(&sobre));
     QVERIFY(!principal.isEnabled());
     QTest::keyClick(controles(sobre).Command1, Qt::Key_Escape);
-    QVERIFY(!Sobre::carregado() || !moeda7().isVisible());
+    QVERIFY(!(carregada<Sobre>() != nullptr) || !aberta<Sobre>().isVisible());
     QVERIFY(principal.isEnabled());
 }
 
 void TesteMoeda7::textosELugares()
 {
-    Sobre &sobre = moeda7();
+    Sobre &sobre = aberta<Sobre>();
     sobre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sobre));
     QCOMPARE(sobre.windowTitle(), u"Valorim"_s);
@@ -76,7 +76,7 @@ void TesteMoeda7::textosELugares()
 
 void TesteMoeda7::redimensionarNaoMoveControles()
 {
-    Sobre &sobre = moeda7();
+    Sobre &sobre = aberta<Sobre>();
     sobre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sobre));
     const QRect botao = controles(sobre).Command1->geometry();

@@ -140,7 +140,7 @@ private:
 
 JanelaPrincipal &TesteMoeda2::abrePrincipal()
 {
-    JanelaPrincipal &m = moedas();
+    JanelaPrincipal &m = principal();
     (void)QTest::qWaitForWindowActive(&m);
     return m;
 }
@@ -176,7 +176,7 @@ void TesteMoeda2::cadaModoAbreComSeuRotuloBotoesEFoco()
     cenario->dir.criaPasta(u"sub"_s);
 
     JanelaPrincipal &m = abrePrincipal();
-    QVERIFY(!Escolhedor::carregado());
+    QVERIFY(!(carregada<Escolhedor>() != nullptr));
     Escolhedor &e = abreEscolhedor(m, abridor);
     QVERIFY(e.isVisible());
     QCOMPARE(QApplication::activeWindow(), &e);
@@ -352,11 +352,11 @@ void TesteMoeda2::padraoGravaERecarrega()
     QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
 
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(escolhida));
-    QVERIFY(Escolhedor::carregado());
+    QVERIFY((carregada<Escolhedor>() != nullptr));
     QVERIFY(!e.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(m.isEnabled());
-    QCOMPARE(m.caminhoTabela, escolhida);
+    QCOMPARE(m.caminhoTabela(), escolhida);
     QCOMPARE(controles(m).Label9->text(), escolhida);
     QCOMPARE(controles(m).Label9->textFormat(), Qt::PlainText);
     QCOMPARE(itens(controles(m).Combo2), QStringList{u"1992"_s});
@@ -539,7 +539,7 @@ void TesteMoeda2::apagaAPadraoEVolta()
 
     cenario->roteiro.limpa();
     QTest::mouseClick(controles(e).Command2, Qt::LeftButton);
-    QVERIFY(!Escolhedor::carregado());
+    QVERIFY(!(carregada<Escolhedor>() != nullptr));
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
     QVERIFY(m.isVisible() && m.isEnabled());
     QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
@@ -595,7 +595,7 @@ void TesteMoeda2::teclasEDuploCliqueNaLista()
         QVERIFY(cenario->roteiro.mensagens.isEmpty());
         QVERIFY(QFile::exists(outra));
         QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(outra));
-        QVERIFY(Escolhedor::carregado() && !e.isVisible());
+        QVERIFY((carregada<Escolhedor>() != nullptr) && !e.isVisible());
         QVERIFY(m.isVisible() && m.isEnabled());
         QCOMPARE(itens(controles(m).Combo2), QStringList{u"1991"_s});
     }
@@ -620,7 +620,7 @@ void TesteMoeda2::caixaDeFechar()
     Escolhedor &e = abreEscolhedor(m, abridor);
     cenario->dir.grava(u"padrao.tab"_s, linhaPadrao(outra));
     e.close();
-    QVERIFY(!Escolhedor::carregado());
+    QVERIFY(!(carregada<Escolhedor>() != nullptr));
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(m.isEnabled());
     QCOMPARE(controles(m).Label9->text(), antiga);
@@ -866,10 +866,10 @@ void TesteMoeda2::nomeDaTabelaNova()
              mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     QCOMPARE(controles(e).Text1->text(), nome);
     QVERIFY(e.isVisible());
-    QCOMPARE(DialogoCriacao::carregado(), mensagem.isEmpty());
+    QCOMPARE((carregada<DialogoCriacao>() != nullptr), mensagem.isEmpty());
     QCOMPARE(e.isEnabled(), !mensagem.isEmpty());
     QCOMPARE(QApplication::focusWidget(),
-             mensagem.isEmpty() ? controles(moeda6()).Text1 : controles(e).Text1);
+             mensagem.isEmpty() ? controles(aberta<DialogoCriacao>()).Text1 : controles(e).Text1);
     QVERIFY(!m.isEnabled());
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), QStringList());
 }
@@ -885,7 +885,7 @@ void TesteMoeda2::escapeNoNomeVolta()
     digita(controles(e).Text1, u"nova"_s);
     cenario->dir.grava(u"padrao.tab"_s, linhaPadrao(b));
     QTest::keyClick(controles(e).Text1, Qt::Key_Escape);
-    QVERIFY(!Escolhedor::carregado());
+    QVERIFY(!(carregada<Escolhedor>() != nullptr));
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(m.isEnabled());
     QCOMPARE(controles(m).Label9->text(), b);
@@ -932,11 +932,11 @@ void TesteMoeda2::editorComoChamador()
     const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     JanelaPrincipal &m = abrePrincipal();
     m.hide();
-    Editor &editor = moeda3();
+    Editor &editor = aberta<Editor>();
     editor.show();
     // O que "Trocar Tabela Padrão" faz.
     editor.hide();
-    Escolhedor &e = moeda2();
+    Escolhedor &e = aberta<Escolhedor>();
     mostraEFoca(&e);
     controles(e).Label5->setText(u"moeda3"_s);
     controles(e).Command3->setEnabled(false);
@@ -948,13 +948,13 @@ void TesteMoeda2::editorComoChamador()
         QVERIFY(clicaArquivo(e, u"b.tbl"_s));
         QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
         QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(b));
-        QVERIFY(Escolhedor::carregado() && !e.isVisible());
+        QVERIFY((carregada<Escolhedor>() != nullptr) && !e.isVisible());
     } else {
         if (saida == u"Voltar")
             QTest::mouseClick(controles(e).Command2, Qt::LeftButton);
         else
             e.close();
-        QVERIFY(!Escolhedor::carregado());
+        QVERIFY(!(carregada<Escolhedor>() != nullptr));
     }
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     QVERIFY(!m.isVisible());

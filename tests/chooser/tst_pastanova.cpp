@@ -77,14 +77,14 @@ void TesteMoeda5::init()
 
 DialogoPastaNova &TesteMoeda5::abreDialogo(const QString &pasta, const QString &nomeTabela)
 {
-    JanelaPrincipal &m = moedas();
+    JanelaPrincipal &m = principal();
     (void)QTest::qWaitForWindowActive(&m);
     Escolhedor &e = teste::abreEscolhedor(m, u"criar"_s);
     if (pasta != e.pastaMostrada() && !abrePasta(e, pasta))
         qWarning("a pasta %s não abriu", qPrintable(pasta));
     digita(controles(e).Text1, nomeTabela);
     QTest::mouseClick(controles(e).Command3, Qt::LeftButton);
-    DialogoPastaNova &dialogo = moeda5();
+    DialogoPastaNova &dialogo = aberta<DialogoPastaNova>();
     (void)QTest::qWaitForWindowActive(&dialogo);
     return dialogo;
 }
@@ -102,8 +102,8 @@ void TesteMoeda5::abreSobreOEscolhedor()
     QCOMPARE(controles(d).Label2->geometry(), QRect(24, 8, 209, 17));
     QCOMPARE(controles(d).Label1->geometry(), QRect(24, 40, 57, 25));
     QVERIFY(d.windowFlags() & Qt::WindowMaximizeButtonHint);
-    QVERIFY(!moeda2().isEnabled());
-    QVERIFY(!moedas().isEnabled());
+    QVERIFY(!aberta<Escolhedor>().isEnabled());
+    QVERIFY(!principal().isEnabled());
     QCOMPARE(controles(d).Text1->text(), QString());
     QCOMPARE(controles(d).Label2->text(), u"Digite o nome da pasta a ser criada:"_s);
     QCOMPARE(controles(d).Label1->text(), u"Nome da Pasta:"_s);
@@ -122,9 +122,9 @@ void TesteMoeda5::abreSobreOEscolhedor()
 
     // Enquanto o diálogo está aberto, a caixa de fechar do escolhedor não o
     // fecha.
-    moeda2().close();
-    QVERIFY(Escolhedor::carregado());
-    QVERIFY(moeda2().isVisible());
+    aberta<Escolhedor>().close();
+    QVERIFY((carregada<Escolhedor>() != nullptr));
+    QVERIFY(aberta<Escolhedor>().isVisible());
 }
 
 void TesteMoeda5::nomeRecusado_data()
@@ -156,13 +156,13 @@ void TesteMoeda5::nomeRecusado()
     else
         QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{mensagem});
-    QVERIFY(DialogoPastaNova::carregado() && d.isVisible());
+    QVERIFY((carregada<DialogoPastaNova>() != nullptr) && d.isVisible());
     QCOMPARE(controles(d).Text1->text(), nome);
     if (!pelaTecla && nome.isEmpty())
         QCOMPARE(QApplication::focusWidget(), controles(d).Text1); // o foco volta à caixa
     if (!pelaTecla && !nome.isEmpty())
         QCOMPARE(QApplication::focusWidget(), controles(d).Command1); // o foco não sai dali
-    QVERIFY(!moeda2().isEnabled());
+    QVERIFY(!aberta<Escolhedor>().isEnabled());
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), antes);
 }
 
@@ -183,7 +183,7 @@ void TesteMoeda5::criaNaPastaMostrada()
     QFETCH(bool, pelaTecla);
     const QString tabelas = cenario->dir.criaPasta(u"tabelas"_s);
     DialogoPastaNova &d = abreDialogo(tabelas, u"minha tabela"_s);
-    Escolhedor &e = moeda2();
+    Escolhedor &e = aberta<Escolhedor>();
     digitaTexto(controles(d).Text1, nome);
     QCOMPARE(controles(d).Text1->text(), nome);
     if (pelaTecla)
@@ -196,14 +196,14 @@ void TesteMoeda5::criaNaPastaMostrada()
     QVERIFY(QFileInfo(nova).isDir());
     QCOMPARE(teste::conteudoDe(tabelas), QStringList{nome});
     QCOMPARE(QDir::currentPath(), cenario->dir.caminho());
-    QVERIFY(!DialogoPastaNova::carregado());
+    QVERIFY(!(carregada<DialogoPastaNova>() != nullptr));
     QVERIFY(e.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QCOMPARE(QApplication::focusWidget(), controles(e).Command3); // o botão que abriu o diálogo
     QCOMPARE(e.pastaMostrada(), tabelas);
     QVERIFY(listaAPasta(e, nova));
     QCOMPARE(controles(e).Text1->text(), u"minha tabela"_s);
-    QVERIFY(!moedas().isEnabled());
+    QVERIFY(!principal().isEnabled());
 
     // Abrir a pasta nova, vazia, esvazia a caixa de nome.
     QVERIFY(abrePasta(e, nova));
@@ -212,8 +212,8 @@ void TesteMoeda5::criaNaPastaMostrada()
     // De volta à principal, a tabela padrão é achada pelo diretório atual.
     controles(e).Text1->setFocus();
     QTest::keyClick(controles(e).Text1, Qt::Key_Escape);
-    QVERIFY(!Escolhedor::carregado());
-    QCOMPARE(controles(moedas()).Label9->text(), cenario->dir.caminho(u"padrao.tbl"_s));
+    QVERIFY(!(carregada<Escolhedor>() != nullptr));
+    QCOMPARE(controles(principal()).Label9->text(), cenario->dir.caminho(u"padrao.tbl"_s));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -230,7 +230,7 @@ void TesteMoeda5::fechaSemCriar()
     QFETCH(QString, como);
     const QStringList antes = teste::conteudoDe(cenario->dir.caminho());
     DialogoPastaNova &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
-    Escolhedor &e = moeda2();
+    Escolhedor &e = aberta<Escolhedor>();
     digita(controles(d).Text1, u"nova"_s);
     if (como == u"Cancelar")
         QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
@@ -238,7 +238,7 @@ void TesteMoeda5::fechaSemCriar()
         QTest::keyClick(controles(d).Text1, Qt::Key_Escape);
     else
         d.close();
-    QVERIFY(!DialogoPastaNova::carregado());
+    QVERIFY(!(carregada<DialogoPastaNova>() != nullptr));
     QVERIFY(e.isEnabled());
     // Também pela caixa de fechar o escolhedor volta ativo, com o foco onde
     // estava.
@@ -250,8 +250,8 @@ void TesteMoeda5::fechaSemCriar()
 
     // A próxima abertura começa com a caixa vazia.
     QTest::mouseClick(controles(e).Command3, Qt::LeftButton);
-    QVERIFY(DialogoPastaNova::carregado());
-    QCOMPARE(controles(moeda5()).Text1->text(), QString());
+    QVERIFY((carregada<DialogoPastaNova>() != nullptr));
+    QCOMPARE(controles(aberta<DialogoPastaNova>()).Text1->text(), QString());
 }
 
 void TesteMoeda5::pastaNaoCriada_data()
@@ -290,9 +290,9 @@ void TesteMoeda5::pastaNaoCriada()
     QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{u"48: Não foi possível criar a pasta: "_s + motivo + u"."_s});
-    QVERIFY(DialogoPastaNova::carregado() && d.isVisible());
+    QVERIFY((carregada<DialogoPastaNova>() != nullptr) && d.isVisible());
     QCOMPARE(controles(d).Text1->text(), nome);
-    QVERIFY(!moeda2().isEnabled());
+    QVERIFY(!aberta<Escolhedor>().isEnabled());
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), antes);
     QCOMPARE(cenario->dir.le(u"arquivo"_s), "x"_ba);
 }
@@ -310,7 +310,7 @@ void TesteMoeda5::pastaSemEscrita()
         if (cenario->roteiro.textosComEstilo()
             != QStringList{u"48: Não foi possível criar a pasta: permissão negada."_s})
             return 1;
-        return DialogoPastaNova::carregado() && d.isVisible() && !moeda2().isEnabled() ? 0 : 2;
+        return (carregada<DialogoPastaNova>() != nullptr) && d.isVisible() && !aberta<Escolhedor>().isEnabled() ? 0 : 2;
     });
     QCOMPARE(resultado, 0);
     QCOMPARE(teste::conteudoDe(protegida), QStringList());

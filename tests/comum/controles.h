@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comum/programa.h"
 #include "conversion/principal.h"
 #include "chooser/escolhedor.h"
 #include "editor/linhas.h"

@@ -45,7 +45,7 @@ inline Escolhedor &abreEscolhedor(JanelaPrincipal &m, const QString &abridor)
         escolheMenu(m, controles(m).meditar, controles(m).apagar);
     else
         escolheMenu(m, controles(m).meditar, controles(m).criar);
-    Escolhedor &e = moeda2();
+    Escolhedor &e = aberta<Escolhedor>();
     (void)QTest::qWaitForWindowActive(&e);
     return e;
 }

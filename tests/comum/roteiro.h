@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/janela.h"
 #include "app/plataforma.h"
 #include "comum/arquivos.h"
 
@@ -57,6 +58,28 @@ public:
 // Destrói toda janela carregada, sem rodar Form_Unload, para que o próximo
 // teste comece com janelas novas.
 void destroiJanelas();
+
+// A janela carregada da classe dada, como o usuário a vê entre as abertas;
+// nula quando não há (ou quando ela já foi descarregada).
+template <class J>
+J *carregada()
+{
+    for (QWidget *aberta : janelasCarregadas())
+        if (auto *janela = qobject_cast<J *>(aberta); janela && !janela->descarregada())
+            return janela;
+    return nullptr;
+}
+
+// A mesma, quando o teste sabe que ela está carregada: sem ela, o teste
+// para com o nome da classe.
+template <class J>
+J &aberta()
+{
+    J *achada = carregada<J>();
+    if (!achada)
+        qFatal("Nenhuma janela %s carregada", J::staticMetaObject.className());
+    return *achada;
+}
 
 // Um teste de janela inteiro: roteiro, diretório atual temporário e data de
 // hoje fixa. No fim destrói as janelas que ficaram, depois volta ao diretório

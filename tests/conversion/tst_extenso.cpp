@@ -113,7 +113,7 @@ void TesteExtenso::extensoDasCalculadorasOficiaisAoLadoDoResultado()
     const QByteArray texto = tabelaOficial(tabela, ultimaLinha);
     QVERIFY(!texto.isEmpty());
     cenario->dir.gravaPadrao(tabela, texto);
-    JanelaPrincipal &m = moedas();
+    JanelaPrincipal &m = principal();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QCOMPARE(extenso(m)->text(), QString());
     QCOMPARE(extenso(m)->accessibleName(), u"Resultado por extenso"_s);
@@ -152,7 +152,7 @@ void TesteExtenso::extensoSomeQuandoAlgoMuda()
     QFETCH(bool, extensoFica);
     cenario->dir.gravaPadrao(u"ipca.tbl"_s, tabelaOficial(u"ipca.tbl"_s, "06/2024"_ba));
     cenario->dir.grava(u"inpc.tbl"_s, tabelaOficial(u"inpc.tbl"_s, "06/2024"_ba));
-    JanelaPrincipal &m = moedas();
+    JanelaPrincipal &m = principal();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     converte(m, u"07"_s, u"1994"_s, u"100"_s);
     QVERIFY(extenso(m)->text().startsWith(u"R$ 808,02"_s));
@@ -183,7 +183,7 @@ void TesteExtenso::extensoSomeQuandoAlgoMuda()
         resultadoFica = !controles(m).Text4->text().isEmpty();
     } else if (gesto.startsWith(u"editor")) {
         teste::escolheMenu(m, controles(m).meditar, controles(m).editar);
-        Editor &editor = moeda3();
+        Editor &editor = aberta<Editor>();
         QVERIFY(QTest::qWaitForWindowActive(&editor));
         if (gesto == u"editor") {
             // A linha de 07/1994 ganha outro fator pelo diálogo de valor.
@@ -191,7 +191,7 @@ void TesteExtenso::extensoSomeQuandoAlgoMuda()
             lista->setCurrentRow((1994 - 1980) * 12 + 7 - 2);
             QCOMPARE(lista->texto(lista->currentRow()).left(7), u"07/1994"_s);
             QTest::keyClick(lista, Qt::Key_Return);
-            DialogoValor &dialogo = moeda4();
+            DialogoValor &dialogo = aberta<DialogoValor>();
             QVERIFY(QTest::qWaitForWindowActive(&dialogo));
             controles(dialogo).Text3->setText(u"1000"_s);
             QTest::mouseClick(controles(dialogo).Command1, Qt::LeftButton);
@@ -201,7 +201,7 @@ void TesteExtenso::extensoSomeQuandoAlgoMuda()
         QVERIFY(QTest::qWaitForWindowActive(&m));
     } else if (gesto == u"Sobre") {
         teste::escolheMenu(m, controles(m).majuda, controles(m).ajuda);
-        Sobre &sobre = moeda7();
+        Sobre &sobre = aberta<Sobre>();
         QVERIFY(QTest::qWaitForWindowActive(&sobre));
         sobre.close();
         QVERIFY(QTest::qWaitForWindowActive(&m));

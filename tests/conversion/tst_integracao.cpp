@@ -93,7 +93,7 @@ void TesteIntegracao::init()
 
 JanelaPrincipal &TesteIntegracao::abrePrincipal()
 {
-    JanelaPrincipal &m = moedas();
+    JanelaPrincipal &m = principal();
     [&] { QVERIFY(QTest::qWaitForWindowActive(&m)); }();
     [&] { QCOMPARE(cargas(), 1); }();
     cenario->roteiro.limpa();
@@ -202,12 +202,12 @@ void TesteIntegracao::voltasAPrincipal()
     QCOMPARE(focoAntes, controles(m).Text1);
 
     auto escolhedor = [] {
-        Escolhedor &e = moeda2();
+        Escolhedor &e = aberta<Escolhedor>();
         [&] { QVERIFY(QTest::qWaitForWindowActive(&e)); }();
         return &e;
     };
     auto editor = [] {
-        Editor &e = moeda3();
+        Editor &e = aberta<Editor>();
         [&] { QVERIFY(QTest::qWaitForWindowActive(&e)); }();
         return &e;
     };
@@ -244,7 +244,7 @@ void TesteIntegracao::voltasAPrincipal()
         } else {
             QTest::keyClicks(controles(*e).Text1, u"nova"_s);
             QTest::keyClick(controles(*e).Text1, Qt::Key_Return);
-            DialogoCriacao &d = moeda6();
+            DialogoCriacao &d = aberta<DialogoCriacao>();
             QVERIFY(QTest::qWaitForWindowActive(&d));
             QVERIFY(!e->isEnabled() && !m.isEnabled());
             if (caso.endsWith(u"Cancelar do diálogo"_s)) {
@@ -292,13 +292,13 @@ void TesteIntegracao::voltasAPrincipal()
         QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tabelaInicial);
     } else if (caso.startsWith(u"Ajuda"_s)) {
         escolheMenu(m, controles(m).majuda, controles(m).ajuda);
-        Sobre &s = moeda7();
+        Sobre &s = aberta<Sobre>();
         QVERIFY(QTest::qWaitForWindowActive(&s));
         if (caso.endsWith(u"OK"_s))
             QTest::keyClick(controles(s).Command1, Qt::Key_Return);
         else
             s.close();
-        QVERIFY(!Sobre::carregado());
+        QVERIFY(!(carregada<Sobre>() != nullptr));
     } else {
         QFAIL("caso sem roteiro");
     }
@@ -314,7 +314,7 @@ void TesteIntegracao::voltasAPrincipal()
 void TesteIntegracao::criaTornaPadraoEditaEConverte()
 {
     QFile::remove(cenario->dir.caminho(u"padrao.tab"_s));
-    JanelaPrincipal &m = moedas();
+    JanelaPrincipal &m = principal();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
@@ -323,12 +323,12 @@ void TesteIntegracao::criaTornaPadraoEditaEConverte()
 
     // Editar > Criar tabela: o nome, os dois meses e "Criar".
     escolheMenu(m, controles(m).meditar, controles(m).criar);
-    Escolhedor &e = moeda2();
+    Escolhedor &e = aberta<Escolhedor>();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QCOMPARE(QApplication::focusWidget(), controles(e).Text1);
     QTest::keyClicks(controles(e).Text1, u"nova"_s);
     QTest::keyClick(controles(e).Text1, Qt::Key_Return);
-    DialogoCriacao &d = moeda6();
+    DialogoCriacao &d = aberta<DialogoCriacao>();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     for (const QString &entrada : {u"3"_s, u"1990"_s, u"2"_s, u"6,5"_s}) {
         QTest::keyClicks(QApplication::focusWidget(), entrada);
@@ -342,7 +342,7 @@ void TesteIntegracao::criaTornaPadraoEditaEConverte()
 
     // De volta à principal, que recarregou e continua sem tabela padrão: as
     // caixas de data voltam habilitadas, a do valor não.
-    QVERIFY(!DialogoCriacao::carregado() && !Escolhedor::carregado());
+    QVERIFY(!(carregada<DialogoCriacao>() != nullptr) && !(carregada<Escolhedor>() != nullptr));
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(soEstaAVista(&m) && m.isEnabled());
     QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
@@ -352,7 +352,7 @@ void TesteIntegracao::criaTornaPadraoEditaEConverte()
 
     // Arquivo > Definir Tabela Padrão: a nova tabela.
     escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
-    Escolhedor &def = moeda2();
+    Escolhedor &def = aberta<Escolhedor>();
     QVERIFY(QTest::qWaitForWindowActive(&def));
     QVERIFY(!m.isVisible());
     QVERIFY(clicaArquivo(def, u"nova.tbl"_s));
@@ -372,14 +372,14 @@ void TesteIntegracao::criaTornaPadraoEditaEConverte()
 
     // Editar > Editar tabela padrão: o índice de 04/1990 passa a 9.
     escolheMenu(m, controles(m).meditar, controles(m).editar);
-    Editor &ed = moeda3();
+    Editor &ed = aberta<Editor>();
     QVERIFY(QTest::qWaitForWindowActive(&ed));
     QVERIFY(!m.isVisible());
     QCOMPARE(controles(ed).Text1->text(), nova);
     QCOMPARE(controles(ed).List1->count(), 2);
     controles(ed).List1->setCurrentRow(1);
     QTest::mouseClick(controles(ed).Command3, Qt::LeftButton);
-    DialogoValor &v = moeda4();
+    DialogoValor &v = aberta<DialogoValor>();
     QVERIFY(QTest::qWaitForWindowActive(&v));
     digita(controles(v).Text3, u"9"_s);
     QTest::mouseClick(controles(v).Command1, Qt::LeftButton);
@@ -430,12 +430,12 @@ void TesteIntegracao::mesesDoEditorSoDepoisDaCarga()
     QFETCH(QString, resultadoDepois);
     JanelaPrincipal &m = abrePrincipal();
     escolheMenu(m, controles(m).meditar, controles(m).editar);
-    Editor &ed = moeda3();
+    Editor &ed = aberta<Editor>();
     QVERIFY(QTest::qWaitForWindowActive(&ed));
     controles(ed).List1->setCurrentRow(2);
     if (acrescenta) {
         QTest::mouseClick(controles(ed).Command2, Qt::LeftButton);
-        DialogoValor &v = moeda4();
+        DialogoValor &v = aberta<DialogoValor>();
         QVERIFY(QTest::qWaitForWindowActive(&v));
         QCOMPARE(controles(v).Text1->text() + u"/"_s + controles(v).Text2->text(), u"03/1990"_s);
         QTest::keyClicks(controles(v).Text3, u"8"_s);
@@ -464,7 +464,7 @@ void TesteIntegracao::mesesDoEditorSoDepoisDaCarga()
 
     // Definir Tabela Padrão > Voltar carrega a tabela.
     escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
-    Escolhedor &e = moeda2();
+    Escolhedor &e = aberta<Escolhedor>();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QTest::mouseClick(controles(e).Command2, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(&m));
@@ -482,10 +482,10 @@ void TesteIntegracao::trocaPeloEditorNaoRecarregaAPrincipal()
     const QString outra = cenario->dir.grava(u"outra.tbl"_s, "05/1995/10\r\n06/1995/20\r\n");
     JanelaPrincipal &m = abrePrincipal();
     escolheMenu(m, controles(m).meditar, controles(m).editar);
-    Editor &ed = moeda3();
+    Editor &ed = aberta<Editor>();
     QVERIFY(QTest::qWaitForWindowActive(&ed));
     QTest::mouseClick(controles(ed).Command1, Qt::LeftButton);
-    Escolhedor &e = moeda2();
+    Escolhedor &e = aberta<Escolhedor>();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QVERIFY(!controles(e).Command3->isEnabled() && !controles(e).Command4->isEnabled());
     QVERIFY(clicaArquivo(e, u"outra.tbl"_s));
@@ -498,7 +498,7 @@ void TesteIntegracao::trocaPeloEditorNaoRecarregaAPrincipal()
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(soEstaAVista(&m) && m.isEnabled());
     QCOMPARE(controles(m).Label9->text(), caminhoPadrao);
-    QCOMPARE(m.caminhoTabela, caminhoPadrao);
+    QCOMPARE(m.caminhoTabela(), caminhoPadrao);
     QCOMPARE(itens(controles(m).Combo2), (QStringList{u"1989"_s, u"1990"_s}));
     digita(controles(m).Text1, u"100"_s);
     QTest::keyClick(controles(m).Text1, Qt::Key_Return);
@@ -507,7 +507,7 @@ void TesteIntegracao::trocaPeloEditorNaoRecarregaAPrincipal()
 
     // Uma carga pelo escolhedor traz a outra tabela.
     escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
-    Escolhedor &e2 = moeda2();
+    Escolhedor &e2 = aberta<Escolhedor>();
     QVERIFY(QTest::qWaitForWindowActive(&e2));
     QTest::mouseClick(controles(e2).Command2, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(&m));
@@ -519,7 +519,7 @@ void TesteIntegracao::apagaAPadraoEVolta()
 {
     JanelaPrincipal &m = abrePrincipal();
     escolheMenu(m, controles(m).meditar, controles(m).apagar);
-    Escolhedor &e = moeda2();
+    Escolhedor &e = aberta<Escolhedor>();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QVERIFY(m.isVisible() && !m.isEnabled());
     QCOMPARE(QApplication::focusWidget(), controles(e).Command4);
@@ -535,7 +535,7 @@ void TesteIntegracao::apagaAPadraoEVolta()
     QCOMPARE(cenario->roteiro.textos(),
              (QStringList{u"Você deseja realmente apagar esta tabela?"_s, semArquivo}));
     QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
-    QCOMPARE(m.caminhoTabela, JanelaPrincipal::naoDefinida());
+    QCOMPARE(m.caminhoTabela(), JanelaPrincipal::naoDefinida());
     QVERIFY(controles(m).Combo1->isEnabled() && controles(m).Combo2->isEnabled()
             && !controles(m).Text1->isEnabled());
     cenario->roteiro.limpa();
@@ -570,26 +570,26 @@ void TesteIntegracao::fecharAPrincipalTerminaNaHora()
         // O editor gravou uma vez e ficou escondido; depois o usuário
         // apagaria uma linha se voltasse, mas fecha a principal antes.
         escolheMenu(m, controles(m).meditar, controles(m).editar);
-        QVERIFY(QTest::qWaitForWindowActive(&moeda3()));
-        QTest::mouseClick(controles(moeda3()).Command6, Qt::LeftButton);
-        QVERIFY(Editor::carregado() && !moeda3().isVisible());
-        controles(moeda3()).List1->model()->removeRow(0);
+        QVERIFY(QTest::qWaitForWindowActive(&aberta<Editor>()));
+        QTest::mouseClick(controles(aberta<Editor>()).Command6, Qt::LeftButton);
+        QVERIFY((carregada<Editor>() != nullptr) && !aberta<Editor>().isVisible());
+        controles(aberta<Editor>()).List1->model()->removeRow(0);
     } else if (outraJanela == u"Moeda7"_s) {
         // Com o Sobre aberto a principal está desabilitada, como sob um
         // diálogo: a caixa de fechar dela não termina o programa.
         escolheMenu(m, controles(m).majuda, controles(m).ajuda);
-        QVERIFY(QTest::qWaitForWindowActive(&moeda7()));
+        QVERIFY(QTest::qWaitForWindowActive(&aberta<Sobre>()));
         QVERIFY(!m.close());
         QCOMPARE(cenario->roteiro.encerramentos, 0);
         QVERIFY(m.isVisible());
-        QTest::keyClick(controles(moeda7()).Command1, Qt::Key_Return);
+        QTest::keyClick(controles(aberta<Sobre>()).Command1, Qt::Key_Return);
     } else {
         escolheMenu(m, controles(m).marquivo, controles(m).defTabela);
-        Escolhedor &e = moeda2();
+        Escolhedor &e = aberta<Escolhedor>();
         QVERIFY(QTest::qWaitForWindowActive(&e));
         QVERIFY(clicaArquivo(e, u"indice.tbl"_s));
         QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
-        QVERIFY(Escolhedor::carregado() && !e.isVisible());
+        QVERIFY((carregada<Escolhedor>() != nullptr) && !e.isVisible());
     }
     QVERIFY(QTest::qWaitForWindowActive(&m));
     cenario->roteiro.limpa();
@@ -605,11 +605,11 @@ void TesteIntegracao::fecharAPrincipalTerminaNaHora()
     if (outraJanela == u"Moeda7"_s)
         return;
     // A janela outraJanela não foi descarregada nem mostrada.
-    QWidget *outra = outraJanela == u"Moeda3"_s ? static_cast<QWidget *>(&moeda3())
-                                                : static_cast<QWidget *>(&moeda2());
+    QWidget *outra = outraJanela == u"Moeda3"_s ? static_cast<QWidget *>(&aberta<Editor>())
+                                                : static_cast<QWidget *>(&aberta<Escolhedor>());
     QVERIFY(!outra->isVisible());
     if (outraJanela == u"Moeda3"_s)
-        QCOMPARE(controles(moeda3()).List1->count(), 2);
+        QCOMPARE(controles(aberta<Editor>()).List1->count(), 2);
 }
 
 QTEST_MAIN(TesteIntegracao)

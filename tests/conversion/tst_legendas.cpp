@@ -86,7 +86,7 @@ void TesteLegendas::nenhumaLegendaCortadaEmTodasAsJanelas()
 {
     teste::Cenario cenario(QDate(1987, 12, 15));
     cenario.dir.gravaPadrao(u"indices.tbl"_s, tabelaDeDoisAnos());
-    JanelaPrincipal &principal = moedas();
+    JanelaPrincipal &principal = principal();
     QVERIFY(QTest::qWaitForWindowExposed(&principal));
     QCOMPARE(cortadas(&principal), QStringList());
     // O resultado por extenso de um valor de milhões, ao lado da caixa do
@@ -99,29 +99,29 @@ void TesteLegendas::nenhumaLegendaCortadaEmTodasAsJanelas()
     QVERIFY(extenso->parentWidget()->rect().contains(extenso->geometry()));
 
     controles(principal).defTabela->trigger();
-    QCOMPARE(cortadas(&moeda2()), QStringList());
-    controles(moeda2()).Command2->click();
+    QCOMPARE(cortadas(&aberta<Escolhedor>()), QStringList());
+    controles(aberta<Escolhedor>()).Command2->click();
 
     controles(principal).criar->trigger();
-    QCOMPARE(cortadas(&moeda2()), QStringList());
-    controles(moeda2()).Command3->click();
-    QVERIFY(DialogoPastaNova::carregado());
-    QCOMPARE(cortadas(&moeda5()), QStringList());
+    QCOMPARE(cortadas(&aberta<Escolhedor>()), QStringList());
+    controles(aberta<Escolhedor>()).Command3->click();
+    QVERIFY((carregada<DialogoPastaNova>() != nullptr));
+    QCOMPARE(cortadas(&aberta<DialogoPastaNova>()), QStringList());
     DialogoPastaNova::descarrega();
-    teste::digita(controles(moeda2()).Text1, u"nova"_s);
-    QTest::keyClick(controles(moeda2()).Text1, Qt::Key_Return);
-    QVERIFY(DialogoCriacao::carregado());
-    QCOMPARE(cortadas(&moeda6()), QStringList());
+    teste::digita(controles(aberta<Escolhedor>()).Text1, u"nova"_s);
+    QTest::keyClick(controles(aberta<Escolhedor>()).Text1, Qt::Key_Return);
+    QVERIFY((carregada<DialogoCriacao>() != nullptr));
+    QCOMPARE(cortadas(&aberta<DialogoCriacao>()), QStringList());
     DialogoCriacao::descarrega();
     Escolhedor::descarrega();
 
     controles(principal).editar->trigger();
-    QVERIFY(Editor::carregado());
-    QCOMPARE(cortadas(&moeda3()), QStringList());
-    controles(moeda3()).List1->setCurrentRow(3);
-    QTest::keyClick(controles(moeda3()).List1, Qt::Key_Return);
-    QVERIFY(DialogoValor::carregado());
-    QCOMPARE(cortadas(&moeda4()), QStringList());
+    QVERIFY((carregada<Editor>() != nullptr));
+    QCOMPARE(cortadas(&aberta<Editor>()), QStringList());
+    controles(aberta<Editor>()).List1->setCurrentRow(3);
+    QTest::keyClick(controles(aberta<Editor>()).List1, Qt::Key_Return);
+    QVERIFY((carregada<DialogoValor>() != nullptr));
+    QCOMPARE(cortadas(&aberta<DialogoValor>()), QStringList());
     DialogoValor::descarrega();
     Editor::descarrega();
 
@@ -130,21 +130,21 @@ void TesteLegendas::nenhumaLegendaCortadaEmTodasAsJanelas()
     teste::digita(controles(principal).Text1, u"1.000,00"_s);
     QTest::keyClick(controles(principal).Text1, Qt::Key_Return);
     controles(principal).memoria->trigger();
-    QVERIFY(JanelaMemoria::carregado());
-    teste::digita(controles(memoria()).Text1, u"13/1986"_s);
-    teste::digita(controles(memoria()).Text2, u"1"_s);
-    QTest::keyClick(controles(memoria()).Text2, Qt::Key_Return);
-    QCOMPARE(controles(memoria()).Grid1->rowCount(), 2);
-    QVERIFY(!controles(memoria()).Label10->text().isEmpty());
-    QCOMPARE(cortadas(&memoria()), QStringList());
+    QVERIFY((carregada<JanelaMemoria>() != nullptr));
+    teste::digita(controles(aberta<JanelaMemoria>()).Text1, u"13/1986"_s);
+    teste::digita(controles(aberta<JanelaMemoria>()).Text2, u"1"_s);
+    QTest::keyClick(controles(aberta<JanelaMemoria>()).Text2, Qt::Key_Return);
+    QCOMPARE(controles(aberta<JanelaMemoria>()).Grid1->rowCount(), 2);
+    QVERIFY(!controles(aberta<JanelaMemoria>()).Label10->text().isEmpty());
+    QCOMPARE(cortadas(&aberta<JanelaMemoria>()), QStringList());
     cenario.roteiro.respostas = {resposta::sim};
-    controles(memoria()).Command9->click();
-    QVERIFY(!JanelaMemoria::carregado());
+    controles(aberta<JanelaMemoria>()).Command9->click();
+    QVERIFY(!(carregada<JanelaMemoria>() != nullptr));
     cenario.roteiro.limpa();
 
     controles(principal).ajuda->trigger();
-    QVERIFY(Sobre::carregado());
-    QCOMPARE(cortadas(&moeda7()), QStringList());
+    QVERIFY((carregada<Sobre>() != nullptr));
+    QCOMPARE(cortadas(&aberta<Sobre>()), QStringList());
     QCOMPARE(cenario.roteiro.textos(), QStringList());
 }
 

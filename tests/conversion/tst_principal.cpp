@@ -118,7 +118,7 @@ JanelaPrincipal &TesteMoedas::abre(const QByteArray &conteudo, const QString &no
 {
     const QString caminho = cenario->dir.grava(nome, conteudo);
     cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(caminho) + "\r\n");
-    JanelaPrincipal &janela = moedas();
+    JanelaPrincipal &janela = principal();
     if (!programaEncerrado())
         (void)QTest::qWaitForWindowActive(&janela);
     return janela;
@@ -126,7 +126,7 @@ JanelaPrincipal &TesteMoedas::abre(const QByteArray &conteudo, const QString &no
 
 JanelaPrincipal &TesteMoedas::abreSemTabela()
 {
-    JanelaPrincipal &janela = moedas();
+    JanelaPrincipal &janela = principal();
     (void)QTest::qWaitForWindowActive(&janela);
     return janela;
 }
@@ -142,7 +142,7 @@ void TesteMoedas::semPadraoTab()
     QVERIFY(controles(m).Label9->fontMetrics().horizontalAdvance(controles(m).Label9->text())
             <= controles(m).Label9->width());
     QVERIFY(controles(m).Label9->geometry().right() < controles(m).Frame1->width());
-    QCOMPARE(m.caminhoTabela, JanelaPrincipal::naoDefinida());
+    QCOMPARE(m.caminhoTabela(), JanelaPrincipal::naoDefinida());
     QVERIFY(!controles(m).Combo1->isEnabled());
     QVERIFY(!controles(m).Combo2->isEnabled());
     QVERIFY(!controles(m).Text1->isEnabled());
@@ -361,13 +361,13 @@ void TesteMoedas::falhasNaCarga()
         padrao = QFile::encodeName(cenario->dir.caminho(QString::fromLatin1(padrao.mid(1))));
     cenario->dir.grava(u"padrao.tab"_s, padrao);
 
-    JanelaPrincipal &m = moedas();
+    JanelaPrincipal &m = principal();
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
     QCOMPARE(cenario->roteiro.encerramentos, encerra ? 1 : 0);
     if (!encerra) {
         QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
-        QCOMPARE(m.caminhoTabela, JanelaPrincipal::naoDefinida());
+        QCOMPARE(m.caminhoTabela(), JanelaPrincipal::naoDefinida());
         QVERIFY(!controles(m).Combo1->isEnabled() && !controles(m).Combo2->isEnabled()
                 && !controles(m).Text1->isEnabled());
         QCOMPARE(controles(m).Combo2->count(), 0);
@@ -419,7 +419,7 @@ void TesteMoedas::caminhoLongo()
     JanelaPrincipal &m = abre(tabela(3, 1996, 5, 1997), nome);
     const QString caminho = cenario->dir.caminho(nome);
     QCOMPARE(caminho.size(), tamanho);
-    QCOMPARE(m.caminhoTabela, caminho);
+    QCOMPARE(m.caminhoTabela(), caminho);
     QCOMPARE(controles(m).Label9->text(), tamanho <= 67 ? caminho : caminho.left(67) + u"..."_s);
     QCOMPARE(controles(m).Text5->text(), u"199603"_s);
 }
@@ -768,7 +768,7 @@ void TesteMoedas::tabelaApagadaDepoisDeCarregar()
     QTest::keyClick(controles(m).Text1, Qt::Key_Return);
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
     QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
-    QCOMPARE(m.caminhoTabela, JanelaPrincipal::naoDefinida());
+    QCOMPARE(m.caminhoTabela(), JanelaPrincipal::naoDefinida());
     QVERIFY(!controles(m).Combo1->isEnabled() && !controles(m).Combo2->isEnabled()
             && !controles(m).Text1->isEnabled());
     QCOMPARE(controles(m).Text5->text(), u"2"_s);
@@ -838,11 +838,11 @@ void TesteMoedas::sobreDesabilitaEReabilita()
     JanelaPrincipal &m = abre("01/1990/2\r\n02/1990/3\r\n");
     digita(controles(m).Text1, u"1500"_s);
     QTest::keyClick(controles(m).Text1, Qt::Key_Return);
-    QVERIFY(!Sobre::carregado());
+    QVERIFY(!(carregada<Sobre>() != nullptr));
 
     teste::escolheMenu(m, controles(m).majuda, controles(m).ajuda);
-    QVERIFY(Sobre::carregado());
-    Sobre &sobre = moeda7();
+    QVERIFY((carregada<Sobre>() != nullptr));
+    Sobre &sobre = aberta<Sobre>();
     QVERIFY(QTest::qWaitForWindowActive(&sobre));
     QVERIFY(!m.isEnabled());
 
@@ -851,7 +851,7 @@ void TesteMoedas::sobreDesabilitaEReabilita()
     else
         sobre.close();
     QVERIFY(m.isEnabled());
-    QVERIFY(!Sobre::carregado());
+    QVERIFY(!(carregada<Sobre>() != nullptr));
     QCOMPARE(controles(m).Text4->text(), u" 2250"_s);
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }

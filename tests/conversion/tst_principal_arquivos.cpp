@@ -94,7 +94,7 @@ void TesteMoedasArquivos::padraoQueNaoEArquivo()
     QFETCH(QString, mensagem);
     QVERIFY(cria(coisa, cenario->dir.caminho(u"padrao.tab"_s)));
 
-    JanelaPrincipal &m = moedas();
+    JanelaPrincipal &m = principal();
     QVERIFY(m.isVisible());
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
@@ -120,12 +120,12 @@ void TesteMoedasArquivos::tabelaQueNaoEArquivo()
     QVERIFY(cria(coisa, tabela));
     cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(tabela) + "\r\n");
 
-    JanelaPrincipal &m = moedas();
+    JanelaPrincipal &m = principal();
     QVERIFY(m.isVisible());
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, 48);
     QCOMPARE(cenario->roteiro.encerramentos, 1);
-    QCOMPARE(m.caminhoTabela, tabela);
+    QCOMPARE(m.caminhoTabela(), tabela);
 }
 
 // Cada consulta relê a tabela: a que virou FIFO depois da carga é recusada
@@ -133,7 +133,7 @@ void TesteMoedasArquivos::tabelaQueNaoEArquivo()
 void TesteMoedasArquivos::tabelaQueViraFifoDepoisDeCarregar()
 {
     const QString tabela = cenario->dir.gravaPadrao(u"indice.tbl"_s, "01/1990/2\r\n02/1990/3\r\n");
-    JanelaPrincipal &m = moedas();
+    JanelaPrincipal &m = principal();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 

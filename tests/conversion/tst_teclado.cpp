@@ -74,7 +74,7 @@ void TesteTeclado::init()
 // itens: "Criar tabela" abre o escolhedor no modo criar, com o foco no nome.
 void TesteTeclado::menusPeloAlt()
 {
-    JanelaPrincipal &m = moedas();
+    JanelaPrincipal &m = principal();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QCOMPARE(QApplication::focusWidget(), controles(m).Combo1);
     QVERIFY(tecla(Qt::Key_Alt));
@@ -85,8 +85,8 @@ void TesteTeclado::menusPeloAlt()
     QTRY_VERIFY(controles(m).meditar->isVisible());
     QCOMPARE(controles(m).meditar->activeAction(), controles(m).criar);
     QVERIFY(tecla(Qt::Key_Return));
-    QTRY_VERIFY(Escolhedor::carregado());
-    Escolhedor &e = moeda2();
+    QTRY_VERIFY((carregada<Escolhedor>() != nullptr));
+    Escolhedor &e = aberta<Escolhedor>();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QCOMPARE(QApplication::focusWidget(), controles(e).Text1);
     QVERIFY(!m.isEnabled());
@@ -96,7 +96,7 @@ void TesteTeclado::menusPeloAlt()
 // o foco onde estava ("Nova Pasta"): o próximo Enter abre o diálogo de novo.
 void TesteTeclado::pastaNovaFechadaPelaCaixaDevolveOTeclado()
 {
-    JanelaPrincipal &m = moedas();
+    JanelaPrincipal &m = principal();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     Escolhedor &e = teste::abreEscolhedor(m, u"criar"_s);
     QVERIFY(digita(u"tabela"_s));
@@ -105,19 +105,19 @@ void TesteTeclado::pastaNovaFechadaPelaCaixaDevolveOTeclado()
     QVERIFY(tecla(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), controles(e).Command3);
     QVERIFY(tecla(Qt::Key_Return));
-    QVERIFY(DialogoPastaNova::carregado());
-    QVERIFY(QTest::qWaitForWindowActive(&moeda5()));
+    QVERIFY((carregada<DialogoPastaNova>() != nullptr));
+    QVERIFY(QTest::qWaitForWindowActive(&aberta<DialogoPastaNova>()));
     QVERIFY(digita(u"nova"_s));
-    moeda5().close();
-    QVERIFY(!DialogoPastaNova::carregado());
+    aberta<DialogoPastaNova>().close();
+    QVERIFY(!(carregada<DialogoPastaNova>() != nullptr));
     QVERIFY(!QDir(u"nova"_s).exists());
 
     QVERIFY(e.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QCOMPARE(QApplication::focusWidget(), controles(e).Command3);
     QVERIFY(tecla(Qt::Key_Return));
-    QVERIFY(DialogoPastaNova::carregado());
-    QCOMPARE(QApplication::focusWidget(), controles(moeda5()).Text1);
+    QVERIFY((carregada<DialogoPastaNova>() != nullptr));
+    QCOMPARE(QApplication::focusWidget(), controles(aberta<DialogoPastaNova>()).Text1);
     QCOMPARE(controles(e).Text1->text(), u"tabela"_s);
 }
 

@@ -112,17 +112,17 @@ void TesteMoeda6::init()
 // escolhedor, Enter.
 DialogoCriacao &TesteMoeda6::abreDialogo(const QString &nome, const QString &pasta)
 {
-    JanelaPrincipal &principal = moedas();
+    JanelaPrincipal &principal = principal();
     (void)QTest::qWaitForWindowActive(&principal);
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).criar);
-    Escolhedor &escolhedor = moeda2();
+    Escolhedor &escolhedor = aberta<Escolhedor>();
     (void)QTest::qWaitForWindowActive(&escolhedor);
     if (!pasta.isEmpty())
         controles(escolhedor).Dir1->defineCaminho(pasta);
     digita(controles(escolhedor).Text1, QString());
     escreve(controles(escolhedor).Text1, nome);
     QTest::keyClick(controles(escolhedor).Text1, Qt::Key_Return);
-    DialogoCriacao &dialogo = moeda6();
+    DialogoCriacao &dialogo = aberta<DialogoCriacao>();
     (void)QTest::qWaitForWindowActive(&dialogo);
     cenario->roteiro.limpa();
     return dialogo;
@@ -179,15 +179,15 @@ void TesteMoeda6::confereEstagio(DialogoCriacao &d, const QString &estagio)
 // janela principal ativa, habilitada e com a tabela padrão de antes.
 void TesteMoeda6::confereVoltaAPrincipal()
 {
-    QVERIFY(!DialogoCriacao::carregado());
-    QVERIFY(!Escolhedor::carregado());
-    JanelaPrincipal &principal = moedas();
+    QVERIFY(!(carregada<DialogoCriacao>() != nullptr));
+    QVERIFY(!(carregada<Escolhedor>() != nullptr));
+    JanelaPrincipal &principal = principal();
     QTRY_COMPARE(QApplication::activeWindow(), &principal);
     QVERIFY(principal.isVisible());
     QVERIFY(principal.isEnabled());
     QVERIFY(controles(principal).Combo1->isEnabled());
     QVERIFY(controles(principal).Combo2->isEnabled());
-    QCOMPARE(principal.caminhoTabela, caminhoPadrao);
+    QCOMPARE(principal.caminhoTabela(), caminhoPadrao);
     QCOMPARE(controles(principal).Label9->text(), caminhoPadrao);
     QCOMPARE(controles(principal).Combo2->currentText(), u"1989"_s);
     QCOMPARE(controles(principal).Combo1->currentText(), u"11"_s);
@@ -260,9 +260,9 @@ void TesteMoeda6::abreNoPrimeiroEstagio()
     QCOMPARE(controles(d).label1->objectName(), u"label1"_s);
 
     // O escolhedor espera desabilitado, com o nome; a principal também espera.
-    QVERIFY(!moeda2().isEnabled());
-    QCOMPARE(controles(moeda2()).Text1->text(), u"nova"_s);
-    QVERIFY(!moedas().isEnabled());
+    QVERIFY(!aberta<Escolhedor>().isEnabled());
+    QCOMPARE(controles(aberta<Escolhedor>()).Text1->text(), u"nova"_s);
+    QVERIFY(!principal().isEnabled());
 }
 
 void TesteMoeda6::recusasDoMes_data()
@@ -483,7 +483,7 @@ void TesteMoeda6::enterEmCaixaVazia()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     confereEstagio(d, estagio);
-    QVERIFY(DialogoCriacao::carregado());
+    QVERIFY((carregada<DialogoCriacao>() != nullptr));
 }
 
 void TesteMoeda6::tabSoPassaPeloHabilitado_data()
@@ -616,7 +616,7 @@ void TesteMoeda6::pastaRaiz()
     // Na raiz o nome vem logo depois da barra, sem outra; a confirmação é
     // cancelada para não gravar na raiz da máquina.
     DialogoCriacao &d = abreDialogo(u"nova"_s, QDir::rootPath());
-    QCOMPARE(moeda2().pastaMostrada(), QDir::rootPath());
+    QCOMPARE(aberta<Escolhedor>().pastaMostrada(), QDir::rootPath());
     preenche(d, u"3"_s, u"2001"_s, u"1"_s, u"2"_s);
     cenario->roteiro.respostas = {resposta::cancelar};
     QTest::keyClick(controles(d).Command2, Qt::Key_Return);
@@ -765,7 +765,7 @@ void TesteMoeda6::cancelarEmCadaEstagio()
     // O menu abre tudo de novo, do começo.
     DialogoCriacao &outro = abreDialogo();
     confereEstagio(outro, estagio1);
-    QCOMPARE(controles(moeda2()).Text1->text(), u"nova"_s);
+    QCOMPARE(controles(aberta<Escolhedor>()).Text1->text(), u"nova"_s);
 }
 
 void TesteMoeda6::caixaDeFechar()
@@ -773,23 +773,23 @@ void TesteMoeda6::caixaDeFechar()
     DialogoCriacao &d = abreDialogo(u"fechada"_s);
     preenche(d, u"4"_s, u"1995"_s, u"8"_s, {});
     d.close();
-    QVERIFY(!DialogoCriacao::carregado());
+    QVERIFY(!(carregada<DialogoCriacao>() != nullptr));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QVERIFY(!QFile::exists(cenario->dir.caminho(u"fechada.tbl"_s)));
 
     // O escolhedor volta a ser a janela ativa, no modo criar, com o nome; a
     // principal continua esperando por ele.
-    Escolhedor &escolhedor = moeda2();
+    Escolhedor &escolhedor = aberta<Escolhedor>();
     QVERIFY(escolhedor.isEnabled());
     QTRY_COMPARE(QApplication::activeWindow(), &escolhedor);
     QCOMPARE(QApplication::focusWidget(), controles(escolhedor).Text1);
     QCOMPARE(controles(escolhedor).Text1->text(), u"fechada"_s);
     QVERIFY(controles(escolhedor).Label6->isVisibleTo(&escolhedor));
-    QVERIFY(!moedas().isEnabled());
+    QVERIFY(!principal().isEnabled());
 
     // Enter no nome abre um diálogo novo, vazio.
     QTest::keyClick(controles(escolhedor).Text1, Qt::Key_Return);
-    DialogoCriacao &novo = moeda6();
+    DialogoCriacao &novo = aberta<DialogoCriacao>();
     QVERIFY(QTest::qWaitForWindowActive(&novo));
     confereEstagio(novo, estagio1);
     for (QLineEdit *caixa : {controles(novo).Text1, controles(novo).Text2, controles(novo).Text3,
@@ -808,10 +808,10 @@ void TesteMoeda6::janelasDesabilitadasNaoFecham()
 {
     const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
     DialogoCriacao &d = abreDialogo(u"esperada"_s, pasta);
-    QVERIFY(!moeda2().close());
-    QVERIFY(!moedas().close());
-    QVERIFY(Escolhedor::carregado());
-    QVERIFY(moedas().isVisible());
+    QVERIFY(!aberta<Escolhedor>().close());
+    QVERIFY(!principal().close());
+    QVERIFY((carregada<Escolhedor>() != nullptr));
+    QVERIFY(principal().isVisible());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
     preenche(d, u"6"_s, u"2001"_s, u"1"_s, u"2"_s);
     QTest::keyClick(controles(d).Command2, Qt::Key_Return);

@@ -21,14 +21,14 @@ namespace valorim::teste {
 inline Editor *abreEditor(Cenario &cenario, const QByteArray &tabela,
                           const QString &nome = QStringLiteral("indice.tbl"))
 {
-    JanelaPrincipal &principal = moedas();
+    JanelaPrincipal &principal = principal();
     if (!QTest::qWaitForWindowActive(&principal))
         return nullptr;
     cenario.dir.gravaPadrao(nome, tabela);
     escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
-    if (!Editor::carregado() || !moeda3().isVisible())
+    if (!(carregada<Editor>() != nullptr) || !aberta<Editor>().isVisible())
         return nullptr;
-    Editor &editor = moeda3();
+    Editor &editor = aberta<Editor>();
     if (!QTest::qWaitForWindowActive(&editor))
         return nullptr;
     return &editor;
@@ -37,8 +37,8 @@ inline Editor *abreEditor(Cenario &cenario, const QByteArray &tabela,
 // O diálogo de valor está aberto sobre o editor desabilitado.
 inline bool dialogoAberto()
 {
-    return DialogoValor::carregado() && moeda4().isVisible() && Editor::carregado()
-           && !moeda3().isEnabled();
+    return (carregada<DialogoValor>() != nullptr) && aberta<DialogoValor>().isVisible() && (carregada<Editor>() != nullptr)
+           && !aberta<Editor>().isEnabled();
 }
 
 } // namespace valorim::teste

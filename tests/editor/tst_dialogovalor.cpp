@@ -59,7 +59,7 @@ DialogoValor &TesteMoeda4::abreDialogo(Editor &editor, int linha)
     controles(editor).List1->setCurrentRow(linha);
     controles(editor).List1->setFocus();
     QTest::keyClick(controles(editor).List1, Qt::Key_Return);
-    DialogoValor &dialogo = moeda4();
+    DialogoValor &dialogo = aberta<DialogoValor>();
     (void)QTest::qWaitForWindowActive(&dialogo);
     return dialogo;
 }
@@ -181,7 +181,7 @@ void TesteMoeda4::okNaLinhaExistente()
         QCOMPARE(controles(*e).List1->texto(0), linha);
     } else {
         QVERIFY(!dialogoAberto());
-        QVERIFY(DialogoValor::carregado()); // só escondido
+        QVERIFY((carregada<DialogoValor>() != nullptr)); // só escondido
         QCOMPARE(controles(*e).List1->texto(0), depois);
         QCOMPARE(controles(*e).List1->currentRow(), 0);
         QVERIFY(QTest::qWaitForWindowActive(e));
@@ -213,7 +213,7 @@ void TesteMoeda4::cancelarEFecharNaLinhaExistente()
     else
         QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
-    QCOMPARE(DialogoValor::carregado(), !caixaDeFechar);
+    QCOMPARE((carregada<DialogoValor>() != nullptr), !caixaDeFechar);
     QCOMPARE(itens(controles(*e).List1), tabelaLista);
     QCOMPARE(controles(*e).List1->currentRow(), 1);
     QVERIFY(e->isEnabled());
@@ -307,7 +307,7 @@ void TesteMoeda4::okNaLinhaNova()
     controles(*e).List1->setCurrentRow(linha);
     QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
     QVERIFY(dialogoAberto());
-    DialogoValor &d = moeda4();
+    DialogoValor &d = aberta<DialogoValor>();
     QCOMPARE(controles(d).Label4->text(), u"novo"_s);
     QCOMPARE(controles(*e).énovo->text(), u"nao"_s);
     QCOMPARE(QApplication::focusWidget(), controles(d).Text3);
@@ -349,13 +349,13 @@ void TesteMoeda4::sairDaInclusaoDevolveALista()
     QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
     QVERIFY(dialogoAberto());
     QCOMPARE(controles(*e).List1->count(), 4);
-    QTest::keyClicks(controles(moeda4()).Text3, u"7"_s);
+    QTest::keyClicks(controles(aberta<DialogoValor>()).Text3, u"7"_s);
     if (como == u"caixa de fechar"_s)
-        moeda4().close();
+        aberta<DialogoValor>().close();
     else if (como == u"Escape"_s)
-        QTest::keyClick(controles(moeda4()).Text3, Qt::Key_Escape);
+        QTest::keyClick(controles(aberta<DialogoValor>()).Text3, Qt::Key_Escape);
     else
-        QTest::mouseClick(controles(moeda4()).Command2, Qt::LeftButton);
+        QTest::mouseClick(controles(aberta<DialogoValor>()).Command2, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
     QCOMPARE(itens(controles(*e).List1), tabelaLista);
     QCOMPARE(controles(*e).List1->currentRow(), linha);
@@ -417,7 +417,7 @@ void TesteMoeda4::passosDoMes()
     controles(*e).List1->setCurrentRow(noFim ? 1 : 0);
     QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
     QVERIFY(dialogoAberto());
-    DialogoValor &d = moeda4();
+    DialogoValor &d = aberta<DialogoValor>();
     QCOMPARE(controles(d).Text1->text(), mes);
     QCOMPARE(controles(d).Text2->text(), ano);
     QCOMPARE(controles(d).Label5->text(), noFim ? u"no fim"_s : u"no começo"_s);
@@ -473,9 +473,9 @@ void TesteMoeda4::tabelaDeUmaLinhaCresceNoFim()
     QVERIFY(e);
     QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
     QVERIFY(dialogoAberto());
-    QCOMPARE(controles(moeda4()).Text1->text(), u"01"_s);
-    QCOMPARE(controles(moeda4()).Text2->text(), u"1997"_s);
-    QCOMPARE(controles(moeda4()).Label5->text(), u"no fim"_s);
+    QCOMPARE(controles(aberta<DialogoValor>()).Text1->text(), u"01"_s);
+    QCOMPARE(controles(aberta<DialogoValor>()).Text2->text(), u"1997"_s);
+    QCOMPARE(controles(aberta<DialogoValor>()).Label5->text(), u"no fim"_s);
     QCOMPARE(controles(*e).List1->currentRow(), 1);
 }
 
@@ -485,8 +485,8 @@ void TesteMoeda4::modificarDepoisDeIncluir()
     QVERIFY(e);
     controles(*e).List1->setCurrentRow(2);
     QTest::mouseClick(controles(*e).Command2, Qt::LeftButton);
-    QTest::keyClicks(controles(moeda4()).Text3, u"15"_s);
-    QTest::mouseClick(controles(moeda4()).Command1, Qt::LeftButton);
+    QTest::keyClicks(controles(aberta<DialogoValor>()).Text3, u"15"_s);
+    QTest::mouseClick(controles(aberta<DialogoValor>()).Command1, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
 
     DialogoValor &d = abreDialogo(*e, 1);

@@ -68,7 +68,7 @@ void TesteMoeda3::aparenciaEAcessibilidade()
 {
     Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
-    QVERIFY(!moedas().isVisible());
+    QVERIFY(!principal().isVisible());
     QCOMPARE(e->windowTitle(), u"Editar Tabela Padrão"_s);
     QVERIFY(e->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(e->geometry(), twips(2505, 2640, 7065, 4020));
@@ -122,7 +122,7 @@ void TesteMoeda3::aparenciaEAcessibilidade()
                                       controles(*e).Command3, controles(*e).Command4,
                                       controles(*e).Command7, controles(*e).Command5,
                                       controles(*e).Command6, controles(*e).List1}));
-    QVERIFY(!DialogoValor::carregado());
+    QVERIFY(!(carregada<DialogoValor>() != nullptr));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -189,7 +189,7 @@ void TesteMoeda3::semTabelaNaoAbre()
 {
     QFETCH(QString, situacao);
     QFETCH(QString, mensagem);
-    JanelaPrincipal &principal = moedas();
+    JanelaPrincipal &principal = principal();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     const auto apontaPara = [this](const QString &caminho) {
         cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(caminho) + "\r\n");
@@ -212,7 +212,7 @@ void TesteMoeda3::semTabelaNaoAbre()
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
-    QVERIFY(!Editor::carregado());
+    QVERIFY(!(carregada<Editor>() != nullptr));
     QVERIFY(principal.isVisible());
     QVERIFY(principal.isEnabled());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
@@ -290,7 +290,7 @@ void TesteMoeda3::teclasDaLista()
         // não anda.
         QVERIFY(dialogoAberto());
         QCOMPARE(controles(*e).List1->currentRow(), 1);
-        QCOMPARE(controles(moeda4()).Text3->text(), u"101.5"_s);
+        QCOMPARE(controles(aberta<DialogoValor>()).Text3->text(), u"101.5"_s);
         QVERIFY(cenario->roteiro.mensagens.isEmpty());
     } else if (efeito.startsWith(u"linha "_s)) {
         QVERIFY(!dialogoAberto());
@@ -303,9 +303,9 @@ void TesteMoeda3::teclasDaLista()
             QStringList{u"Não é possível apagar outros campos que não o primeiro ou o último!"_s});
         QCOMPARE(itens(controles(*e).List1), tresLinhasLista);
     } else if (efeito == u"cancelar") {
-        QVERIFY(!Editor::carregado());
-        QVERIFY(moedas().isVisible());
-        QVERIFY(moedas().isEnabled());
+        QVERIFY(!(carregada<Editor>() != nullptr));
+        QVERIFY(principal().isVisible());
+        QVERIFY(principal().isEnabled());
     } else if (efeito == u"foco adiante") {
         QVERIFY(!dialogoAberto());
         QCOMPARE(QApplication::focusWidget(), controles(*e).Command1);
@@ -324,7 +324,7 @@ void TesteMoeda3::cliqueDuploAbreALinhaClicada()
     QTest::mouseClick(controles(*e).List1->viewport(), Qt::LeftButton, {}, lugar.center());
     QTest::mouseDClick(controles(*e).List1->viewport(), Qt::LeftButton, {}, lugar.center());
     QVERIFY(dialogoAberto());
-    DialogoValor &d = moeda4();
+    DialogoValor &d = aberta<DialogoValor>();
     QCOMPARE(controles(d).Text1->text(), u"11"_s);
     QCOMPARE(controles(d).Text2->text(), u"1996"_s);
     QCOMPARE(controles(d).Text3->text(), u"103"_s);
@@ -342,20 +342,20 @@ void TesteMoeda3::tecladoChegaAUltimaLinha()
     QCOMPARE(lista->currentRow(), 2);
     QTest::keyClick(lista, Qt::Key_Return);
     QVERIFY(dialogoAberto());
-    QCOMPARE(controles(moeda4()).Text1->text(), u"11"_s);
-    QCOMPARE(controles(moeda4()).Text3->text(), u"103"_s);
-    controles(moeda4()).Text3->selectAll();
-    QTest::keyClicks(controles(moeda4()).Text3, u"104"_s);
-    QTest::keyClick(controles(moeda4()).Text3, Qt::Key_Return);
+    QCOMPARE(controles(aberta<DialogoValor>()).Text1->text(), u"11"_s);
+    QCOMPARE(controles(aberta<DialogoValor>()).Text3->text(), u"103"_s);
+    controles(aberta<DialogoValor>()).Text3->selectAll();
+    QTest::keyClicks(controles(aberta<DialogoValor>()).Text3, u"104"_s);
+    QTest::keyClick(controles(aberta<DialogoValor>()).Text3, Qt::Key_Return);
     QVERIFY(!dialogoAberto());
     QCOMPARE(itens(lista), (QStringList{u"09/1996/100"_s, u"10/1996/101.5"_s, u"11/1996/104"_s}));
     QCOMPARE(lista->currentRow(), 2);
 
     controles(*e).Command2->click();
     QVERIFY(dialogoAberto());
-    QCOMPARE(controles(moeda4()).Text1->text(), u"12"_s);
-    QTest::keyClicks(controles(moeda4()).Text3, u"105"_s);
-    QTest::keyClick(controles(moeda4()).Text3, Qt::Key_Return);
+    QCOMPARE(controles(aberta<DialogoValor>()).Text1->text(), u"12"_s);
+    QTest::keyClicks(controles(aberta<DialogoValor>()).Text3, u"105"_s);
+    QTest::keyClick(controles(aberta<DialogoValor>()).Text3, Qt::Key_Return);
     QVERIFY(!dialogoAberto());
 
     lista->setFocus();
@@ -407,11 +407,11 @@ void TesteMoeda3::selecaoNaoSeDesfaz()
     } else if (botao == u"Modificar"_s) {
         controles(*e).Command3->click();
         QVERIFY(dialogoAberto());
-        QCOMPARE(controles(moeda4()).Text3->text(), u"103"_s);
+        QCOMPARE(controles(aberta<DialogoValor>()).Text3->text(), u"103"_s);
     } else {
         controles(*e).Command2->click();
         QVERIFY(dialogoAberto());
-        QCOMPARE(controles(moeda4()).Text1->text(), u"12"_s);
+        QCOMPARE(controles(aberta<DialogoValor>()).Text1->text(), u"12"_s);
         QCOMPARE(lista->count(), 4);
         QCOMPARE(lista->currentRow(), 3);
     }
@@ -501,7 +501,7 @@ void TesteMoeda3::modificarEApagarSemLinhas()
     for (const auto &m : cenario->roteiro.mensagens)
         QCOMPARE(m.estilo, estilo::exclamacao);
     QCOMPARE(controles(*e).List1->count(), 0);
-    QVERIFY(!DialogoValor::carregado());
+    QVERIFY(!(carregada<DialogoValor>() != nullptr));
     QVERIFY(e->isEnabled());
 }
 
@@ -513,8 +513,8 @@ void TesteMoeda3::gravarESairByteAByte()
     controles(*e).List1->setCurrentRow(1);
     QTest::keyClick(controles(*e).List1, Qt::Key_Return);
     QVERIFY(dialogoAberto());
-    teste::digita(controles(moeda4()).Text3, u"102,25"_s);
-    QTest::keyClick(controles(moeda4()).Text3, Qt::Key_Return);
+    teste::digita(controles(aberta<DialogoValor>()).Text3, u"102,25"_s);
+    QTest::keyClick(controles(aberta<DialogoValor>()).Text3, Qt::Key_Return);
     QVERIFY(!dialogoAberto());
     controles(*e).List1->setCurrentRow(0);
     cenario->roteiro.respostas = {resposta::sim};
@@ -522,11 +522,11 @@ void TesteMoeda3::gravarESairByteAByte()
 
     QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), QByteArray("10/1996/102.25\r\n11/1996/103\r\n"));
-    QVERIFY(Editor::carregado());
+    QVERIFY((carregada<Editor>() != nullptr));
     QVERIFY(!e->isVisible());
-    QVERIFY(moedas().isVisible());
-    QVERIFY(moedas().isEnabled());
-    QVERIFY(QTest::qWaitForWindowActive(&moedas()));
+    QVERIFY(principal().isVisible());
+    QVERIFY(principal().isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&principal()));
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Você deseja realmente apagar esta linha?"_s});
 }
 
@@ -541,10 +541,10 @@ void TesteMoeda3::reabreComoFicouSemLerOArquivo()
     // O arquivo muda por fora, e padrao.tab é gravado de novo com o mesmo
     // caminho: o editor escondido não lê a tabela.
     cenario->dir.gravaPadrao(u"indice.tbl"_s, "01/1990/5\r\n");
-    teste::escolheMenu(moedas(), controles(moedas()).meditar, controles(moedas()).editar);
-    QCOMPARE(&moeda3(), e);
+    teste::escolheMenu(principal(), controles(principal()).meditar, controles(principal()).editar);
+    QCOMPARE(&aberta<Editor>(), e);
     QVERIFY(e->isVisible());
-    QVERIFY(!moedas().isVisible());
+    QVERIFY(!principal().isVisible());
     QCOMPARE(itens(controles(*e).List1), tresLinhasLista);
     QCOMPARE(controles(*e).List1->currentRow(), 2);
     QCOMPARE(controles(*e).Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
@@ -566,20 +566,20 @@ void TesteMoeda3::reabreComAPadraoEscolhidaNaPrincipal()
     const QString outras = cenario->dir.criaPasta(u"outras"_s);
     const QString nova = cenario->dir.grava(u"outras/nova.tbl"_s, "01/2000/1\r\n02/2000/2\r\n");
 
-    JanelaPrincipal &principal = moedas();
+    JanelaPrincipal &principal = principal();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     teste::escolheMenu(principal, controles(principal).marquivo, controles(principal).defTabela);
-    Escolhedor &escolhedor = moeda2();
+    Escolhedor &escolhedor = aberta<Escolhedor>();
     QVERIFY(QTest::qWaitForWindowActive(&escolhedor));
     controles(escolhedor).Dir1->defineCaminho(outras);
     QCOMPARE(controles(escolhedor).Text1->text(), u"nova.tbl"_s);
     QTest::mouseClick(controles(escolhedor).Command1, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(&principal));
-    QCOMPARE(principal.caminhoTabela, nova);
+    QCOMPARE(principal.caminhoTabela(), nova);
     cenario->roteiro.limpa();
 
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
-    QCOMPARE(&moeda3(), e);
+    QCOMPARE(&aberta<Editor>(), e);
     QVERIFY(QTest::qWaitForWindowActive(e));
     QVERIFY(!principal.isVisible());
     QCOMPARE(e->windowTitle(), u"Editar Tabela Padrão"_s);
@@ -609,7 +609,7 @@ void TesteMoeda3::gravarListaVazia()
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), QByteArray("05/1997/7\r\n"));
     QVERIFY(e->isVisible());
-    QVERIFY(!moedas().isVisible());
+    QVERIFY(!principal().isVisible());
 }
 
 void TesteMoeda3::caminhoForaDoLatin1()
@@ -625,19 +625,19 @@ void TesteMoeda3::caminhoForaDoLatin1()
     QTest::mouseClick(controles(*e).Command4, Qt::LeftButton);
     QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(nome), tresLinhas.mid(tresLinhas.indexOf('\n') + 1));
-    QVERIFY(moedas().isVisible());
+    QVERIFY(principal().isVisible());
 }
 
 void TesteMoeda3::gravarFalhaMantemOEditor()
 {
-    JanelaPrincipal &principal = moedas();
+    JanelaPrincipal &principal = principal();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
     cenario->dir.grava(u"tabelas/indice.tbl"_s, tresLinhas);
     cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(pasta + u"/indice.tbl"_s) + "\r\n");
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
-    QVERIFY(Editor::carregado());
-    Editor &e = moeda3();
+    QVERIFY((carregada<Editor>() != nullptr));
+    Editor &e = aberta<Editor>();
     QVERIFY(QDir(pasta).removeRecursively());
 
     QTest::mouseClick(controles(e).Command6, Qt::LeftButton);
@@ -653,7 +653,7 @@ void TesteMoeda3::gravarFalhaMantemOEditor()
 // cria o alvo com as linhas, e o link continua link.
 void TesteMoeda3::gravarPorLinkPendurado()
 {
-    JanelaPrincipal &principal = moedas();
+    JanelaPrincipal &principal = principal();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     cenario->dir.criaPasta(u"guardadas"_s);
     cenario->dir.grava(u"guardadas/indice.tbl"_s, tresLinhas);
@@ -661,8 +661,8 @@ void TesteMoeda3::gravarPorLinkPendurado()
     QVERIFY(QFile::link(u"guardadas/indice.tbl"_s, link));
     cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(link) + "\r\n");
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
-    QVERIFY(Editor::carregado());
-    Editor &e = moeda3();
+    QVERIFY((carregada<Editor>() != nullptr));
+    Editor &e = aberta<Editor>();
     QCOMPARE(itens(controles(e).List1), tresLinhasLista);
     QVERIFY(QFile::remove(cenario->dir.caminho(u"guardadas/indice.tbl"_s)));
 
@@ -694,16 +694,16 @@ void TesteMoeda3::cancelarNaoGrava()
         e->close();
     else
         QTest::mouseClick(controles(*e).Command5, Qt::LeftButton);
-    QVERIFY(!Editor::carregado());
+    QVERIFY(!(carregada<Editor>() != nullptr));
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tresLinhas);
-    QVERIFY(moedas().isVisible());
-    QVERIFY(moedas().isEnabled());
-    QVERIFY(QTest::qWaitForWindowActive(&moedas()));
+    QVERIFY(principal().isVisible());
+    QVERIFY(principal().isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&principal()));
 
     // A próxima abertura lê o arquivo de novo.
-    teste::escolheMenu(moedas(), controles(moedas()).meditar, controles(moedas()).editar);
-    QVERIFY(Editor::carregado());
-    QCOMPARE(itens(controles(moeda3()).List1), tresLinhasLista);
+    teste::escolheMenu(principal(), controles(principal()).meditar, controles(principal()).editar);
+    QVERIFY((carregada<Editor>() != nullptr));
+    QCOMPARE(itens(controles(aberta<Editor>()).List1), tresLinhasLista);
 }
 
 void TesteMoeda3::naoFechaComODialogoAberto()
@@ -713,9 +713,9 @@ void TesteMoeda3::naoFechaComODialogoAberto()
     QTest::mouseClick(controles(*e).Command3, Qt::LeftButton);
     QVERIFY(dialogoAberto());
     QVERIFY(!e->close());
-    QVERIFY(Editor::carregado());
+    QVERIFY((carregada<Editor>() != nullptr));
     QVERIFY(dialogoAberto());
-    QVERIFY(!moedas().isVisible());
+    QVERIFY(!principal().isVisible());
 }
 
 void TesteMoeda3::trocarTabelaPadrao_data()
@@ -741,13 +741,13 @@ void TesteMoeda3::trocarTabelaPadrao()
 
     QTest::mouseClick(controles(*e).Command1, Qt::LeftButton);
     QVERIFY(!e->isVisible());
-    QVERIFY(Escolhedor::carregado());
-    Escolhedor &escolhedor = moeda2();
+    QVERIFY((carregada<Escolhedor>() != nullptr));
+    Escolhedor &escolhedor = aberta<Escolhedor>();
     QVERIFY(QTest::qWaitForWindowActive(&escolhedor));
     QCOMPARE(controles(escolhedor).Label5->text(), u"moeda3"_s);
     QVERIFY(!controles(escolhedor).Command3->isEnabled());
     QVERIFY(!controles(escolhedor).Command4->isEnabled());
-    QVERIFY(!moedas().isVisible());
+    QVERIFY(!principal().isVisible());
 
     controles(escolhedor).Dir1->defineCaminho(outras);
     QCOMPARE(controles(escolhedor).Text1->text(), u"nova.tbl"_s);
@@ -760,14 +760,14 @@ void TesteMoeda3::trocarTabelaPadrao()
 
     QVERIFY(e->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(e));
-    QVERIFY(!moedas().isVisible());
+    QVERIFY(!principal().isVisible());
     if (saida == u"Padrão") {
-        QVERIFY(Escolhedor::carregado() && !moeda2().isVisible());
+        QVERIFY((carregada<Escolhedor>() != nullptr) && !aberta<Escolhedor>().isVisible());
         QCOMPARE(controles(*e).Text1->text(), QDir(outras).filePath(u"nova.tbl"_s));
         QCOMPARE(itens(controles(*e).List1), (QStringList{u"01/2000/1"_s, u"02/2000/2"_s}));
         QCOMPARE(controles(*e).List1->currentRow(), 0);
     } else {
-        QVERIFY(!Escolhedor::carregado());
+        QVERIFY(!(carregada<Escolhedor>() != nullptr));
         QCOMPARE(controles(*e).Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
         QCOMPARE(itens(controles(*e).List1), tresLinhasLista.mid(1));
         QCOMPARE(controles(*e).List1->currentRow(), 1);
@@ -777,24 +777,24 @@ void TesteMoeda3::trocarTabelaPadrao()
     // A saída pela caixa de fechar devolve a principal habilitada, embora o
     // escolhedor a tenha desabilitado.
     e->close();
-    QVERIFY(!Editor::carregado());
-    QVERIFY(moedas().isVisible());
-    QVERIFY(moedas().isEnabled());
+    QVERIFY(!(carregada<Editor>() != nullptr));
+    QVERIFY(principal().isVisible());
+    QVERIFY(principal().isEnabled());
 }
 
 void TesteMoeda3::principalUsaOValorGravado()
 {
     // Aqui a principal abre já com a tabela.
     cenario->dir.gravaPadrao(u"indice.tbl"_s, tresLinhas);
-    JanelaPrincipal &principal = moedas();
+    JanelaPrincipal &principal = principal();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     cenario->roteiro.limpa(); // o aviso de tabela desatualizada
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
-    Editor &e = moeda3();
+    Editor &e = aberta<Editor>();
     controles(e).List1->setCurrentRow(2);
     QTest::mouseClick(controles(e).Command3, Qt::LeftButton);
-    teste::digita(controles(moeda4()).Text3, u"206"_s);
-    QTest::mouseClick(controles(moeda4()).Command1, Qt::LeftButton);
+    teste::digita(controles(aberta<DialogoValor>()).Text3, u"206"_s);
+    QTest::mouseClick(controles(aberta<DialogoValor>()).Command1, Qt::LeftButton);
     QTest::mouseClick(controles(e).Command6, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(&principal));
 

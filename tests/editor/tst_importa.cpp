@@ -34,8 +34,8 @@ const QByteArray sgsCsv =
 // A prévia está aberta sobre o editor desabilitado.
 bool previaAberta()
 {
-    return Importa::carregado() && importa().isVisible() && Editor::carregado()
-           && !moeda3().isEnabled();
+    return (carregada<Importa>() != nullptr) && aberta<Importa>().isVisible() && (carregada<Editor>() != nullptr)
+           && !aberta<Editor>().isEnabled();
 }
 
 // Um clique no botão redondo da opção, como o usuário clica.
@@ -105,7 +105,7 @@ void TesteImporta::aparenciaEAcessibilidade()
     QVERIFY(cenario->roteiro.dialogosDeArquivo[0].startsWith(u"abrir|Importar série|"_s));
     QVERIFY(previaAberta());
 
-    Importa &p = importa();
+    Importa &p = aberta<Importa>();
     QVERIFY(QTest::qWaitForWindowActive(&p));
     QCOMPARE(p.windowTitle(), u"Importar série"_s);
     QCOMPARE(p.geometry(), twips(2145, 2280, 7815, 4935));
@@ -139,7 +139,7 @@ void TesteImporta::aparenciaEAcessibilidade()
 
     // Enquanto a prévia está aberta, a caixa de fechar do editor não o fecha.
     QVERIFY(!e->close());
-    QVERIFY(Editor::carregado());
+    QVERIFY((carregada<Editor>() != nullptr));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -203,7 +203,7 @@ void TesteImporta::cadaFormaMostradaNaPreviaEImportadaNaLista()
     QVERIFY2(previaAberta(), qPrintable(cenario->roteiro.textos().join(u'\n')));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 
-    Importa &p = importa();
+    Importa &p = aberta<Importa>();
     QCOMPARE(controles(p).Text1->text(), cenario->dir.caminho(nome));
     QCOMPARE(controles(p).Label3->text(), forma);
     QCOMPARE(controles(p).Option1->isChecked(), !indice);
@@ -236,7 +236,7 @@ void TesteImporta::cadaFormaMostradaNaPreviaEImportadaNaLista()
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s),
              tabela + paraOitoBits(esperadas.join(u"\r\n"_s)) + "\r\n");
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
-    QVERIFY(moedas().isVisible());
+    QVERIFY(principal().isVisible());
 }
 
 void TesteImporta::desistirEmQualquerPassoNaoMudaNada_data()
@@ -259,17 +259,17 @@ void TesteImporta::desistirEmQualquerPassoNaoMudaNada()
     if (como == u"diálogo") {
         QTest::mouseClick(controles(*e).Command7, Qt::LeftButton);
         QCOMPARE(cenario->roteiro.dialogosDeArquivo.size(), 1);
-        QVERIFY(!Importa::carregado());
+        QVERIFY(!(carregada<Importa>() != nullptr));
     } else {
         escolheEImporta(*e, u"sgs.csv"_s, sgsCsv);
         QVERIFY(previaAberta());
         if (como == u"Cancelar") {
-            QTest::mouseClick(controles(importa()).Command2, Qt::LeftButton);
+            QTest::mouseClick(controles(aberta<Importa>()).Command2, Qt::LeftButton);
         } else if (como == u"Escape") {
-            QVERIFY(QTest::qWaitForWindowActive(&importa()));
+            QVERIFY(QTest::qWaitForWindowActive(&aberta<Importa>()));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         } else {
-            QVERIFY(importa().close());
+            QVERIFY(aberta<Importa>().close());
         }
         QVERIFY(!previaAberta());
     }
@@ -283,7 +283,7 @@ void TesteImporta::desistirEmQualquerPassoNaoMudaNada()
     // importado não volta.
     escolheEImporta(*e, u"sgs.csv"_s, sgsCsv);
     QVERIFY(previaAberta());
-    QTest::mouseClick(controles(importa()).Command1, Qt::LeftButton);
+    QTest::mouseClick(controles(aberta<Importa>()).Command1, Qt::LeftButton);
     QCOMPARE(itens(controles(*e).List1), linhasDaTabela + novas);
     QTest::mouseClick(controles(*e).Command5, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tabela);
@@ -297,7 +297,7 @@ void TesteImporta::trocarDeOpcaoRefazAsLinhasNovas()
     QVERIFY(e);
     escolheEImporta(*e, u"sgs.csv"_s, sgsCsv);
     QVERIFY(previaAberta());
-    Importa &p = importa();
+    Importa &p = aberta<Importa>();
     QCOMPARE(controles(p).Label9->text(), u"02/2024/100.982352"_s);
 
     // A variação de cada mês na linha dele: só 02/2024 é novo.
@@ -422,7 +422,7 @@ void TesteImporta::arquivoRecusadoDizPorqueENadaImporta()
     QVERIFY2(dada == mensagem || (mensagem.endsWith(u": "_s) && dada.startsWith(mensagem)),
              qPrintable(dada));
     QVERIFY(dada.endsWith(u" Nada foi importado."_s));
-    QVERIFY(!Importa::carregado());
+    QVERIFY(!(carregada<Importa>() != nullptr));
     QVERIFY(e->isEnabled());
     QCOMPARE(itens(controles(*e).List1), linhasDaTabela);
     QCOMPARE(controles(*e).List1->currentRow(), 1);
@@ -443,7 +443,7 @@ void TesteImporta::tabelaSemLinhas()
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{u"48: A tabela não tem nenhum mês depois do qual importar outros!"_s});
     QVERIFY(cenario->roteiro.dialogosDeArquivo.isEmpty());
-    QVERIFY(!Importa::carregado());
+    QVERIFY(!(carregada<Importa>() != nullptr));
     QCOMPARE(controles(*e).List1->count(), 0);
 }
 
@@ -478,7 +478,7 @@ void TesteImporta::refazOIpcaDe2024()
     QVERIFY(e);
     escolheEImporta(*e, u"bcdata.sgs.433.csv"_s, sgs);
     QVERIFY2(previaAberta(), qPrintable(cenario->roteiro.textos().join(u'\n')));
-    Importa &p = importa();
+    Importa &p = aberta<Importa>();
     QCOMPARE(controles(p).Label5->text(), u"01/2024 a 12/2024 (12 meses)"_s);
     QCOMPARE(controles(p).Label7->text(),
              u"12, de 02/2024 a 01/2025, depois da última linha da tabela"_s);

@@ -80,7 +80,7 @@ int filho(int argc, char *argv[], double vezes, qint64 tamanho)
         return 0;
     }
     QCoreApplication::processEvents();
-    Editor &editor = moeda3();
+    Editor &editor = aberta<Editor>();
     auto *lista = editor.findChild<ListaDeLinhas *>(u"List1"_s);
     lista->setFocus();
     QTest::keyClick(lista, Qt::Key_End);

@@ -110,8 +110,8 @@ private:
 JanelaMemoria &TesteJanelaMemoria::abreComValores(const QByteArray &tabela, const QStringList &valores)
 {
     cenario->dir.gravaPadrao(u"indices.tbl"_s, tabela);
-    controles(moedas()).memoria->trigger();
-    JanelaMemoria &janela = memoria();
+    controles(principal()).memoria->trigger();
+    JanelaMemoria &janela = aberta<JanelaMemoria>();
     const auto c = controles(janela);
     for (const QString &v : valores) {
         teste::digita(c.Text1, v.section(u'=', 0, 0));
@@ -124,7 +124,7 @@ JanelaMemoria &TesteJanelaMemoria::abreComValores(const QByteArray &tabela, cons
 void TesteJanelaMemoria::abrePeloMenuComOResultadoDaPrincipal()
 {
     cenario->dir.gravaPadrao(u"ipca.tbl"_s, ipca());
-    JanelaPrincipal &principal = moedas();
+    JanelaPrincipal &principal = principal();
     const auto p = controles(principal);
     QCOMPARE(p.marquivo->actions().indexOf(p.memoria), 1);
     QCOMPARE(p.marquivo->actions().indexOf(p.defTabela), 0);
@@ -138,8 +138,8 @@ void TesteJanelaMemoria::abrePeloMenuComOResultadoDaPrincipal()
     cenario->roteiro.limpa();
 
     teste::escolheMenu(principal, p.marquivo, p.memoria);
-    QVERIFY(JanelaMemoria::carregado());
-    JanelaMemoria &janela = memoria();
+    QVERIFY((carregada<JanelaMemoria>() != nullptr));
+    JanelaMemoria &janela = aberta<JanelaMemoria>();
     QTRY_VERIFY(janela.isVisible());
     QCOMPARE(janela.windowTitle(), u"Memória de cálculo"_s);
     QCOMPARE(janela.objectName(), u"Memoria"_s);
@@ -180,11 +180,11 @@ void TesteJanelaMemoria::abreVaziaSemResultado()
 
 void TesteJanelaMemoria::semTabelaNaoAbre()
 {
-    JanelaPrincipal &principal = moedas();
+    JanelaPrincipal &principal = principal();
     cenario->roteiro.limpa();
     controles(principal).memoria->trigger();
-    QVERIFY(!JanelaMemoria::carregado() || !memoria().isVisible());
-    QTRY_VERIFY(!JanelaMemoria::carregado());
+    QVERIFY(!(carregada<JanelaMemoria>() != nullptr) || !aberta<JanelaMemoria>().isVisible());
+    QTRY_VERIFY(!(carregada<JanelaMemoria>() != nullptr));
     QVERIFY(principal.isEnabled());
     QCOMPARE(cenario->roteiro.textos(),
              QStringList{u"Não há tabela padrão! Defina alguma existente no Menu Arquivo ou "
@@ -480,10 +480,10 @@ void TesteJanelaMemoria::csvSalvoEAberto()
 
     // Salva, a memória fecha sem perguntar; aberta de novo, lê o arquivo.
     QTest::keyClick(c.Text1, Qt::Key_Escape);
-    QTRY_VERIFY(!JanelaMemoria::carregado());
+    QTRY_VERIFY(!(carregada<JanelaMemoria>() != nullptr));
     QCOMPARE(cenario->roteiro.textos(), QStringList());
-    controles(moedas()).memoria->trigger();
-    const auto nova = controles(memoria());
+    controles(principal()).memoria->trigger();
+    const auto nova = controles(aberta<JanelaMemoria>());
     QCOMPARE(nova.Grid1->rowCount(), 0);
     cenario->roteiro.arquivosEscolhidos = {csv};
     QTest::mouseClick(nova.Command7, Qt::LeftButton);
@@ -508,7 +508,7 @@ void TesteJanelaMemoria::escapeEFecharVoltamAPrincipal()
 {
     JanelaMemoria &janela = abreComValores(pequena, {u"01/2000=1"_s});
     const auto c = controles(janela);
-    JanelaPrincipal &principal = moedas();
+    JanelaPrincipal &principal = principal();
     QVERIFY(!principal.isEnabled());
 
     // Com valores que não foram salvos, pergunta; "Não" fica.
@@ -518,23 +518,23 @@ void TesteJanelaMemoria::escapeEFecharVoltamAPrincipal()
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{u"292: Os valores da lista não foram salvos em CSV. Fechar a memória "
                          u"assim mesmo?"_s});
-    QVERIFY(JanelaMemoria::carregado() && janela.isVisible());
+    QVERIFY((carregada<JanelaMemoria>() != nullptr) && janela.isVisible());
 
     cenario->roteiro.respostas = {resposta::sim};
     QTest::keyClick(c.Grid1, Qt::Key_Escape);
-    QTRY_VERIFY(!JanelaMemoria::carregado());
+    QTRY_VERIFY(!(carregada<JanelaMemoria>() != nullptr));
     QVERIFY(principal.isEnabled());
     QTRY_VERIFY(principal.isActiveWindow());
 
     // A caixa de fechar e o botão Fechar também voltam à principal.
     controles(principal).memoria->trigger();
     QVERIFY(!principal.isEnabled());
-    memoria().close();
-    QTRY_VERIFY(!JanelaMemoria::carregado());
+    aberta<JanelaMemoria>().close();
+    QTRY_VERIFY(!(carregada<JanelaMemoria>() != nullptr));
     QVERIFY(principal.isEnabled());
     controles(principal).memoria->trigger();
-    QTest::mouseClick(controles(memoria()).Command9, Qt::LeftButton);
-    QTRY_VERIFY(!JanelaMemoria::carregado());
+    QTest::mouseClick(controles(aberta<JanelaMemoria>()).Command9, Qt::LeftButton);
+    QTRY_VERIFY(!(carregada<JanelaMemoria>() != nullptr));
     QVERIFY(principal.isEnabled());
 }
 
