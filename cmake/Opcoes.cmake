@@ -1,7 +1,7 @@
 # Avisos e definições de segurança do Qt, herdados por todo alvo do projeto.
 add_library(valorim_opcoes INTERFACE)
 target_compile_options(valorim_opcoes INTERFACE
-  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -pedantic -Wshadow -Wnon-virtual-dtor>
+  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -pedantic -Wshadow -Wnon-virtual-dtor -Wconversion -Wold-style-cast>
   $<$<CXX_COMPILER_ID:MSVC>:/W4 /utf-8>)
 if(VALORIM_AVISOS_COMO_ERROS)
   target_compile_options(valorim_opcoes INTERFACE

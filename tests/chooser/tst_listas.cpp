@@ -112,7 +112,7 @@ void TesteListas::pastasDaRaizAteAsSubpastas()
     QCOMPARE(caminhosDe(lista), acima + QStringList({pasta + u"/B2"_s, pasta + u"/c"_s}));
     QCOMPARE(lista.currentRow(), acima.size() - 1); // a pasta mostrada
     QCOMPARE(lista.item(0)->text(), u"/"_s);
-    QCOMPARE(lista.item(acima.size() - 1)->text().trimmed(), u"b"_s);
+    QCOMPARE(lista.item(int(acima.size()) - 1)->text().trimmed(), u"b"_s);
 }
 
 // Nomes que parecem HTML aparecem como estão, no item e na dica com o
