@@ -56,8 +56,8 @@ JanelaPrincipal::JanelaPrincipal()
     m_sobre.aoCriar([this](Sobre &sobre) {
         connect(&sobre, &Sobre::fechou, this, &JanelaPrincipal::outraJanelaFechou);
     });
-    m_memoria.aoCriar([this](JanelaMemoria &memoria) {
-        connect(&memoria, &JanelaMemoria::fechou, this, &JanelaPrincipal::outraJanelaFechou);
+    m_memoria.aoCriar([this](JanelaMemoria &janela) {
+        connect(&janela, &JanelaMemoria::fechou, this, &JanelaPrincipal::outraJanelaFechou);
     });
     criaMenu();
     criaControles();
