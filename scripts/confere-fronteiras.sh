@@ -3,7 +3,7 @@
 # (app/) e as tabelas (tables/), e uma janela inclui só as que ela abre; o kit
 # não inclui janela, e as tabelas não incluem nem janela nem o kit. Uma
 # janela que voltasse a quem a abriu pelo cabeçalho dele formaria um ciclo
-# entre as bibliotecas: ela volta pelos verbos de app/retorno.h.
+# entre as bibliotecas: ela volta por sinais, que quem a abre liga.
 #
 # Uso: confere-fronteiras.sh [PASTA_SRC]  (sem argumento, o src/ do projeto)
 set -euo pipefail
@@ -25,7 +25,7 @@ declare -A pode=(
 
 # Dentro de uma pasta, a janela aberta não inclui a que a abre: o diálogo de
 # valor e a prévia da importação voltam ao editor, e o diálogo de pasta nova
-# ao escolhedor, pelos verbos de retorno. Cada par: arquivo aberto (sem a
+# ao escolhedor, pelos sinais deles. Cada par: arquivo aberto (sem a
 # extensão) e cabeçalho de quem o abre.
 proibidos=(
   "editor/dialogovalor editor/editor.h"
