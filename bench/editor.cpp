@@ -79,12 +79,16 @@ Medida mede(const QString &pasta, const QString &caminho)
     m.arquivo = long(QFileInfo(caminho).size());
     QElapsedTimer relogio;
     relogio.start();
-    if (!Editor::abre())
+    // O editor sozinho, guardado aqui como a principal o guarda, com o
+    // escolhedor que ele abriria; abrir conta a criação e a leitura.
+    Vaga<Escolhedor> escolhedor;
+    Vaga<Editor> vagaDoEditor;
+    Editor &editor = vagaDoEditor.carrega(escolhedor);
+    if (!editor.abre())
         return m;
     QCoreApplication::processEvents();
     m.abrir = double(relogio.nsecsElapsed()) / 1e6;
 
-    Editor &editor = moeda3();
     auto *lista = editor.findChild<QAbstractItemView *>(QStringLiteral("List1"));
     auto *gravar = editor.findChild<QPushButton *>(QStringLiteral("Command6"));
     if (!lista || !gravar)

@@ -13,7 +13,7 @@ arvore() {
   printf '#include "chooser/escolhedor.h"\n#include "editor/editor.h"\n' > "$pasta/src/conversion/principal.cpp"
   echo '#include "chooser/escolhedor.h"' > "$pasta/src/editor/editor.cpp"
   echo '#include "create/criacao.h"' > "$pasta/src/chooser/escolhedor.cpp"
-  echo '#include "app/retorno.h"' > "$pasta/src/create/criacao.cpp"
+  echo '#include "app/janela.h"' > "$pasta/src/create/criacao.cpp"
   printf '#include "editor/dialogovalor.h"\n#include "editor/importa.h"\n' >> "$pasta/src/editor/editor.cpp"
   echo '#include "chooser/pastanova.h"' >> "$pasta/src/chooser/escolhedor.cpp"
 }

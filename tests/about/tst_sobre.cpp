@@ -1,9 +1,11 @@
 #include "comum/controles.h"
 #include "about/sobre.h"
 #include "comum/janelas.h"
+#include "comum/programa.h"
 #include "comum/roteiro.h"
 #include "conversion/principal.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +14,23 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
 
+namespace {
+
+// Abre o Sobre como o usuário: pelo item "Ajuda" do menu da principal.
+Sobre *abreSobre()
+{
+    JanelaPrincipal &principal = teste::principal();
+    if (!QTest::qWaitForWindowActive(&principal))
+        return nullptr;
+    teste::escolheMenu(principal, controles(principal).majuda, controles(principal).ajuda);
+    Sobre *sobre = teste::carregada<Sobre>();
+    if (!sobre || !QTest::qWaitForWindowActive(sobre))
+        return nullptr;
+    return sobre;
+}
+
+} // namespace
+
 class TesteMoeda7 : public teste::TesteComCenario
 {
     Q_OBJECT
@@ -19,28 +38,48 @@ class TesteMoeda7 : public teste::TesteComCenario
 private slots:
     void textosELugares();
     void redimensionarNaoMoveControles();
+    void escapeFechaComoOBotao_data();
     void escapeFechaComoOBotao();
 };
 
-// Escape fecha o Sobre como "OK": a principal volta habilitada.
+// Escape fecha o Sobre como "OK": a principal volta habilitada e ativa, com
+// o foco no controle que o tinha.
+void TesteMoeda7::escapeFechaComoOBotao_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("OK") << false;
+}
+
 void TesteMoeda7::escapeFechaComoOBotao()
 {
-    JanelaPrincipal &principal = principal();
+    QFETCH(bool, escape);
+    JanelaPrincipal &principal = teste::principal();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
+    QWidget *foco = QApplication::focusWidget();
+    QVERIFY(foco);
+    QCOMPARE(foco->window(), &principal);
     teste::escolheMenu(principal, controles(principal).majuda, controles(principal).ajuda);
-    QVERIFY((carregada<Sobre>() != nullptr));
-    Sobre &sobre = aberta<Sobre>();
+    QVERIFY((teste::carregada<Sobre>() != nullptr));
+    Sobre &sobre = teste::aberta<Sobre>();
     QVERIFY(QTest::qWaitForWindowActive(&sobre));
     QVERIFY(!principal.isEnabled());
-    QTest::keyClick(controles(sobre).Command1, Qt::Key_Escape);
-    QVERIFY(!(carregada<Sobre>() != nullptr) || !aberta<Sobre>().isVisible());
+    if (escape)
+        QTest::keyClick(controles(sobre).Command1, Qt::Key_Escape);
+    else
+        QTest::mouseClick(controles(sobre).Command1, Qt::LeftButton);
+    QVERIFY(!(teste::carregada<Sobre>() != nullptr) || !teste::aberta<Sobre>().isVisible());
     QVERIFY(principal.isEnabled());
+    QTRY_VERIFY(principal.isActiveWindow());
+    QCOMPARE(QApplication::activeWindow(), &principal);
+    QCOMPARE(QApplication::focusWidget(), foco);
 }
 
 void TesteMoeda7::textosELugares()
 {
-    Sobre &sobre = aberta<Sobre>();
-    sobre.show();
+    Sobre *aberto = abreSobre();
+    QVERIFY(aberto);
+    Sobre &sobre = *aberto;
     QVERIFY(QTest::qWaitForWindowExposed(&sobre));
     QCOMPARE(sobre.windowTitle(), u"Valorim"_s);
     QVERIFY(!sobre.windowIcon().isNull());
@@ -76,8 +115,9 @@ void TesteMoeda7::textosELugares()
 
 void TesteMoeda7::redimensionarNaoMoveControles()
 {
-    Sobre &sobre = aberta<Sobre>();
-    sobre.show();
+    Sobre *aberto = abreSobre();
+    QVERIFY(aberto);
+    Sobre &sobre = *aberto;
     QVERIFY(QTest::qWaitForWindowExposed(&sobre));
     const QRect botao = controles(sobre).Command1->geometry();
     const QRect moldura = controles(sobre).Frame1->geometry();

@@ -11,18 +11,21 @@
 #include <QPointer>
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
 
 namespace {
 
-// Uma janela mínima feita do kit, que conta as cargas e descargas.
-class Exemplo : public Janela<Exemplo>
+// Uma janela mínima feita do kit, que conta as cargas e descargas e avisa
+// quando carrega, como o escolhedor avisa a principal.
+class Exemplo : public Janela<>
 {
     Q_OBJECT
 
 public:
-    explicit Exemplo(Chave)
+    Exemplo()
     {
         vesteJanela(this, u"Exemplo"_s, u"Valorim"_s, Borda::fixa, twips(1500, 1500, 3000, 1500));
         Text1 = criaCaixaTexto(this, u"Text1"_s, u"Texto"_s, twips(120, 120, 1500, 315));
@@ -33,8 +36,15 @@ public:
     int descargas = 0;
     bool descarregaDeNovoNoUnload = false;
 
+signals:
+    void carregou();
+
 protected:
-    void Form_Load() override { ++cargas; }
+    void Form_Load() override
+    {
+        ++cargas;
+        emit carregou();
+    }
     void Form_Unload() override
     {
         ++descargas;
@@ -43,17 +53,12 @@ protected:
     }
 };
 
-Exemplo &exemplo()
-{
-    return Exemplo::instancia();
-}
-
-class Principal : public Janela<Principal, QMainWindow>
+class Principal : public Janela<QMainWindow>
 {
     Q_OBJECT
 
 public:
-    explicit Principal(Chave)
+    Principal()
     {
         menuBar()->addMenu(u"Arquivo"_s);
         setCentralWidget(new QWidget(this));
@@ -70,19 +75,33 @@ class TesteJanela : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
-    void carregaNoPrimeiroToque();
+    void carregaPelaVaga();
     void esconderGuardaOEstado();
-    void caixaDeFecharDescarregaUmaVez();
+    void descargaEsvaziaAVaga_data();
+    void descargaEsvaziaAVaga();
     void caixaDeFecharDaJanelaDesabilitada();
     void descargaReentranteRodaUnloadUmaVez();
+    void vagaDestroiAJanela_data();
+    void vagaDestroiAJanela();
     void registroDasJanelasCarregadas();
     void vestimenta_data();
     void vestimenta();
     void mostraEFocaAtivaJanelaMostradaDeNovo();
     void teclaParaDepoisDeDescarregar();
     void focoVoltaAoControleQueOTinha();
+
+private:
+    // As vagas de cada teste, como as de quem abre as janelas; o ligador
+    // conta as janelas novas.
+    std::unique_ptr<Vaga<Exemplo>> m_exemplo;
+    std::unique_ptr<Vaga<Principal>> m_principal;
+    int m_ligadas = 0;
+
+    Exemplo &exemplo() { return m_exemplo->carrega(); }
+    Principal &principal() { return m_principal->carrega(); }
 };
 
 void TesteJanela::initTestCase()
@@ -90,51 +109,109 @@ void TesteJanela::initTestCase()
     configuraAplicacao(*qApp);
 }
 
-void TesteJanela::cleanup()
+void TesteJanela::init()
 {
-    while (!janelasCarregadas().isEmpty())
-        delete janelasCarregadas().last();
+    m_ligadas = 0;
+    m_exemplo = std::make_unique<Vaga<Exemplo>>();
+    m_exemplo->aoCriar([this](Exemplo &) { ++m_ligadas; });
+    m_principal = std::make_unique<Vaga<Principal>>();
 }
 
-void TesteJanela::carregaNoPrimeiroToque()
+void TesteJanela::cleanup()
 {
-    QVERIFY(!Exemplo::carregado());
-    Exemplo &primeira = exemplo();
-    QVERIFY(Exemplo::carregado());
+    // A vaga destrói a janela que guarda; uma descarregada antes de outra
+    // carga, que a vaga já não guarda, some pelo deleteLater.
+    m_exemplo.reset();
+    m_principal.reset();
+    QTRY_VERIFY(janelasCarregadas().isEmpty());
+}
+
+// A vaga cria a janela na primeira carga: o ligador do dono roda antes do
+// Form_Load, e o que ele ligou já ouve a carga. Carregada, a janela volta
+// como está.
+void TesteJanela::carregaPelaVaga()
+{
+    Vaga<Exemplo> vaga;
+    QVERIFY(!vaga.carregada());
+    QCOMPARE(vaga.janela(), nullptr);
+    int ligacoes = 0;
+    int cargasAoLigar = -1;
+    int avisos = 0;
+    vaga.aoCriar([&](Exemplo &nova) {
+        ++ligacoes;
+        cargasAoLigar = nova.cargas;
+        connect(&nova, &Exemplo::carregou, &nova, [&] { ++avisos; });
+    });
+
+    Exemplo &primeira = vaga.carrega();
+    QVERIFY(vaga.carregada());
+    QCOMPARE(vaga.janela(), &primeira);
+    QCOMPARE(ligacoes, 1);
+    QCOMPARE(cargasAoLigar, 0);
+    QCOMPARE(avisos, 1);
     QCOMPARE(primeira.cargas, 1);
     QVERIFY(!primeira.isVisible()); // carregar não mostra
-    QCOMPARE(&exemplo(), &primeira);
+    QVERIFY(!primeira.descarregada());
+
+    QCOMPARE(&vaga.carrega(), &primeira);
     QCOMPARE(primeira.cargas, 1);
+    QCOMPARE(ligacoes, 1);
+    QCOMPARE(avisos, 1);
 }
 
 void TesteJanela::esconderGuardaOEstado()
 {
-    exemplo().Text1->setText(u"guardado"_s);
-    mostraEFoca(&exemplo());
-    exemplo().hide();
-    QVERIFY(Exemplo::carregado());
-    QCOMPARE(exemplo().Text1->text(), u"guardado"_s);
-    QCOMPARE(exemplo().cargas, 1);
-    QCOMPARE(exemplo().descargas, 0);
+    Exemplo &janela = exemplo();
+    janela.Text1->setText(u"guardado"_s);
+    mostraEFoca(&janela);
+    janela.hide();
+    QVERIFY(m_exemplo->carregada());
+    QCOMPARE(&exemplo(), &janela);
+    QVERIFY(!janela.isVisible());
+    QCOMPARE(janela.Text1->text(), u"guardado"_s);
+    QCOMPARE(janela.cargas, 1);
+    QCOMPARE(janela.descargas, 0);
+    QCOMPARE(m_ligadas, 1);
 }
 
-void TesteJanela::caixaDeFecharDescarregaUmaVez()
+// Pela caixa de fechar ou por descarrega(): Form_Unload uma vez, a janela
+// escondida e a vaga vazia na hora, a janela destruída pelo deleteLater, e a
+// próxima carga faz outra, nova.
+void TesteJanela::descargaEsvaziaAVaga_data()
 {
+    QTest::addColumn<bool>("pelaCaixa");
+    QTest::newRow("caixa de fechar") << true;
+    QTest::newRow("descarrega()") << false;
+}
+
+void TesteJanela::descargaEsvaziaAVaga()
+{
+    QFETCH(bool, pelaCaixa);
     Exemplo &antiga = exemplo();
     antiga.Text1->setText(u"perdido"_s);
     mostraEFoca(&antiga);
     QVERIFY(QTest::qWaitForWindowActive(&antiga));
     const QPointer<Exemplo> vigia(&antiga);
+    const QWidget *endereco = &antiga;
 
-    QVERIFY(antiga.close());
+    if (pelaCaixa)
+        QVERIFY(antiga.close());
+    else
+        antiga.descarrega();
     QCOMPARE(antiga.descargas, 1);
-    QVERIFY(!Exemplo::carregado());
+    QVERIFY(antiga.descarregada());
+    QVERIFY(!m_exemplo->carregada());
+    QCOMPARE(m_exemplo->janela(), nullptr);
     QVERIFY(!antiga.isVisible()); // escondida na hora, antes do deleteLater
     QTRY_VERIFY(vigia.isNull());
+    QVERIFY(!janelasCarregadas().contains(endereco));
 
     Exemplo &nova = exemplo();
+    QVERIFY(m_exemplo->carregada());
+    QCOMPARE(m_ligadas, 2);
     QCOMPARE(nova.cargas, 1);
     QCOMPARE(nova.descargas, 0);
+    QVERIFY(!nova.descarregada());
     QVERIFY(nova.Text1->text().isEmpty());
 }
 
@@ -148,20 +225,20 @@ void TesteJanela::caixaDeFecharDaJanelaDesabilitada()
     QVERIFY(QTest::qWaitForWindowActive(&janela));
     janela.setEnabled(false);
     QVERIFY(!janela.close());
-    QVERIFY(Exemplo::carregado());
+    QVERIFY(m_exemplo->carregada());
     QVERIFY(janela.isVisible());
     QCOMPARE(janela.descargas, 0);
 
     janela.setEnabled(true);
     QVERIFY(janela.close());
-    QVERIFY(!Exemplo::carregado());
+    QVERIFY(!m_exemplo->carregada());
     QCOMPARE(janela.descargas, 1);
 
     Exemplo &outra = exemplo();
     mostraEFoca(&outra);
     outra.setEnabled(false);
-    Exemplo::descarrega();
-    QVERIFY(!Exemplo::carregado());
+    outra.descarrega();
+    QVERIFY(!m_exemplo->carregada());
     QCOMPARE(outra.descargas, 1);
 }
 
@@ -170,21 +247,52 @@ void TesteJanela::descargaReentranteRodaUnloadUmaVez()
     Exemplo &janela = exemplo();
     janela.descarregaDeNovoNoUnload = true;
     mostraEFoca(&janela);
-    Exemplo::descarrega();
+    janela.descarrega();
     QCOMPARE(janela.descargas, 1);
-    Exemplo::descarrega(); // nada carregado: não faz nada
+    QVERIFY(!m_exemplo->carregada());
+    janela.descarrega(); // já descarregada: não faz nada
     QCOMPARE(janela.descargas, 1);
     QVERIFY(!janela.isVisible());
+}
+
+// A vaga destrói a janela junto com ela, na hora, carregada ou já
+// descarregada e à espera do deleteLater; sem Form_Unload.
+void TesteJanela::vagaDestroiAJanela_data()
+{
+    QTest::addColumn<bool>("descarregada");
+    QTest::newRow("carregada") << false;
+    QTest::newRow("descarregada") << true;
+}
+
+void TesteJanela::vagaDestroiAJanela()
+{
+    QFETCH(bool, descarregada);
+    QPointer<Exemplo> vigia;
+    int descargas = -1;
+    {
+        Vaga<Exemplo> vaga;
+        Exemplo &janela = vaga.carrega();
+        vigia = &janela;
+        mostraEFoca(&janela);
+        if (descarregada)
+            janela.descarrega();
+        descargas = janela.descargas;
+        QCOMPARE(janelasCarregadas(), QList<QWidget *>{&janela});
+    }
+    QVERIFY(vigia.isNull());
+    QVERIFY(janelasCarregadas().isEmpty());
+    QCOMPARE(descargas, descarregada ? 1 : 0);
+    QCoreApplication::processEvents(); // o deleteLater pendente não destrói de novo
 }
 
 void TesteJanela::registroDasJanelasCarregadas()
 {
     QVERIFY(janelasCarregadas().isEmpty());
     Exemplo &janela = exemplo();
-    Principal &principal = Principal::instancia();
+    Principal &principal = this->principal();
     QCOMPARE(janelasCarregadas(), (QList<QWidget *>{&janela, &principal}));
     const QPointer<Exemplo> vigia(&janela);
-    Exemplo::descarrega();
+    janela.descarrega();
     QTRY_VERIFY(vigia.isNull());
     QCOMPARE(janelasCarregadas(), QList<QWidget *>{&principal});
 }
@@ -210,7 +318,7 @@ void TesteJanela::vestimenta()
     QFETCH(bool, maximiza);
     QFETCH(QRect, areaCliente);
 
-    QWidget *janela = principal ? static_cast<QWidget *>(&Principal::instancia())
+    QWidget *janela = principal ? static_cast<QWidget *>(&this->principal())
                                 : static_cast<QWidget *>(&exemplo());
     QCOMPARE(janela->objectName(), nome);
     QCOMPARE(janela->windowTitle(), titulo);
@@ -230,7 +338,7 @@ void TesteJanela::vestimenta()
 void TesteJanela::mostraEFocaAtivaJanelaMostradaDeNovo()
 {
     Exemplo &janela = exemplo();
-    Principal &principal = Principal::instancia();
+    Principal &principal = this->principal();
     mostraEFoca(&janela);
     QVERIFY(QTest::qWaitForWindowActive(&janela));
     mostraEFoca(&principal);
@@ -256,11 +364,11 @@ void TesteJanela::teclaParaDepoisDeDescarregar()
 {
     Exemplo &janela = exemplo();
     const QPointer<QLineEdit> caixa(janela.Text1);
-    aoPressionarTecla(caixa, [](int codigo) {
+    aoPressionarTecla(caixa, [&janela](int codigo) {
         if (codigo == 65)
-            Exemplo::descarrega();
+            janela.descarrega();
         else if (codigo == 66)
-            exemplo().hide();
+            janela.hide();
     });
     mostraEFoca(&janela);
     QVERIFY(QTest::qWaitForWindowActive(&janela));
@@ -274,7 +382,7 @@ void TesteJanela::teclaParaDepoisDeDescarregar()
     QTest::keyClick(caixa, Qt::Key_A);
     QVERIFY(!caixa.isNull());
     QCOMPARE(caixa->text(), u"c"_s);
-    QVERIFY(!Exemplo::carregado());
+    QVERIFY(!m_exemplo->carregada());
 }
 
 // Desabilitada enquanto outra janela está por cima, a janela devolve o foco

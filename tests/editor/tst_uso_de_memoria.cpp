@@ -75,12 +75,16 @@ int filho(int argc, char *argv[], double vezes, qint64 tamanho)
                       rlim_t(base + qint64(vezes * double(tamanho)))};
     if (espacoUsado() < 0 || setrlimit(RLIMIT_AS, &teto) != 0)
         return 2;
-    if (!Editor::abre()) {
+    // O editor sozinho, guardado aqui como a principal o guarda, com o
+    // escolhedor que ele abriria.
+    Vaga<Escolhedor> escolhedor;
+    Vaga<Editor> vagaDoEditor;
+    Editor &editor = vagaDoEditor.carrega(escolhedor);
+    if (!editor.abre()) {
         std::printf("fechado\n");
         return 0;
     }
     QCoreApplication::processEvents();
-    Editor &editor = aberta<Editor>();
     auto *lista = editor.findChild<ListaDeLinhas *>(u"List1"_s);
     lista->setFocus();
     QTest::keyClick(lista, Qt::Key_End);
