@@ -2,6 +2,7 @@
 #include "chooser/escolhedor.h"
 #include "comum/escolhedor.h"
 #include "comum/janelas.h"
+#include "comum/programa.h"
 #include "comum/roteiro.h"
 #include "conversion/principal.h"
 #include "about/sobre.h"
@@ -15,6 +16,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using teste::aberta;
+using teste::carregada;
+using teste::principal;
 using teste::digita;
 using teste::escolheItem;
 

@@ -9,6 +9,7 @@
 #include "chooser/escolhedor.h"
 #include "comum/escolhedor.h"
 #include "comum/janelas.h"
+#include "comum/programa.h"
 #include "comum/roteiro.h"
 #include "conversion/principal.h"
 #include "create/criacao.h"
@@ -29,6 +30,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using teste::aberta;
+using teste::carregada;
+using teste::principal;
 using teste::clicaArquivo;
 using teste::digita;
 using teste::escolheMenu;
@@ -298,7 +302,7 @@ void TesteIntegracao::voltasAPrincipal()
             QTest::keyClick(controles(s).Command1, Qt::Key_Return);
         else
             s.close();
-        QVERIFY(!(carregada<Sobre>() != nullptr));
+        QVERIFY(!carregada<Sobre>());
     } else {
         QFAIL("caso sem roteiro");
     }
@@ -342,7 +346,7 @@ void TesteIntegracao::criaTornaPadraoEditaEConverte()
 
     // De volta à principal, que recarregou e continua sem tabela padrão: as
     // caixas de data voltam habilitadas, a do valor não.
-    QVERIFY(!(carregada<DialogoCriacao>() != nullptr) && !(carregada<Escolhedor>() != nullptr));
+    QVERIFY(!carregada<DialogoCriacao>() && !carregada<Escolhedor>());
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(soEstaAVista(&m) && m.isEnabled());
     QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
@@ -572,7 +576,7 @@ void TesteIntegracao::fecharAPrincipalTerminaNaHora()
         escolheMenu(m, controles(m).meditar, controles(m).editar);
         QVERIFY(QTest::qWaitForWindowActive(&aberta<Editor>()));
         QTest::mouseClick(controles(aberta<Editor>()).Command6, Qt::LeftButton);
-        QVERIFY((carregada<Editor>() != nullptr) && !aberta<Editor>().isVisible());
+        QVERIFY(carregada<Editor>() && !aberta<Editor>().isVisible());
         controles(aberta<Editor>()).List1->model()->removeRow(0);
     } else if (outraJanela == u"Moeda7"_s) {
         // Com o Sobre aberto a principal está desabilitada, como sob um
@@ -589,7 +593,7 @@ void TesteIntegracao::fecharAPrincipalTerminaNaHora()
         QVERIFY(QTest::qWaitForWindowActive(&e));
         QVERIFY(clicaArquivo(e, u"indice.tbl"_s));
         QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
-        QVERIFY((carregada<Escolhedor>() != nullptr) && !e.isVisible());
+        QVERIFY(carregada<Escolhedor>() && !e.isVisible());
     }
     QVERIFY(QTest::qWaitForWindowActive(&m));
     cenario->roteiro.limpa();

@@ -4,6 +4,7 @@
 #include "chooser/escolhedor.h"
 #include "chooser/pastanova.h"
 #include "comum/janelas.h"
+#include "comum/programa.h"
 #include "comum/roteiro.h"
 #include "conversion/principal.h"
 #include "create/criacao.h"
@@ -20,6 +21,9 @@
 #include <memory>
 
 using namespace valorim;
+using teste::aberta;
+using teste::carregada;
+using teste::principal;
 using namespace Qt::Literals::StringLiterals;
 
 // Toda legenda de rótulo e de botão aparece inteira, em cada uma das sete
@@ -86,51 +90,51 @@ void TesteLegendas::nenhumaLegendaCortadaEmTodasAsJanelas()
 {
     teste::Cenario cenario(QDate(1987, 12, 15));
     cenario.dir.gravaPadrao(u"indices.tbl"_s, tabelaDeDoisAnos());
-    JanelaPrincipal &principal = principal();
-    QVERIFY(QTest::qWaitForWindowExposed(&principal));
-    QCOMPARE(cortadas(&principal), QStringList());
+    JanelaPrincipal &m = principal();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QCOMPARE(cortadas(&m), QStringList());
     // O resultado por extenso de um valor de milhões, ao lado da caixa do
     // resultado e dentro da janela.
-    teste::digita(controles(principal).Text1, u"1.000.000,00"_s);
-    QTest::keyClick(controles(principal).Text1, Qt::Key_Return);
-    const QLabel *extenso = teste::controle<QLabel>(principal, "Label16");
+    teste::digita(controles(m).Text1, u"1.000.000,00"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
+    const QLabel *extenso = teste::controle<QLabel>(m, "Label16");
     QCOMPARE(extenso->text(), u"Cz$ 1.108.910,89 · fator 1,1089109 · +10,89 %"_s);
-    QCOMPARE(cortadas(&principal), QStringList());
+    QCOMPARE(cortadas(&m), QStringList());
     QVERIFY(extenso->parentWidget()->rect().contains(extenso->geometry()));
 
-    controles(principal).defTabela->trigger();
+    controles(m).defTabela->trigger();
     QCOMPARE(cortadas(&aberta<Escolhedor>()), QStringList());
     controles(aberta<Escolhedor>()).Command2->click();
 
-    controles(principal).criar->trigger();
+    controles(m).criar->trigger();
     QCOMPARE(cortadas(&aberta<Escolhedor>()), QStringList());
     controles(aberta<Escolhedor>()).Command3->click();
-    QVERIFY((carregada<DialogoPastaNova>() != nullptr));
+    QVERIFY(carregada<DialogoPastaNova>());
     QCOMPARE(cortadas(&aberta<DialogoPastaNova>()), QStringList());
-    DialogoPastaNova::descarrega();
+    aberta<DialogoPastaNova>().descarrega();
     teste::digita(controles(aberta<Escolhedor>()).Text1, u"nova"_s);
     QTest::keyClick(controles(aberta<Escolhedor>()).Text1, Qt::Key_Return);
-    QVERIFY((carregada<DialogoCriacao>() != nullptr));
+    QVERIFY(carregada<DialogoCriacao>());
     QCOMPARE(cortadas(&aberta<DialogoCriacao>()), QStringList());
-    DialogoCriacao::descarrega();
-    Escolhedor::descarrega();
+    aberta<DialogoCriacao>().descarrega();
+    aberta<Escolhedor>().descarrega();
 
-    controles(principal).editar->trigger();
-    QVERIFY((carregada<Editor>() != nullptr));
+    controles(m).editar->trigger();
+    QVERIFY(carregada<Editor>());
     QCOMPARE(cortadas(&aberta<Editor>()), QStringList());
     controles(aberta<Editor>()).List1->setCurrentRow(3);
     QTest::keyClick(controles(aberta<Editor>()).List1, Qt::Key_Return);
-    QVERIFY((carregada<DialogoValor>() != nullptr));
+    QVERIFY(carregada<DialogoValor>());
     QCOMPARE(cortadas(&aberta<DialogoValor>()), QStringList());
-    DialogoValor::descarrega();
-    Editor::descarrega();
+    aberta<DialogoValor>().descarrega();
+    aberta<Editor>().descarrega();
 
     // A memória com o resultado da principal na lista e as mensagens de
     // baixo preenchidas.
-    teste::digita(controles(principal).Text1, u"1.000,00"_s);
-    QTest::keyClick(controles(principal).Text1, Qt::Key_Return);
-    controles(principal).memoria->trigger();
-    QVERIFY((carregada<JanelaMemoria>() != nullptr));
+    teste::digita(controles(m).Text1, u"1.000,00"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
+    controles(m).memoria->trigger();
+    QVERIFY(carregada<JanelaMemoria>());
     teste::digita(controles(aberta<JanelaMemoria>()).Text1, u"13/1986"_s);
     teste::digita(controles(aberta<JanelaMemoria>()).Text2, u"1"_s);
     QTest::keyClick(controles(aberta<JanelaMemoria>()).Text2, Qt::Key_Return);
@@ -139,11 +143,11 @@ void TesteLegendas::nenhumaLegendaCortadaEmTodasAsJanelas()
     QCOMPARE(cortadas(&aberta<JanelaMemoria>()), QStringList());
     cenario.roteiro.respostas = {resposta::sim};
     controles(aberta<JanelaMemoria>()).Command9->click();
-    QVERIFY(!(carregada<JanelaMemoria>() != nullptr));
+    QVERIFY(!carregada<JanelaMemoria>());
     cenario.roteiro.limpa();
 
-    controles(principal).ajuda->trigger();
-    QVERIFY((carregada<Sobre>() != nullptr));
+    controles(m).ajuda->trigger();
+    QVERIFY(carregada<Sobre>());
     QCOMPARE(cortadas(&aberta<Sobre>()), QStringList());
     QCOMPARE(cenario.roteiro.textos(), QStringList());
 }

@@ -2,6 +2,7 @@
 #include "about/sobre.h"
 #include "app/plataforma.h"
 #include "comum/janelas.h"
+#include "comum/programa.h"
 #include "comum/roteiro.h"
 #include "conversion/principal.h"
 
@@ -21,6 +22,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using teste::aberta;
+using teste::carregada;
+using teste::principal;
 using valorim::teste::digita;
 using valorim::teste::itens;
 
@@ -838,10 +842,10 @@ void TesteMoedas::sobreDesabilitaEReabilita()
     JanelaPrincipal &m = abre("01/1990/2\r\n02/1990/3\r\n");
     digita(controles(m).Text1, u"1500"_s);
     QTest::keyClick(controles(m).Text1, Qt::Key_Return);
-    QVERIFY(!(carregada<Sobre>() != nullptr));
+    QVERIFY(!carregada<Sobre>());
 
     teste::escolheMenu(m, controles(m).majuda, controles(m).ajuda);
-    QVERIFY((carregada<Sobre>() != nullptr));
+    QVERIFY(carregada<Sobre>());
     Sobre &sobre = aberta<Sobre>();
     QVERIFY(QTest::qWaitForWindowActive(&sobre));
     QVERIFY(!m.isEnabled());
@@ -851,7 +855,7 @@ void TesteMoedas::sobreDesabilitaEReabilita()
     else
         sobre.close();
     QVERIFY(m.isEnabled());
-    QVERIFY(!(carregada<Sobre>() != nullptr));
+    QVERIFY(!carregada<Sobre>());
     QCOMPARE(controles(m).Text4->text(), u" 2250"_s);
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }

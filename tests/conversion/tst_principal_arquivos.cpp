@@ -5,6 +5,7 @@
 #include "comum/controles.h"
 #include "app/plataforma.h"
 #include "comum/janelas.h"
+#include "comum/programa.h"
 #include "comum/roteiro.h"
 #include "conversion/principal.h"
 #include "tables/arquivo.h"
@@ -19,6 +20,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using teste::aberta;
+using teste::carregada;
+using teste::principal;
 using valorim::teste::digita;
 
 namespace {

@@ -7,6 +7,7 @@
 #include "chooser/pastanova.h"
 #include "comum/escolhedor.h"
 #include "comum/janelas.h"
+#include "comum/programa.h"
 #include "comum/roteiro.h"
 #include "conversion/principal.h"
 
@@ -20,6 +21,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using teste::aberta;
+using teste::carregada;
+using teste::principal;
 using teste::tabelaDoAno;
 
 namespace {
@@ -85,7 +89,7 @@ void TesteTeclado::menusPeloAlt()
     QTRY_VERIFY(controles(m).meditar->isVisible());
     QCOMPARE(controles(m).meditar->activeAction(), controles(m).criar);
     QVERIFY(tecla(Qt::Key_Return));
-    QTRY_VERIFY((carregada<Escolhedor>() != nullptr));
+    QTRY_VERIFY(carregada<Escolhedor>());
     Escolhedor &e = aberta<Escolhedor>();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QCOMPARE(QApplication::focusWidget(), controles(e).Text1);
@@ -105,18 +109,18 @@ void TesteTeclado::pastaNovaFechadaPelaCaixaDevolveOTeclado()
     QVERIFY(tecla(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), controles(e).Command3);
     QVERIFY(tecla(Qt::Key_Return));
-    QVERIFY((carregada<DialogoPastaNova>() != nullptr));
+    QVERIFY(carregada<DialogoPastaNova>());
     QVERIFY(QTest::qWaitForWindowActive(&aberta<DialogoPastaNova>()));
     QVERIFY(digita(u"nova"_s));
     aberta<DialogoPastaNova>().close();
-    QVERIFY(!(carregada<DialogoPastaNova>() != nullptr));
+    QVERIFY(!carregada<DialogoPastaNova>());
     QVERIFY(!QDir(u"nova"_s).exists());
 
     QVERIFY(e.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QCOMPARE(QApplication::focusWidget(), controles(e).Command3);
     QVERIFY(tecla(Qt::Key_Return));
-    QVERIFY((carregada<DialogoPastaNova>() != nullptr));
+    QVERIFY(carregada<DialogoPastaNova>());
     QCOMPARE(QApplication::focusWidget(), controles(aberta<DialogoPastaNova>()).Text1);
     QCOMPARE(controles(e).Text1->text(), u"tabela"_s);
 }

@@ -1,5 +1,6 @@
 #include "comum/controles.h"
 #include "comum/janelas.h"
+#include "comum/programa.h"
 #include "comum/roteiro.h"
 #include "app/textos.h"
 #include "conversion/principal.h"
@@ -17,6 +18,9 @@
 #include <QTest>
 
 using namespace valorim;
+using teste::aberta;
+using teste::carregada;
+using teste::principal;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -124,8 +128,8 @@ JanelaMemoria &TesteJanelaMemoria::abreComValores(const QByteArray &tabela, cons
 void TesteJanelaMemoria::abrePeloMenuComOResultadoDaPrincipal()
 {
     cenario->dir.gravaPadrao(u"ipca.tbl"_s, ipca());
-    JanelaPrincipal &principal = principal();
-    const auto p = controles(principal);
+    JanelaPrincipal &m = principal();
+    const auto p = controles(m);
     QCOMPARE(p.marquivo->actions().indexOf(p.memoria), 1);
     QCOMPARE(p.marquivo->actions().indexOf(p.defTabela), 0);
     QCOMPARE(p.memoria->text(), u"Memória de cálculo…"_s);
@@ -137,13 +141,13 @@ void TesteJanelaMemoria::abrePeloMenuComOResultadoDaPrincipal()
     QVERIFY(!p.Text4->text().isEmpty());
     cenario->roteiro.limpa();
 
-    teste::escolheMenu(principal, p.marquivo, p.memoria);
-    QVERIFY((carregada<JanelaMemoria>() != nullptr));
+    teste::escolheMenu(m, p.marquivo, p.memoria);
+    QVERIFY(carregada<JanelaMemoria>());
     JanelaMemoria &janela = aberta<JanelaMemoria>();
     QTRY_VERIFY(janela.isVisible());
     QCOMPARE(janela.windowTitle(), u"Memória de cálculo"_s);
     QCOMPARE(janela.objectName(), u"Memoria"_s);
-    QVERIFY(!principal.isEnabled());
+    QVERIFY(!m.isEnabled());
     const auto c = controles(janela);
     QCOMPARE(c.Combo1->currentText(), u"01/2026"_s);
     QCOMPARE(c.Combo1->count(), 552);
@@ -180,12 +184,12 @@ void TesteJanelaMemoria::abreVaziaSemResultado()
 
 void TesteJanelaMemoria::semTabelaNaoAbre()
 {
-    JanelaPrincipal &principal = principal();
+    JanelaPrincipal &m = principal();
     cenario->roteiro.limpa();
-    controles(principal).memoria->trigger();
-    QVERIFY(!(carregada<JanelaMemoria>() != nullptr) || !aberta<JanelaMemoria>().isVisible());
-    QTRY_VERIFY(!(carregada<JanelaMemoria>() != nullptr));
-    QVERIFY(principal.isEnabled());
+    controles(m).memoria->trigger();
+    QVERIFY(!carregada<JanelaMemoria>() || !aberta<JanelaMemoria>().isVisible());
+    QTRY_VERIFY(!carregada<JanelaMemoria>());
+    QVERIFY(m.isEnabled());
     QCOMPARE(cenario->roteiro.textos(),
              QStringList{u"Não há tabela padrão! Defina alguma existente no Menu Arquivo ou "
                          u"crie uma no Menu Editar."_s});
@@ -480,7 +484,7 @@ void TesteJanelaMemoria::csvSalvoEAberto()
 
     // Salva, a memória fecha sem perguntar; aberta de novo, lê o arquivo.
     QTest::keyClick(c.Text1, Qt::Key_Escape);
-    QTRY_VERIFY(!(carregada<JanelaMemoria>() != nullptr));
+    QTRY_VERIFY(!carregada<JanelaMemoria>());
     QCOMPARE(cenario->roteiro.textos(), QStringList());
     controles(principal()).memoria->trigger();
     const auto nova = controles(aberta<JanelaMemoria>());
@@ -508,8 +512,8 @@ void TesteJanelaMemoria::escapeEFecharVoltamAPrincipal()
 {
     JanelaMemoria &janela = abreComValores(pequena, {u"01/2000=1"_s});
     const auto c = controles(janela);
-    JanelaPrincipal &principal = principal();
-    QVERIFY(!principal.isEnabled());
+    JanelaPrincipal &m = principal();
+    QVERIFY(!m.isEnabled());
 
     // Com valores que não foram salvos, pergunta; "Não" fica.
     cenario->roteiro.respostas = {resposta::nao};
@@ -518,24 +522,24 @@ void TesteJanelaMemoria::escapeEFecharVoltamAPrincipal()
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{u"292: Os valores da lista não foram salvos em CSV. Fechar a memória "
                          u"assim mesmo?"_s});
-    QVERIFY((carregada<JanelaMemoria>() != nullptr) && janela.isVisible());
+    QVERIFY(carregada<JanelaMemoria>() && janela.isVisible());
 
     cenario->roteiro.respostas = {resposta::sim};
     QTest::keyClick(c.Grid1, Qt::Key_Escape);
-    QTRY_VERIFY(!(carregada<JanelaMemoria>() != nullptr));
-    QVERIFY(principal.isEnabled());
-    QTRY_VERIFY(principal.isActiveWindow());
+    QTRY_VERIFY(!carregada<JanelaMemoria>());
+    QVERIFY(m.isEnabled());
+    QTRY_VERIFY(m.isActiveWindow());
 
     // A caixa de fechar e o botão Fechar também voltam à principal.
-    controles(principal).memoria->trigger();
-    QVERIFY(!principal.isEnabled());
+    controles(m).memoria->trigger();
+    QVERIFY(!m.isEnabled());
     aberta<JanelaMemoria>().close();
-    QTRY_VERIFY(!(carregada<JanelaMemoria>() != nullptr));
-    QVERIFY(principal.isEnabled());
-    controles(principal).memoria->trigger();
+    QTRY_VERIFY(!carregada<JanelaMemoria>());
+    QVERIFY(m.isEnabled());
+    controles(m).memoria->trigger();
     QTest::mouseClick(controles(aberta<JanelaMemoria>()).Command9, Qt::LeftButton);
-    QTRY_VERIFY(!(carregada<JanelaMemoria>() != nullptr));
-    QVERIFY(principal.isEnabled());
+    QTRY_VERIFY(!carregada<JanelaMemoria>());
+    QVERIFY(m.isEnabled());
 }
 
 void TesteJanelaMemoria::nomesAcessiveisEOrdemDoTab()
