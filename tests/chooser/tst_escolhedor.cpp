@@ -5,6 +5,7 @@
 #include "chooser/escolhedor.h"
 #include "comum/escolhedor.h"
 #include "comum/janelas.h"
+#include "comum/programa.h"
 #include "comum/roteiro.h"
 #include "conversion/principal.h"
 #include "create/criacao.h"
@@ -25,13 +26,16 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using teste::aberta;
 using teste::abreEscolhedor;
 using teste::abrePasta;
+using teste::carregada;
 using teste::clicaArquivo;
 using teste::digita;
 using teste::duploClique;
 using teste::itens;
 using teste::linhaDoArquivo;
+using teste::principal;
 using teste::tabelaDoAno;
 
 namespace {
@@ -176,12 +180,12 @@ void TesteMoeda2::cadaModoAbreComSeuRotuloBotoesEFoco()
     cenario->dir.criaPasta(u"sub"_s);
 
     JanelaPrincipal &m = abrePrincipal();
-    QVERIFY(!(carregada<Escolhedor>() != nullptr));
+    QVERIFY(!carregada<Escolhedor>());
     Escolhedor &e = abreEscolhedor(m, abridor);
     QVERIFY(e.isVisible());
     QCOMPARE(QApplication::activeWindow(), &e);
     QCOMPARE(e.windowTitle(), u"Valorim"_s);
-    QCOMPARE(controles(e).Label5->text(), u"moedas"_s);
+    QCOMPARE(controles(e).Label5->text(), QString());
     QVERIFY(controles(e).Label5->isHidden());
     for (QLabel *rotulo : {controles(e).Label3, controles(e).Label4, controles(e).Label6})
         QCOMPARE(rotulo->isHidden(), rotulo->objectName() != prompt);
@@ -206,6 +210,17 @@ void TesteMoeda2::cadaModoAbreComSeuRotuloBotoesEFoco()
     QCOMPARE(itens(controles(e).File1), (QStringList{u"a.tbl"_s, u"b.tbl"_s}));
     QCOMPARE(controles(e).File1->arquivoSelecionado(), QString());
     QCOMPARE(controles(e).Text1->text(), QString());
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+
+    // Aberto pela principal, é a ela que o escolhedor volta: "Voltar" a
+    // mostra habilitada e relê o "padrao.tab".
+    cenario->dir.grava(u"padrao.tab"_s, linhaPadrao(cenario->dir.caminho(u"a.tbl"_s)));
+    QTest::mouseClick(controles(e).Command2, Qt::LeftButton);
+    QVERIFY(!carregada<Escolhedor>());
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    QVERIFY(m.isVisible() && m.isEnabled());
+    QCOMPARE(controles(m).Label9->text(), cenario->dir.caminho(u"a.tbl"_s));
+    QCOMPARE(itens(controles(m).Combo2), QStringList{u"1991"_s});
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -352,7 +367,7 @@ void TesteMoeda2::padraoGravaERecarrega()
     QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
 
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(escolhida));
-    QVERIFY((carregada<Escolhedor>() != nullptr));
+    QVERIFY(carregada<Escolhedor>());
     QVERIFY(!e.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(m.isEnabled());
@@ -539,7 +554,7 @@ void TesteMoeda2::apagaAPadraoEVolta()
 
     cenario->roteiro.limpa();
     QTest::mouseClick(controles(e).Command2, Qt::LeftButton);
-    QVERIFY(!(carregada<Escolhedor>() != nullptr));
+    QVERIFY(!carregada<Escolhedor>());
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Arquivo definido como padrão não existe!"_s});
     QVERIFY(m.isVisible() && m.isEnabled());
     QCOMPARE(controles(m).Label9->text(), JanelaPrincipal::naoDefinida());
@@ -595,7 +610,7 @@ void TesteMoeda2::teclasEDuploCliqueNaLista()
         QVERIFY(cenario->roteiro.mensagens.isEmpty());
         QVERIFY(QFile::exists(outra));
         QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(outra));
-        QVERIFY((carregada<Escolhedor>() != nullptr) && !e.isVisible());
+        QVERIFY(carregada<Escolhedor>() && !e.isVisible());
         QVERIFY(m.isVisible() && m.isEnabled());
         QCOMPARE(itens(controles(m).Combo2), QStringList{u"1991"_s});
     }
@@ -620,7 +635,7 @@ void TesteMoeda2::caixaDeFechar()
     Escolhedor &e = abreEscolhedor(m, abridor);
     cenario->dir.grava(u"padrao.tab"_s, linhaPadrao(outra));
     e.close();
-    QVERIFY(!(carregada<Escolhedor>() != nullptr));
+    QVERIFY(!carregada<Escolhedor>());
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(m.isEnabled());
     QCOMPARE(controles(m).Label9->text(), antiga);
@@ -866,7 +881,7 @@ void TesteMoeda2::nomeDaTabelaNova()
              mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     QCOMPARE(controles(e).Text1->text(), nome);
     QVERIFY(e.isVisible());
-    QCOMPARE((carregada<DialogoCriacao>() != nullptr), mensagem.isEmpty());
+    QCOMPARE(carregada<DialogoCriacao>() != nullptr, mensagem.isEmpty());
     QCOMPARE(e.isEnabled(), !mensagem.isEmpty());
     QCOMPARE(QApplication::focusWidget(),
              mensagem.isEmpty() ? controles(aberta<DialogoCriacao>()).Text1 : controles(e).Text1);
@@ -885,7 +900,7 @@ void TesteMoeda2::escapeNoNomeVolta()
     digita(controles(e).Text1, u"nova"_s);
     cenario->dir.grava(u"padrao.tab"_s, linhaPadrao(b));
     QTest::keyClick(controles(e).Text1, Qt::Key_Escape);
-    QVERIFY(!(carregada<Escolhedor>() != nullptr));
+    QVERIFY(!carregada<Escolhedor>());
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QVERIFY(m.isEnabled());
     QCOMPARE(controles(m).Label9->text(), b);
@@ -918,50 +933,76 @@ void TesteMoeda2::nomeDigitadoSomeAoMudarDePasta()
 void TesteMoeda2::editorComoChamador_data()
 {
     QTest::addColumn<QString>("saida");
-    QTest::newRow("Padrão") << u"Padrão"_s;
-    QTest::newRow("Voltar") << u"Voltar"_s;
-    QTest::newRow("caixa de fechar") << u"fechar"_s;
+    // O escolhedor já aberto antes pela principal e escondido pelo "Padrão".
+    QTest::addColumn<bool>("depoisDaPrincipal");
+    for (const bool depois : {false, true}) {
+        const QString quando = depois ? u", depois da principal"_s : QString();
+        QTest::newRow(qPrintable(u"Padrão"_s + quando)) << u"Padrão"_s << depois;
+        QTest::newRow(qPrintable(u"Voltar"_s + quando)) << u"Voltar"_s << depois;
+        QTest::newRow(qPrintable(u"caixa de fechar"_s + quando)) << u"fechar"_s << depois;
+    }
 }
 
-// Aberto pelo editor (marcador "moeda3"), o escolhedor volta ao editor, e a
-// principal, que o editor escondeu, continua escondida.
+// Aberto pelo "Trocar Tabela Padrão" do editor, o escolhedor volta ao
+// editor, mostrado e habilitado, e a principal, que o editor escondeu,
+// continua escondida e como estava, mesmo que ela o tenha aberto antes: o
+// escolhedor volta a quem o abriu por último.
 void TesteMoeda2::editorComoChamador()
 {
     QFETCH(QString, saida);
-    cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
+    QFETCH(bool, depoisDaPrincipal);
+    const QString a = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
     JanelaPrincipal &m = abrePrincipal();
-    m.hide();
+    if (depoisDaPrincipal) {
+        Escolhedor &antes = abreEscolhedor(m, u"defTabela"_s);
+        QVERIFY(clicaArquivo(antes, u"a.tbl"_s));
+        QTest::mouseClick(controles(antes).Command1, Qt::LeftButton);
+        QVERIFY(!antes.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(a));
+    }
+    teste::escolheMenu(m, controles(m).meditar, controles(m).editar);
     Editor &editor = aberta<Editor>();
-    editor.show();
-    // O que "Trocar Tabela Padrão" faz.
-    editor.hide();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QVERIFY(!m.isVisible());
+    QCOMPARE(carregada<Escolhedor>() != nullptr, depoisDaPrincipal);
+
+    QTest::mouseClick(controles(editor).Command1, Qt::LeftButton);
+    QVERIFY(!editor.isVisible());
     Escolhedor &e = aberta<Escolhedor>();
-    mostraEFoca(&e);
-    controles(e).Label5->setText(u"moeda3"_s);
-    controles(e).Command3->setEnabled(false);
-    controles(e).Command4->setEnabled(false);
     QVERIFY(QTest::qWaitForWindowActive(&e));
-    QVERIFY(!m.isEnabled());
+    QVERIFY(!m.isVisible());
+    // Carregado agora, o escolhedor desabilita a principal, mesmo escondida.
+    if (!depoisDaPrincipal)
+        QVERIFY(!m.isEnabled());
+    // No modo definir: "Nova Pasta" e "Apaga" desabilitados.
+    QVERIFY(controles(e).Label3->isVisible());
+    QVERIFY(controles(e).Command1->isEnabled());
+    QVERIFY(!controles(e).Command3->isEnabled() && !controles(e).Command4->isEnabled());
+    QCOMPARE(controles(e).Label5->text(), QString());
+    QVERIFY(controles(e).Label5->isHidden());
 
     if (saida == u"Padrão") {
         QVERIFY(clicaArquivo(e, u"b.tbl"_s));
         QTest::mouseClick(controles(e).Command1, Qt::LeftButton);
         QCOMPARE(cenario->dir.le(u"padrao.tab"_s), linhaPadrao(b));
-        QVERIFY((carregada<Escolhedor>() != nullptr) && !e.isVisible());
+        QVERIFY(carregada<Escolhedor>() && !e.isVisible());
     } else {
         if (saida == u"Voltar")
             QTest::mouseClick(controles(e).Command2, Qt::LeftButton);
         else
             e.close();
-        QVERIFY(!(carregada<Escolhedor>() != nullptr));
+        QVERIFY(!carregada<Escolhedor>());
     }
     QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QVERIFY(editor.isVisible() && editor.isEnabled());
     QVERIFY(!m.isVisible());
-    QCOMPARE(controles(m).Label9->text(), cenario->dir.caminho(u"a.tbl"_s));
+    QCOMPARE(controles(m).Label9->text(), a);
+    QCOMPARE(itens(controles(m).Combo2), QStringList{u"1990"_s});
     // Só "Padrão" faz o editor ler de novo o caminho e os meses.
     const bool trocou = saida == u"Padrão";
-    QCOMPARE(controles(editor).Text1->text(), trocou ? b : cenario->dir.caminho(u"a.tbl"_s));
+    QCOMPARE(controles(editor).Text1->text(), trocou ? b : a);
     QVERIFY(controles(editor).List1->count() > 0);
     QVERIFY(controles(editor).List1->texto(0).contains(trocou ? u"/1991/"_s : u"/1990/"_s));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());

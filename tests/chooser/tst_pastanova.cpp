@@ -5,6 +5,7 @@
 #include "chooser/pastanova.h"
 #include "comum/escolhedor.h"
 #include "comum/janelas.h"
+#include "comum/programa.h"
 #include "comum/roteiro.h"
 #include "conversion/principal.h"
 
@@ -19,8 +20,11 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using teste::aberta;
 using teste::abrePasta;
+using teste::carregada;
 using teste::digita;
+using teste::principal;
 using teste::tabelaDoAno;
 
 namespace {
@@ -123,7 +127,7 @@ void TesteMoeda5::abreSobreOEscolhedor()
     // Enquanto o diálogo está aberto, a caixa de fechar do escolhedor não o
     // fecha.
     aberta<Escolhedor>().close();
-    QVERIFY((carregada<Escolhedor>() != nullptr));
+    QVERIFY(carregada<Escolhedor>());
     QVERIFY(aberta<Escolhedor>().isVisible());
 }
 
@@ -156,7 +160,7 @@ void TesteMoeda5::nomeRecusado()
     else
         QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(), QStringList{mensagem});
-    QVERIFY((carregada<DialogoPastaNova>() != nullptr) && d.isVisible());
+    QVERIFY(carregada<DialogoPastaNova>() && d.isVisible());
     QCOMPARE(controles(d).Text1->text(), nome);
     if (!pelaTecla && nome.isEmpty())
         QCOMPARE(QApplication::focusWidget(), controles(d).Text1); // o foco volta à caixa
@@ -196,7 +200,7 @@ void TesteMoeda5::criaNaPastaMostrada()
     QVERIFY(QFileInfo(nova).isDir());
     QCOMPARE(teste::conteudoDe(tabelas), QStringList{nome});
     QCOMPARE(QDir::currentPath(), cenario->dir.caminho());
-    QVERIFY(!(carregada<DialogoPastaNova>() != nullptr));
+    QVERIFY(!carregada<DialogoPastaNova>());
     QVERIFY(e.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&e));
     QCOMPARE(QApplication::focusWidget(), controles(e).Command3); // o botão que abriu o diálogo
@@ -212,7 +216,7 @@ void TesteMoeda5::criaNaPastaMostrada()
     // De volta à principal, a tabela padrão é achada pelo diretório atual.
     controles(e).Text1->setFocus();
     QTest::keyClick(controles(e).Text1, Qt::Key_Escape);
-    QVERIFY(!(carregada<Escolhedor>() != nullptr));
+    QVERIFY(!carregada<Escolhedor>());
     QCOMPARE(controles(principal()).Label9->text(), cenario->dir.caminho(u"padrao.tbl"_s));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
@@ -238,7 +242,7 @@ void TesteMoeda5::fechaSemCriar()
         QTest::keyClick(controles(d).Text1, Qt::Key_Escape);
     else
         d.close();
-    QVERIFY(!(carregada<DialogoPastaNova>() != nullptr));
+    QVERIFY(!carregada<DialogoPastaNova>());
     QVERIFY(e.isEnabled());
     // Também pela caixa de fechar o escolhedor volta ativo, com o foco onde
     // estava.
@@ -250,7 +254,7 @@ void TesteMoeda5::fechaSemCriar()
 
     // A próxima abertura começa com a caixa vazia.
     QTest::mouseClick(controles(e).Command3, Qt::LeftButton);
-    QVERIFY((carregada<DialogoPastaNova>() != nullptr));
+    QVERIFY(carregada<DialogoPastaNova>());
     QCOMPARE(controles(aberta<DialogoPastaNova>()).Text1->text(), QString());
 }
 
@@ -290,7 +294,7 @@ void TesteMoeda5::pastaNaoCriada()
     QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{u"48: Não foi possível criar a pasta: "_s + motivo + u"."_s});
-    QVERIFY((carregada<DialogoPastaNova>() != nullptr) && d.isVisible());
+    QVERIFY(carregada<DialogoPastaNova>() && d.isVisible());
     QCOMPARE(controles(d).Text1->text(), nome);
     QVERIFY(!aberta<Escolhedor>().isEnabled());
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), antes);
@@ -310,7 +314,8 @@ void TesteMoeda5::pastaSemEscrita()
         if (cenario->roteiro.textosComEstilo()
             != QStringList{u"48: Não foi possível criar a pasta: permissão negada."_s})
             return 1;
-        return (carregada<DialogoPastaNova>() != nullptr) && d.isVisible() && !aberta<Escolhedor>().isEnabled() ? 0 : 2;
+        const bool esperando = !aberta<Escolhedor>().isEnabled();
+        return carregada<DialogoPastaNova>() && d.isVisible() && esperando ? 0 : 2;
     });
     QCOMPARE(resultado, 0);
     QCOMPARE(teste::conteudoDe(protegida), QStringList());

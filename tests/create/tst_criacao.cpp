@@ -3,6 +3,7 @@
 #include "chooser/listas.h"
 #include "chooser/escolhedor.h"
 #include "comum/janelas.h"
+#include "comum/programa.h"
 #include "comum/roteiro.h"
 #include "conversion/principal.h"
 #include "create/criacao.h"
@@ -22,7 +23,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using valorim::teste::aberta;
+using valorim::teste::carregada;
 using valorim::teste::digita;
+using valorim::teste::principal;
 
 namespace {
 
@@ -112,9 +116,9 @@ void TesteMoeda6::init()
 // escolhedor, Enter.
 DialogoCriacao &TesteMoeda6::abreDialogo(const QString &nome, const QString &pasta)
 {
-    JanelaPrincipal &principal = principal();
-    (void)QTest::qWaitForWindowActive(&principal);
-    teste::escolheMenu(principal, controles(principal).meditar, controles(principal).criar);
+    JanelaPrincipal &janela = principal();
+    (void)QTest::qWaitForWindowActive(&janela);
+    teste::escolheMenu(janela, controles(janela).meditar, controles(janela).criar);
     Escolhedor &escolhedor = aberta<Escolhedor>();
     (void)QTest::qWaitForWindowActive(&escolhedor);
     if (!pasta.isEmpty())
@@ -179,21 +183,21 @@ void TesteMoeda6::confereEstagio(DialogoCriacao &d, const QString &estagio)
 // janela principal ativa, habilitada e com a tabela padrão de antes.
 void TesteMoeda6::confereVoltaAPrincipal()
 {
-    QVERIFY(!(carregada<DialogoCriacao>() != nullptr));
-    QVERIFY(!(carregada<Escolhedor>() != nullptr));
-    JanelaPrincipal &principal = principal();
-    QTRY_COMPARE(QApplication::activeWindow(), &principal);
-    QVERIFY(principal.isVisible());
-    QVERIFY(principal.isEnabled());
-    QVERIFY(controles(principal).Combo1->isEnabled());
-    QVERIFY(controles(principal).Combo2->isEnabled());
-    QCOMPARE(principal.caminhoTabela(), caminhoPadrao);
-    QCOMPARE(controles(principal).Label9->text(), caminhoPadrao);
-    QCOMPARE(controles(principal).Combo2->currentText(), u"1989"_s);
-    QCOMPARE(controles(principal).Combo1->currentText(), u"11"_s);
-    QCOMPARE(controles(principal).Text2->text(), u"01"_s);
-    QCOMPARE(controles(principal).Text3->text(), u"1990"_s);
-    QCOMPARE(controles(principal).Text6->text(), u"4"_s);
+    QVERIFY(!carregada<DialogoCriacao>());
+    QVERIFY(!carregada<Escolhedor>());
+    JanelaPrincipal &janela = principal();
+    QTRY_COMPARE(QApplication::activeWindow(), &janela);
+    QVERIFY(janela.isVisible());
+    QVERIFY(janela.isEnabled());
+    QVERIFY(controles(janela).Combo1->isEnabled());
+    QVERIFY(controles(janela).Combo2->isEnabled());
+    QCOMPARE(janela.caminhoTabela(), caminhoPadrao);
+    QCOMPARE(controles(janela).Label9->text(), caminhoPadrao);
+    QCOMPARE(controles(janela).Combo2->currentText(), u"1989"_s);
+    QCOMPARE(controles(janela).Combo1->currentText(), u"11"_s);
+    QCOMPARE(controles(janela).Text2->text(), u"01"_s);
+    QCOMPARE(controles(janela).Text3->text(), u"1990"_s);
+    QCOMPARE(controles(janela).Text6->text(), u"4"_s);
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), QFile::encodeName(caminhoPadrao) + "\r\n");
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tabelaPadrao);
     QCOMPARE(cenario->roteiro.encerramentos, 0);
@@ -483,7 +487,7 @@ void TesteMoeda6::enterEmCaixaVazia()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     confereEstagio(d, estagio);
-    QVERIFY((carregada<DialogoCriacao>() != nullptr));
+    QVERIFY(carregada<DialogoCriacao>());
 }
 
 void TesteMoeda6::tabSoPassaPeloHabilitado_data()
@@ -773,7 +777,7 @@ void TesteMoeda6::caixaDeFechar()
     DialogoCriacao &d = abreDialogo(u"fechada"_s);
     preenche(d, u"4"_s, u"1995"_s, u"8"_s, {});
     d.close();
-    QVERIFY(!(carregada<DialogoCriacao>() != nullptr));
+    QVERIFY(!carregada<DialogoCriacao>());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
     QVERIFY(!QFile::exists(cenario->dir.caminho(u"fechada.tbl"_s)));
 
@@ -810,7 +814,7 @@ void TesteMoeda6::janelasDesabilitadasNaoFecham()
     DialogoCriacao &d = abreDialogo(u"esperada"_s, pasta);
     QVERIFY(!aberta<Escolhedor>().close());
     QVERIFY(!principal().close());
-    QVERIFY((carregada<Escolhedor>() != nullptr));
+    QVERIFY(carregada<Escolhedor>());
     QVERIFY(principal().isVisible());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
     preenche(d, u"6"_s, u"2001"_s, u"1"_s, u"2"_s);
