@@ -21,12 +21,12 @@ namespace valorim::teste {
 inline Editor *abreEditor(Cenario &cenario, const QByteArray &tabela,
                           const QString &nome = QStringLiteral("indice.tbl"))
 {
-    JanelaPrincipal &principal = principal();
+    JanelaPrincipal &principal = teste::principal();
     if (!QTest::qWaitForWindowActive(&principal))
         return nullptr;
     cenario.dir.gravaPadrao(nome, tabela);
     escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
-    if (!(carregada<Editor>() != nullptr) || !aberta<Editor>().isVisible())
+    if (!carregada<Editor>() || !aberta<Editor>().isVisible())
         return nullptr;
     Editor &editor = aberta<Editor>();
     if (!QTest::qWaitForWindowActive(&editor))
@@ -37,7 +37,7 @@ inline Editor *abreEditor(Cenario &cenario, const QByteArray &tabela,
 // O diálogo de valor está aberto sobre o editor desabilitado.
 inline bool dialogoAberto()
 {
-    return (carregada<DialogoValor>() != nullptr) && aberta<DialogoValor>().isVisible() && (carregada<Editor>() != nullptr)
+    return carregada<DialogoValor>() && aberta<DialogoValor>().isVisible() && carregada<Editor>()
            && !aberta<Editor>().isEnabled();
 }
 

@@ -7,15 +7,19 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using valorim::teste::aberta;
 using valorim::teste::abreEditor;
+using valorim::teste::carregada;
 using valorim::teste::dialogoAberto;
 using valorim::teste::digita;
 using valorim::teste::itens;
+using valorim::teste::principal;
 
 namespace {
 
@@ -48,6 +52,8 @@ private slots:
     void adicionarNoMeio();
     void tabelaDeUmaLinhaCresceNoFim();
     void modificarDepoisDeIncluir();
+    void saiJuntoComOEditor_data();
+    void saiJuntoComOEditor();
 
 private:
     DialogoValor &abreDialogo(Editor &editor, int linha);
@@ -181,7 +187,7 @@ void TesteMoeda4::okNaLinhaExistente()
         QCOMPARE(controles(*e).List1->texto(0), linha);
     } else {
         QVERIFY(!dialogoAberto());
-        QVERIFY((carregada<DialogoValor>() != nullptr)); // só escondido
+        QVERIFY(carregada<DialogoValor>()); // só escondido
         QCOMPARE(controles(*e).List1->texto(0), depois);
         QCOMPARE(controles(*e).List1->currentRow(), 0);
         QVERIFY(QTest::qWaitForWindowActive(e));
@@ -213,7 +219,7 @@ void TesteMoeda4::cancelarEFecharNaLinhaExistente()
     else
         QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
     QVERIFY(!dialogoAberto());
-    QCOMPARE((carregada<DialogoValor>() != nullptr), !caixaDeFechar);
+    QCOMPARE(carregada<DialogoValor>() != nullptr, !caixaDeFechar);
     QCOMPARE(itens(controles(*e).List1), tabelaLista);
     QCOMPARE(controles(*e).List1->currentRow(), 1);
     QVERIFY(e->isEnabled());
@@ -498,6 +504,52 @@ void TesteMoeda4::modificarDepoisDeIncluir()
     QTest::mouseClick(controles(d).Command2, Qt::LeftButton);
     QCOMPARE(itens(controles(*e).List1), tabelaLista + QStringList{u"06/1986/15"_s});
     QCOMPARE(controles(*e).List1->currentRow(), 1);
+}
+
+void TesteMoeda4::saiJuntoComOEditor_data()
+{
+    QTest::addColumn<QString>("como");
+    QTest::newRow("Cancelar") << u"Cancelar"_s;
+    QTest::newRow("Escape na lista") << u"Escape"_s;
+    QTest::newRow("caixa de fechar") << u"caixa de fechar"_s;
+}
+
+// O diálogo escondido pelo Ok é do editor: sai junto com ele, e o editor
+// aberto de novo pelo menu mostra a linha num diálogo novo.
+void TesteMoeda4::saiJuntoComOEditor()
+{
+    QFETCH(QString, como);
+    Editor *e = abreEditor(*cenario, tabela);
+    QVERIFY(e);
+    DialogoValor &d = abreDialogo(*e, 1);
+    digita(controles(d).Text3, u"99"_s);
+    QTest::mouseClick(controles(d).Command1, Qt::LeftButton);
+    QVERIFY(!dialogoAberto());
+    QVERIFY(carregada<DialogoValor>());
+    const QPointer<DialogoValor> escondido = &d;
+
+    if (como == u"Cancelar"_s)
+        QTest::mouseClick(controles(*e).Command5, Qt::LeftButton);
+    else if (como == u"Escape"_s)
+        QTest::keyClick(controles(*e).List1, Qt::Key_Escape);
+    else
+        QVERIFY(e->close());
+    QVERIFY(!carregada<Editor>());
+    QTRY_VERIFY(escondido.isNull());
+    QVERIFY(!carregada<DialogoValor>());
+    QVERIFY(principal().isVisible());
+    QVERIFY(principal().isEnabled());
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tabela);
+
+    teste::escolheMenu(principal(), controles(principal()).meditar, controles(principal()).editar);
+    Editor &outro = aberta<Editor>();
+    QVERIFY(QTest::qWaitForWindowActive(&outro));
+    DialogoValor &novo = abreDialogo(outro, 1);
+    QVERIFY(dialogoAberto());
+    QCOMPARE(controles(novo).Text1->text(), u"04"_s);
+    QCOMPARE(controles(novo).Text3->text(), u"13"_s);
+    QCOMPARE(controles(novo).Label4->text(), u"13"_s);
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
 QTEST_MAIN(TesteMoeda4)

@@ -3,6 +3,7 @@
 #include "app/textos.h"
 #include "chooser/listas.h"
 #include "chooser/escolhedor.h"
+#include "comum/escolhedor.h"
 #include "ajudantes.h"
 
 #include <QApplication>
@@ -17,9 +18,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using valorim::teste::aberta;
 using valorim::teste::abreEditor;
+using valorim::teste::carregada;
 using valorim::teste::dialogoAberto;
 using valorim::teste::itens;
+using valorim::teste::principal;
 
 namespace {
 
@@ -122,7 +126,7 @@ void TesteMoeda3::aparenciaEAcessibilidade()
                                       controles(*e).Command3, controles(*e).Command4,
                                       controles(*e).Command7, controles(*e).Command5,
                                       controles(*e).Command6, controles(*e).List1}));
-    QVERIFY(!(carregada<DialogoValor>() != nullptr));
+    QVERIFY(!carregada<DialogoValor>());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -189,7 +193,7 @@ void TesteMoeda3::semTabelaNaoAbre()
 {
     QFETCH(QString, situacao);
     QFETCH(QString, mensagem);
-    JanelaPrincipal &principal = principal();
+    JanelaPrincipal &principal = teste::principal();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     const auto apontaPara = [this](const QString &caminho) {
         cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(caminho) + "\r\n");
@@ -212,7 +216,7 @@ void TesteMoeda3::semTabelaNaoAbre()
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
     QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
     QCOMPARE(cenario->roteiro.mensagens.first().estilo, estilo::exclamacao);
-    QVERIFY(!(carregada<Editor>() != nullptr));
+    QVERIFY(!carregada<Editor>());
     QVERIFY(principal.isVisible());
     QVERIFY(principal.isEnabled());
     QCOMPARE(cenario->roteiro.encerramentos, 0);
@@ -303,7 +307,7 @@ void TesteMoeda3::teclasDaLista()
             QStringList{u"Não é possível apagar outros campos que não o primeiro ou o último!"_s});
         QCOMPARE(itens(controles(*e).List1), tresLinhasLista);
     } else if (efeito == u"cancelar") {
-        QVERIFY(!(carregada<Editor>() != nullptr));
+        QVERIFY(!carregada<Editor>());
         QVERIFY(principal().isVisible());
         QVERIFY(principal().isEnabled());
     } else if (efeito == u"foco adiante") {
@@ -501,7 +505,7 @@ void TesteMoeda3::modificarEApagarSemLinhas()
     for (const auto &m : cenario->roteiro.mensagens)
         QCOMPARE(m.estilo, estilo::exclamacao);
     QCOMPARE(controles(*e).List1->count(), 0);
-    QVERIFY(!(carregada<DialogoValor>() != nullptr));
+    QVERIFY(!carregada<DialogoValor>());
     QVERIFY(e->isEnabled());
 }
 
@@ -522,7 +526,7 @@ void TesteMoeda3::gravarESairByteAByte()
 
     QTest::mouseClick(controles(*e).Command6, Qt::LeftButton);
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), QByteArray("10/1996/102.25\r\n11/1996/103\r\n"));
-    QVERIFY((carregada<Editor>() != nullptr));
+    QVERIFY(carregada<Editor>());
     QVERIFY(!e->isVisible());
     QVERIFY(principal().isVisible());
     QVERIFY(principal().isEnabled());
@@ -566,7 +570,7 @@ void TesteMoeda3::reabreComAPadraoEscolhidaNaPrincipal()
     const QString outras = cenario->dir.criaPasta(u"outras"_s);
     const QString nova = cenario->dir.grava(u"outras/nova.tbl"_s, "01/2000/1\r\n02/2000/2\r\n");
 
-    JanelaPrincipal &principal = principal();
+    JanelaPrincipal &principal = teste::principal();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     teste::escolheMenu(principal, controles(principal).marquivo, controles(principal).defTabela);
     Escolhedor &escolhedor = aberta<Escolhedor>();
@@ -630,13 +634,13 @@ void TesteMoeda3::caminhoForaDoLatin1()
 
 void TesteMoeda3::gravarFalhaMantemOEditor()
 {
-    JanelaPrincipal &principal = principal();
+    JanelaPrincipal &principal = teste::principal();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
     cenario->dir.grava(u"tabelas/indice.tbl"_s, tresLinhas);
     cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(pasta + u"/indice.tbl"_s) + "\r\n");
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
-    QVERIFY((carregada<Editor>() != nullptr));
+    QVERIFY(carregada<Editor>());
     Editor &e = aberta<Editor>();
     QVERIFY(QDir(pasta).removeRecursively());
 
@@ -653,7 +657,7 @@ void TesteMoeda3::gravarFalhaMantemOEditor()
 // cria o alvo com as linhas, e o link continua link.
 void TesteMoeda3::gravarPorLinkPendurado()
 {
-    JanelaPrincipal &principal = principal();
+    JanelaPrincipal &principal = teste::principal();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     cenario->dir.criaPasta(u"guardadas"_s);
     cenario->dir.grava(u"guardadas/indice.tbl"_s, tresLinhas);
@@ -661,7 +665,7 @@ void TesteMoeda3::gravarPorLinkPendurado()
     QVERIFY(QFile::link(u"guardadas/indice.tbl"_s, link));
     cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(link) + "\r\n");
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);
-    QVERIFY((carregada<Editor>() != nullptr));
+    QVERIFY(carregada<Editor>());
     Editor &e = aberta<Editor>();
     QCOMPARE(itens(controles(e).List1), tresLinhasLista);
     QVERIFY(QFile::remove(cenario->dir.caminho(u"guardadas/indice.tbl"_s)));
@@ -694,7 +698,7 @@ void TesteMoeda3::cancelarNaoGrava()
         e->close();
     else
         QTest::mouseClick(controles(*e).Command5, Qt::LeftButton);
-    QVERIFY(!(carregada<Editor>() != nullptr));
+    QVERIFY(!carregada<Editor>());
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tresLinhas);
     QVERIFY(principal().isVisible());
     QVERIFY(principal().isEnabled());
@@ -702,7 +706,7 @@ void TesteMoeda3::cancelarNaoGrava()
 
     // A próxima abertura lê o arquivo de novo.
     teste::escolheMenu(principal(), controles(principal()).meditar, controles(principal()).editar);
-    QVERIFY((carregada<Editor>() != nullptr));
+    QVERIFY(carregada<Editor>());
     QCOMPARE(itens(controles(aberta<Editor>()).List1), tresLinhasLista);
 }
 
@@ -713,7 +717,7 @@ void TesteMoeda3::naoFechaComODialogoAberto()
     QTest::mouseClick(controles(*e).Command3, Qt::LeftButton);
     QVERIFY(dialogoAberto());
     QVERIFY(!e->close());
-    QVERIFY((carregada<Editor>() != nullptr));
+    QVERIFY(carregada<Editor>());
     QVERIFY(dialogoAberto());
     QVERIFY(!principal().isVisible());
 }
@@ -721,18 +725,37 @@ void TesteMoeda3::naoFechaComODialogoAberto()
 void TesteMoeda3::trocarTabelaPadrao_data()
 {
     QTest::addColumn<QString>("saida");
-    QTest::newRow("Padrão") << u"Padrão"_s;
-    QTest::newRow("Voltar") << u"Voltar"_s;
-    QTest::newRow("caixa de fechar") << u"caixa de fechar"_s;
+    // O escolhedor já usado pela principal, escondido depois do "Padrão"
+    // dela: aberto agora pelo editor, é ao editor que ele volta.
+    QTest::addColumn<bool>("usadoPelaPrincipal");
+    for (const bool usado : {false, true}) {
+        const char *antes = usado ? ", depois de usado pela principal" : "";
+        for (const char *saida : {"Padrão", "Voltar", "caixa de fechar"})
+            QTest::addRow("%s%s", saida, antes) << QString::fromUtf8(saida) << usado;
+    }
 }
 
 void TesteMoeda3::trocarTabelaPadrao()
 {
     QFETCH(QString, saida);
-    Editor *e = abreEditor(*cenario, tresLinhas);
-    QVERIFY(e);
+    QFETCH(bool, usadoPelaPrincipal);
     const QString outras = cenario->dir.criaPasta(u"outras"_s);
     cenario->dir.grava(u"outras/nova.tbl"_s, "01/2000/1\n02/2000/2");
+    if (usadoPelaPrincipal) {
+        cenario->dir.gravaPadrao(u"indice.tbl"_s, tresLinhas);
+        JanelaPrincipal &principal = teste::principal();
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        Escolhedor &escolhedor = teste::abreEscolhedor(principal, u"defTabela"_s);
+        QVERIFY(teste::clicaArquivo(escolhedor, u"indice.tbl"_s));
+        QTest::mouseClick(controles(escolhedor).Command1, Qt::LeftButton);
+        QVERIFY(!escolhedor.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        QVERIFY(principal.isEnabled());
+        cenario->roteiro.limpa(); // o aviso de tabela desatualizada
+    }
+    Editor *e = abreEditor(*cenario, tresLinhas);
+    QVERIFY(e);
+    const Escolhedor *usado = carregada<Escolhedor>();
     // Uma mudança ainda não gravada.
     cenario->roteiro.respostas = {resposta::sim};
     QTest::mouseClick(controles(*e).Command4, Qt::LeftButton);
@@ -741,13 +764,19 @@ void TesteMoeda3::trocarTabelaPadrao()
 
     QTest::mouseClick(controles(*e).Command1, Qt::LeftButton);
     QVERIFY(!e->isVisible());
-    QVERIFY((carregada<Escolhedor>() != nullptr));
+    QVERIFY(carregada<Escolhedor>());
     Escolhedor &escolhedor = aberta<Escolhedor>();
     QVERIFY(QTest::qWaitForWindowActive(&escolhedor));
-    QCOMPARE(controles(escolhedor).Label5->text(), u"moeda3"_s);
+    // É o mesmo escolhedor da principal, e não outro.
+    if (usadoPelaPrincipal)
+        QCOMPARE(&escolhedor, usado);
     QVERIFY(!controles(escolhedor).Command3->isEnabled());
     QVERIFY(!controles(escolhedor).Command4->isEnabled());
     QVERIFY(!principal().isVisible());
+    // Carregado agora, o escolhedor deixa a principal desabilitada enquanto
+    // está carregado.
+    if (!usadoPelaPrincipal)
+        QVERIFY(!principal().isEnabled());
 
     controles(escolhedor).Dir1->defineCaminho(outras);
     QCOMPARE(controles(escolhedor).Text1->text(), u"nova.tbl"_s);
@@ -758,16 +787,20 @@ void TesteMoeda3::trocarTabelaPadrao()
     else
         escolhedor.close();
 
+    // O escolhedor volta ao editor, que o abriu por último, e não à
+    // principal, que continua escondida.
     QVERIFY(e->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(e));
     QVERIFY(!principal().isVisible());
     if (saida == u"Padrão") {
-        QVERIFY((carregada<Escolhedor>() != nullptr) && !aberta<Escolhedor>().isVisible());
+        QVERIFY(carregada<Escolhedor>() && !aberta<Escolhedor>().isVisible());
+        if (!usadoPelaPrincipal)
+            QVERIFY(!principal().isEnabled());
         QCOMPARE(controles(*e).Text1->text(), QDir(outras).filePath(u"nova.tbl"_s));
         QCOMPARE(itens(controles(*e).List1), (QStringList{u"01/2000/1"_s, u"02/2000/2"_s}));
         QCOMPARE(controles(*e).List1->currentRow(), 0);
     } else {
-        QVERIFY(!(carregada<Escolhedor>() != nullptr));
+        QVERIFY(!carregada<Escolhedor>());
         QCOMPARE(controles(*e).Text1->text(), cenario->dir.caminho(u"indice.tbl"_s));
         QCOMPARE(itens(controles(*e).List1), tresLinhasLista.mid(1));
         QCOMPARE(controles(*e).List1->currentRow(), 1);
@@ -777,16 +810,17 @@ void TesteMoeda3::trocarTabelaPadrao()
     // A saída pela caixa de fechar devolve a principal habilitada, embora o
     // escolhedor a tenha desabilitado.
     e->close();
-    QVERIFY(!(carregada<Editor>() != nullptr));
+    QVERIFY(!carregada<Editor>());
     QVERIFY(principal().isVisible());
     QVERIFY(principal().isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&principal()));
 }
 
 void TesteMoeda3::principalUsaOValorGravado()
 {
     // Aqui a principal abre já com a tabela.
     cenario->dir.gravaPadrao(u"indice.tbl"_s, tresLinhas);
-    JanelaPrincipal &principal = principal();
+    JanelaPrincipal &principal = teste::principal();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
     cenario->roteiro.limpa(); // o aviso de tabela desatualizada
     teste::escolheMenu(principal, controles(principal).meditar, controles(principal).editar);

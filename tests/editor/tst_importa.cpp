@@ -10,14 +10,18 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace valorim;
+using valorim::teste::aberta;
 using valorim::teste::abreEditor;
+using valorim::teste::carregada;
 using valorim::teste::itens;
+using valorim::teste::principal;
 
 namespace {
 
@@ -34,7 +38,7 @@ const QByteArray sgsCsv =
 // A prévia está aberta sobre o editor desabilitado.
 bool previaAberta()
 {
-    return (carregada<Importa>() != nullptr) && aberta<Importa>().isVisible() && (carregada<Editor>() != nullptr)
+    return carregada<Importa>() && aberta<Importa>().isVisible() && carregada<Editor>()
            && !aberta<Editor>().isEnabled();
 }
 
@@ -76,6 +80,7 @@ private slots:
     void arquivoRecusadoDizPorqueENadaImporta();
     void tabelaSemLinhas();
     void refazOIpcaDe2024();
+    void saiJuntoComOEditor();
 
 private:
     // Grava o arquivo na pasta do teste, faz o diálogo de arquivo escolhê-lo e
@@ -139,7 +144,7 @@ void TesteImporta::aparenciaEAcessibilidade()
 
     // Enquanto a prévia está aberta, a caixa de fechar do editor não o fecha.
     QVERIFY(!e->close());
-    QVERIFY((carregada<Editor>() != nullptr));
+    QVERIFY(carregada<Editor>());
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
@@ -259,7 +264,7 @@ void TesteImporta::desistirEmQualquerPassoNaoMudaNada()
     if (como == u"diálogo") {
         QTest::mouseClick(controles(*e).Command7, Qt::LeftButton);
         QCOMPARE(cenario->roteiro.dialogosDeArquivo.size(), 1);
-        QVERIFY(!(carregada<Importa>() != nullptr));
+        QVERIFY(!carregada<Importa>());
     } else {
         escolheEImporta(*e, u"sgs.csv"_s, sgsCsv);
         QVERIFY(previaAberta());
@@ -422,7 +427,7 @@ void TesteImporta::arquivoRecusadoDizPorqueENadaImporta()
     QVERIFY2(dada == mensagem || (mensagem.endsWith(u": "_s) && dada.startsWith(mensagem)),
              qPrintable(dada));
     QVERIFY(dada.endsWith(u" Nada foi importado."_s));
-    QVERIFY(!(carregada<Importa>() != nullptr));
+    QVERIFY(!carregada<Importa>());
     QVERIFY(e->isEnabled());
     QCOMPARE(itens(controles(*e).List1), linhasDaTabela);
     QCOMPARE(controles(*e).List1->currentRow(), 1);
@@ -443,7 +448,7 @@ void TesteImporta::tabelaSemLinhas()
     QCOMPARE(cenario->roteiro.textosComEstilo(),
              QStringList{u"48: A tabela não tem nenhum mês depois do qual importar outros!"_s});
     QVERIFY(cenario->roteiro.dialogosDeArquivo.isEmpty());
-    QVERIFY(!(carregada<Importa>() != nullptr));
+    QVERIFY(!carregada<Importa>());
     QCOMPARE(controles(*e).List1->count(), 0);
 }
 
@@ -494,6 +499,38 @@ void TesteImporta::refazOIpcaDe2024()
         QVERIFY2(ateUmaUnidade(gravadas[i].mid(8), oficial[i].mid(8)),
                  QByteArray(gravadas[i] + " contra " + oficial[i]).constData());
     }
+}
+
+// A prévia escondida pelo "Importar" é do editor: sai junto com ele, e o
+// editor aberto de novo pelo menu importa por uma prévia nova.
+void TesteImporta::saiJuntoComOEditor()
+{
+    Editor *e = abreEditor(*cenario, tabela);
+    QVERIFY(e);
+    escolheEImporta(*e, u"sgs.csv"_s, sgsCsv);
+    QVERIFY(previaAberta());
+    const QPointer<Importa> escondida = &aberta<Importa>();
+    QTest::mouseClick(controles(*escondida).Command1, Qt::LeftButton);
+    QVERIFY(!previaAberta());
+    QVERIFY(carregada<Importa>());
+
+    QTest::mouseClick(controles(*e).Command5, Qt::LeftButton);
+    QVERIFY(!carregada<Editor>());
+    QTRY_VERIFY(escondida.isNull());
+    QVERIFY(!carregada<Importa>());
+    QVERIFY(principal().isVisible());
+    QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tabela);
+
+    teste::escolheMenu(principal(), controles(principal()).meditar, controles(principal()).editar);
+    Editor &outro = aberta<Editor>();
+    QVERIFY(QTest::qWaitForWindowActive(&outro));
+    QCOMPARE(itens(controles(outro).List1), linhasDaTabela);
+    escolheEImporta(outro, u"sgs.csv"_s, sgsCsv);
+    QVERIFY(previaAberta());
+    QCOMPARE(controles(aberta<Importa>()).Label9->text(), novas.first());
+    QTest::mouseClick(controles(aberta<Importa>()).Command1, Qt::LeftButton);
+    QCOMPARE(itens(controles(outro).List1), linhasDaTabela + novas);
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
 QTEST_MAIN(TesteImporta)
