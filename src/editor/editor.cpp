@@ -1,6 +1,7 @@
 #include "editor/editor.h"
 
 #include "app/controles.h"
+#include "app/tamanho.h"
 #include "app/falhas.h"
 #include "app/plataforma.h"
 #include "app/teclas.h"
@@ -111,6 +112,12 @@ Editor::Editor(Vaga<Escolhedor> &escolhedor)
 
     vesteJanela(this, u"Moeda3"_s, u"Editar Tabela Padrão"_s, Borda::redimensionavel,
                 twips(2505, 2640, 7065, 4020));
+    // A lista cresce com a janela, e os botões ao lado dela guardam a
+    // distância à borda.
+    acompanhaTamanho(this)
+        .estica({listaLinhas})
+        .aDireita({botaoTrocarPadrao, botaoAdicionar, botaoModificar, botaoApagar, botaoImportar})
+        .noCanto({botaoCancelar, botaoGravar});
 }
 
 bool Editor::abre()
