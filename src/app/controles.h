@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/nomes.h"
 #include "app/twips.h"
 
 #include <QGroupBox>
@@ -25,6 +26,13 @@ Controle *criaControle(QWidget *pai, const QString &nome, QRect geometria)
     controle->setObjectName(nome);
     controle->setGeometry(geometria);
     return controle;
+}
+
+// O mesmo, com o nome e o tipo da lista de nomes da janela.
+template <class Controle>
+Controle *criaControle(QWidget *pai, NomeDeControle<Controle> nome, QRect geometria)
+{
+    return criaControle<Controle>(pai, nome.emTexto(), geometria);
 }
 
 // Moldura clássica: um retângulo em baixo-relevo com a legenda sobre a borda
@@ -76,5 +84,50 @@ Moldura *criaMoldura(QWidget *pai, const QString &nome, const QString &legenda, 
 // Lista de itens de texto, um selecionado ou nenhum.
 QListWidget *criaLista(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
                        QRect geometria);
+
+// As fábricas com o nome da lista de nomes da janela (nome::principal::
+// caixaValor): o tipo do nome é o do controle que a fábrica cria.
+inline QLabel *criaRotulo(QWidget *pai, NomeDeControle<QLabel> nome, const QString &legenda,
+                          QRect geometria)
+{
+    return criaRotulo(pai, nome.emTexto(), legenda, geometria);
+}
+
+inline QPushButton *criaBotao(QWidget *pai, NomeDeControle<QPushButton> nome,
+                              const QString &legenda, QRect geometria)
+{
+    return criaBotao(pai, nome.emTexto(), legenda, geometria);
+}
+
+inline QLineEdit *criaCaixaTexto(QWidget *pai, NomeDeControle<QLineEdit> nome,
+                                 const QString &nomeAcessivel, QRect geometria,
+                                 bool habilitada = true, int tamanhoMaximo = 0)
+{
+    return criaCaixaTexto(pai, nome.emTexto(), nomeAcessivel, geometria, habilitada, tamanhoMaximo);
+}
+
+inline QComboBox *criaCombo(QWidget *pai, NomeDeControle<QComboBox> nome,
+                            const QString &nomeAcessivel, QRect geometria)
+{
+    return criaCombo(pai, nome.emTexto(), nomeAcessivel, geometria);
+}
+
+inline QRadioButton *criaOpcao(QWidget *pai, NomeDeControle<QRadioButton> nome,
+                               const QString &legenda, QRect geometria)
+{
+    return criaOpcao(pai, nome.emTexto(), legenda, geometria);
+}
+
+inline Moldura *criaMoldura(QWidget *pai, NomeDeControle<Moldura> nome, const QString &legenda,
+                            QRect geometria)
+{
+    return criaMoldura(pai, nome.emTexto(), legenda, geometria);
+}
+
+inline QListWidget *criaLista(QWidget *pai, NomeDeControle<QListWidget> nome,
+                              const QString &nomeAcessivel, QRect geometria)
+{
+    return criaLista(pai, nome.emTexto(), nomeAcessivel, geometria);
+}
 
 } // namespace valorim

@@ -58,78 +58,89 @@ Escolhedor::Escolhedor()
     // aberto, e volta habilitado e ativo quando ele se fecha.
     m_pastaNova.aoCriar([this](DialogoPastaNova &dialogo) {
         connect(&dialogo, &DialogoPastaNova::pastaCriada, this, &Escolhedor::atualizaPastas);
-        connect(&dialogo, &DialogoPastaNova::fechou, this, [this] { habilitaDevolvendoFoco(this); });
+        connect(&dialogo, &DialogoPastaNova::fechou, this,
+                [this] { habilitaDevolvendoFoco(this); });
     });
     m_criacao.aoCriar([this](DialogoCriacao &dialogo) {
         connect(&dialogo, &DialogoCriacao::voltou, this, &Escolhedor::criacaoVoltou);
         connect(&dialogo, &DialogoCriacao::fechou, this, [this] { habilitaDevolvendoFoco(this); });
     });
-    Command4 = criaBotao(this, u"Command4"_s, u"Apaga"_s, twips(2160, 3120, 1095, 375));
-    Command3 = criaBotao(this, u"Command3"_s, u"Nova Pasta"_s, twips(600, 3120, 1095, 375));
-    Command2 = criaBotao(this, u"Command2"_s, u"Voltar"_s, twips(5280, 4440, 1095, 375));
-    Command1 = criaBotao(this, u"Command1"_s, u"Padrão"_s, twips(5280, 3960, 1095, 375));
-    Text1 =
-        criaCaixaTexto(this, u"Text1"_s, u"Nome do Arquivo"_s, twips(1320, 3960, 3375, 315), false);
+    botaoApaga =
+        criaBotao(this, nome::escolhedor::botaoApaga, u"Apaga"_s, twips(2160, 3120, 1095, 375));
+    botaoNovaPasta = criaBotao(this, nome::escolhedor::botaoNovaPasta, u"Nova Pasta"_s,
+                               twips(600, 3120, 1095, 375));
+    botaoVoltar =
+        criaBotao(this, nome::escolhedor::botaoVoltar, u"Voltar"_s, twips(5280, 4440, 1095, 375));
+    botaoPadrao =
+        criaBotao(this, nome::escolhedor::botaoPadrao, u"Padrão"_s, twips(5280, 3960, 1095, 375));
+    caixaNome = criaCaixaTexto(this, nome::escolhedor::caixaNome, u"Nome do Arquivo"_s,
+                               twips(1320, 3960, 3375, 315), false);
     // Fora do modo criar a caixa só mostra o nome do arquivo escolhido: ele
     // precisa continuar legível.
-    deixaLegivelDesabilitada(Text1);
-    File1 = criaControle<ListaArquivos>(this, u"File1"_s, twips(600, 1440, 2655, 1110));
-    File1->setAccessibleName(u"Tabelas"_s);
-    Dir1 = criaControle<ListaPastas>(this, u"Dir1"_s, twips(3360, 1440, 2895, 1605));
-    Dir1->setAccessibleName(u"Pastas"_s);
-    Drive1 = criaControle<ListaUnidades>(this, u"Drive1"_s, twips(3360, 960, 2655, 315));
-    Drive1->setAccessibleName(u"Unidade de Disco"_s);
-    Label6 = criaRotulo(this, u"Label6"_s, u"Digite o nome da tabela a ser criada:"_s,
-                        twips(1920, 480, 3135, 255));
-    Label6->hide();
-    Label4 = criaRotulo(this, u"Label4"_s, u"Aponte o arquivo a ser excluído:"_s,
-                        twips(2040, 0, 2775, 255));
-    Label4->hide();
-    Label5 = criaRotulo(this, u"Label5"_s, QString(), twips(2400, 4440, 1095, 375));
-    Label5->setAutoFillBackground(true);
-    QPalette cores = Label5->palette();
+    deixaLegivelDesabilitada(caixaNome);
+    listaArquivos =
+        criaControle(this, nome::escolhedor::listaArquivos, twips(600, 1440, 2655, 1110));
+    listaArquivos->setAccessibleName(u"Tabelas"_s);
+    listaPastas = criaControle(this, nome::escolhedor::listaPastas, twips(3360, 1440, 2895, 1605));
+    listaPastas->setAccessibleName(u"Pastas"_s);
+    listaUnidades =
+        criaControle(this, nome::escolhedor::listaUnidades, twips(3360, 960, 2655, 315));
+    listaUnidades->setAccessibleName(u"Unidade de Disco"_s);
+    rotuloModoCriar =
+        criaRotulo(this, nome::escolhedor::rotuloModoCriar,
+                   u"Digite o nome da tabela a ser criada:"_s, twips(1920, 480, 3135, 255));
+    rotuloModoCriar->hide();
+    rotuloModoApagar = criaRotulo(this, nome::escolhedor::rotuloModoApagar,
+                                  u"Aponte o arquivo a ser excluído:"_s, twips(2040, 0, 2775, 255));
+    rotuloModoApagar->hide();
+    rotuloMarcador =
+        criaRotulo(this, nome::escolhedor::rotuloMarcador, QString(), twips(2400, 4440, 1095, 375));
+    rotuloMarcador->setAutoFillBackground(true);
+    QPalette cores = rotuloMarcador->palette();
     cores.setColor(QPalette::Window, QColor(0xFF, 0xE0, 0xC0));
-    Label5->setPalette(cores);
-    Label5->hide();
-    Label3 =
-        criaRotulo(this, u"Label3"_s, u"Defina a Tabela Padrão:"_s, twips(2280, 240, 2415, 255));
-    Label2 = criaRotulo(this, u"Label2"_s, u"Nome do Arquivo:"_s, twips(600, 3960, 735, 855));
-    Label1 = criaRotulo(this, u"Label1"_s, u"Unidade de Disco:"_s, twips(1800, 960, 1335, 255));
-    Label1->setBuddy(Drive1);
-    Label2->setBuddy(Text1);
+    rotuloMarcador->setPalette(cores);
+    rotuloMarcador->hide();
+    rotuloModoDefinir = criaRotulo(this, nome::escolhedor::rotuloModoDefinir,
+                                   u"Defina a Tabela Padrão:"_s, twips(2280, 240, 2415, 255));
+    rotuloNome = criaRotulo(this, nome::escolhedor::rotuloNome, u"Nome do Arquivo:"_s,
+                            twips(600, 3960, 735, 855));
+    rotuloUnidade = criaRotulo(this, nome::escolhedor::rotuloUnidade, u"Unidade de Disco:"_s,
+                               twips(1800, 960, 1335, 255));
+    rotuloUnidade->setBuddy(listaUnidades);
+    rotuloNome->setBuddy(caixaNome);
 
     // A janela nasce no diretório atual, sem arquivo selecionado: o Change
     // só é ligado depois.
-    Drive1->defineUnidade(QDir::currentPath());
-    Dir1->defineCaminho(QDir::currentPath());
-    File1->defineCaminho(Dir1->caminho());
+    listaUnidades->defineUnidade(QDir::currentPath());
+    listaPastas->defineCaminho(QDir::currentPath());
+    listaArquivos->defineCaminho(listaPastas->caminho());
 
-    setTabOrder(Drive1, Dir1);
-    setTabOrder(Dir1, File1);
-    setTabOrder(File1, Text1);
-    setTabOrder(Text1, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, Command4);
-    Drive1->setFocus();
+    setTabOrder(listaUnidades, listaPastas);
+    setTabOrder(listaPastas, listaArquivos);
+    setTabOrder(listaArquivos, caixaNome);
+    setTabOrder(caixaNome, botaoPadrao);
+    setTabOrder(botaoPadrao, botaoVoltar);
+    setTabOrder(botaoVoltar, botaoNovaPasta);
+    setTabOrder(botaoNovaPasta, botaoApaga);
+    listaUnidades->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &Escolhedor::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Escolhedor::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Escolhedor::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Escolhedor::Command4_Click);
-    connect(Drive1, &ListaUnidades::mudou, this, &Escolhedor::Drive1_Change);
-    connect(Dir1, &ListaPastas::mudou, this, &Escolhedor::Dir1_Change);
-    connect(File1, &ListaArquivos::clique, this, &Escolhedor::File1_Click);
-    connect(File1, &ListaArquivos::cliqueDuplo, this, &Escolhedor::File1_DblClick);
-    aoPressionarTecla(File1, [this](int codigo) { File1_KeyDown(codigo); });
-    aoPressionarTecla(Text1, [this](int codigo) { Text1_KeyDown(codigo); });
+    connect(botaoPadrao, &QPushButton::clicked, this, &Escolhedor::Command1_Click);
+    connect(botaoVoltar, &QPushButton::clicked, this, &Escolhedor::Command2_Click);
+    connect(botaoNovaPasta, &QPushButton::clicked, this, &Escolhedor::Command3_Click);
+    connect(botaoApaga, &QPushButton::clicked, this, &Escolhedor::Command4_Click);
+    connect(listaUnidades, &ListaUnidades::mudou, this, &Escolhedor::Drive1_Change);
+    connect(listaPastas, &ListaPastas::mudou, this, &Escolhedor::Dir1_Change);
+    connect(listaArquivos, &ListaArquivos::clique, this, &Escolhedor::File1_Click);
+    connect(listaArquivos, &ListaArquivos::cliqueDuplo, this, &Escolhedor::File1_DblClick);
+    aoPressionarTecla(listaArquivos, [this](int codigo) { File1_KeyDown(codigo); });
+    aoPressionarTecla(caixaNome, [this](int codigo) { Text1_KeyDown(codigo); });
 
     vesteJanela(this, u"Moeda2"_s, u"Valorim"_s, Borda::fixa, twips(2535, 2010, 6750, 5100));
 }
 
 QString Escolhedor::pastaMostrada() const
 {
-    return Dir1->caminho();
+    return listaPastas->caminho();
 }
 
 void Escolhedor::Form_Load()
@@ -142,8 +153,8 @@ void Escolhedor::Form_Load()
 // As duas listas leem a mesma pasta: uma falha dá uma mensagem só.
 void Escolhedor::avisaFalhaDaListagem()
 {
-    if (const int falha =
-            Dir1->falhaDaListagem() ? Dir1->falhaDaListagem() : File1->falhaDaListagem())
+    if (const int falha = listaPastas->falhaDaListagem() ? listaPastas->falhaDaListagem()
+                                                         : listaArquivos->falhaDaListagem())
         caixaMensagem(mensagemDeFalha(u"listar a pasta"_s, falha), estilo::exclamacao);
 }
 
@@ -167,31 +178,31 @@ AberturaDoEscolhedor *Escolhedor::abre(Modo modo)
     switch (modo) {
     case Modo::definir:
         mostraEFoca(this);
-        Command3->setEnabled(false);
-        Command4->setEnabled(false);
+        botaoNovaPasta->setEnabled(false);
+        botaoApaga->setEnabled(false);
         break;
     case Modo::apagar:
-        Label3->hide();
-        Label4->show();
-        Label6->hide();
+        rotuloModoDefinir->hide();
+        rotuloModoApagar->show();
+        rotuloModoCriar->hide();
         mostraEFoca(this);
-        Command1->setEnabled(false);
-        Command3->setEnabled(false);
-        Command4->setEnabled(true);
-        Command4->setFocus();
+        botaoPadrao->setEnabled(false);
+        botaoNovaPasta->setEnabled(false);
+        botaoApaga->setEnabled(true);
+        botaoApaga->setFocus();
         break;
     case Modo::criar:
-        Label3->hide();
-        Label4->hide();
-        Label6->show();
+        rotuloModoDefinir->hide();
+        rotuloModoApagar->hide();
+        rotuloModoCriar->show();
         mostraEFoca(this);
-        Text1->setEnabled(true);
-        File1->setEnabled(false);
-        Text1->clear();
-        Text1->setFocus();
-        Command1->setEnabled(false);
-        Command3->setEnabled(true);
-        Command4->setEnabled(false);
+        caixaNome->setEnabled(true);
+        listaArquivos->setEnabled(false);
+        caixaNome->clear();
+        caixaNome->setFocus();
+        botaoPadrao->setEnabled(false);
+        botaoNovaPasta->setEnabled(true);
+        botaoApaga->setEnabled(false);
         break;
     }
     if (escondido)
@@ -204,19 +215,19 @@ AberturaDoEscolhedor *Escolhedor::abre(Modo modo)
 // ele existe; sem ele, nenhum fica selecionado e a caixa de nome fica vazia.
 void Escolhedor::releArquivos()
 {
-    const QString selecionado = File1->arquivoSelecionado();
-    Dir1->atualiza();
-    File1->atualiza();
-    if (const int linha = selecionado.isEmpty() ? -1 : File1->linhaDoArquivo(selecionado);
+    const QString selecionado = listaArquivos->arquivoSelecionado();
+    listaPastas->atualiza();
+    listaArquivos->atualiza();
+    if (const int linha = selecionado.isEmpty() ? -1 : listaArquivos->linhaDoArquivo(selecionado);
         linha >= 0)
-        File1->selecionaIndice(linha);
+        listaArquivos->selecionaIndice(linha);
     else
-        Text1->clear();
+        caixaNome->clear();
 }
 
 void Escolhedor::atualizaPastas()
 {
-    Dir1->atualiza();
+    listaPastas->atualiza();
 }
 
 void Escolhedor::voltar()
@@ -230,14 +241,14 @@ void Escolhedor::voltar()
 // A criação terminou, gravando ou não: o escolhedor volta a quem o abriu.
 void Escolhedor::criacaoVoltou()
 {
-    Text1->clear();
+    caixaNome->clear();
     voltar();
 }
 
 void Escolhedor::Drive1_Change()
 {
     try {
-        Dir1->defineUnidade(Drive1->unidade());
+        listaPastas->defineUnidade(listaUnidades->unidade());
     } catch (const Erro &erro) {
         if (erro.numero() == codigo::dispositivoIndisponivel)
             caixaMensagem(u"Unidade inválida! Selecione outra."_s, estilo::exclamacao);
@@ -248,26 +259,26 @@ void Escolhedor::Dir1_Change()
 {
     // A lista de unidades mostra a unidade da pasta aberta, mesmo quando se
     // chegou a ela subindo pelos ancestrais.
-    Drive1->defineUnidade(Dir1->caminho());
-    File1->defineCaminho(Dir1->caminho());
-    Text1->clear();
-    if (File1->count() > 0)
-        File1->selecionaIndice(0);
+    listaUnidades->defineUnidade(listaPastas->caminho());
+    listaArquivos->defineCaminho(listaPastas->caminho());
+    caixaNome->clear();
+    if (listaArquivos->count() > 0)
+        listaArquivos->selecionaIndice(0);
     avisaFalhaDaListagem();
 }
 
 void Escolhedor::File1_Click()
 {
-    Text1->setText(File1->arquivoSelecionado());
+    caixaNome->setText(listaArquivos->arquivoSelecionado());
 }
 
 void Escolhedor::File1_DblClick()
 {
-    if (!Label3->isHidden())
+    if (!rotuloModoDefinir->isHidden())
         Command1_Click();
     if (descarregada())
         return;
-    if (!Label4->isHidden())
+    if (!rotuloModoApagar->isHidden())
         Command4_Click();
 }
 
@@ -283,19 +294,20 @@ void Escolhedor::Command1_Click()
 {
     // Sem arquivo selecionado não há o que gravar, mesmo que a caixa de nome
     // tenha texto.
-    if (Text1->text().isEmpty() || File1->arquivoSelecionado().isEmpty()) {
+    if (caixaNome->text().isEmpty() || listaArquivos->arquivoSelecionado().isEmpty()) {
         caixaMensagem(u"Defina um arquivo de tabela para torná-la padrão!"_s, estilo::ok);
         return;
     }
     // Uma tabela que a principal não consegue carregar terminaria o programa a
     // cada partida: padrao.tab fica como estava.
-    if (const QString motivo = motivoParaNaoSerPadrao(Dir1->caminho(), File1->arquivoSelecionado());
+    if (const QString motivo =
+            motivoParaNaoSerPadrao(listaPastas->caminho(), listaArquivos->arquivoSelecionado());
         !motivo.isEmpty()) {
         caixaMensagem(motivo, estilo::exclamacao);
         return;
     }
     try {
-        gravaCaminhoPadrao(Dir1->caminho(), File1->arquivoSelecionado());
+        gravaCaminhoPadrao(listaPastas->caminho(), listaArquivos->arquivoSelecionado());
     } catch (const Erro &erro) {
         caixaMensagem(mensagemDeFalha(u"gravar a tabela padrão"_s, erro.numero()),
                       estilo::exclamacao);
@@ -324,7 +336,7 @@ void Escolhedor::Command4_Click()
 {
     // Sem arquivo selecionado não há o que apagar, mesmo que a caixa de nome
     // tenha texto.
-    if (Text1->text().isEmpty() || File1->arquivoSelecionado().isEmpty()) {
+    if (caixaNome->text().isEmpty() || listaArquivos->arquivoSelecionado().isEmpty()) {
         caixaMensagem(u"Nao existe nenhuma tabela neste diretório!"_s, estilo::exclamacao);
         return;
     }
@@ -332,36 +344,36 @@ void Escolhedor::Command4_Click()
                       estilo::simNao | estilo::pergunta | estilo::segundoPadrao)
         != resposta::sim)
         return;
-    QString pasta = Dir1->caminho();
+    QString pasta = listaPastas->caminho();
     // Na raiz o caminho já termina no separador.
     if (pasta.endsWith(QDir::separator()))
         pasta.chop(1);
     try {
-        apagaArquivo(pasta + QDir::separator() + File1->arquivoSelecionado());
+        apagaArquivo(pasta + QDir::separator() + listaArquivos->arquivoSelecionado());
     } catch (const Erro &erro) {
         caixaMensagem(mensagemDeFalha(u"apagar a tabela"_s, erro.numero()), estilo::exclamacao);
         return;
     }
-    File1->atualiza();
-    Text1->clear();
-    if (File1->count() > 0)
-        File1->selecionaIndice(0);
+    listaArquivos->atualiza();
+    caixaNome->clear();
+    if (listaArquivos->count() > 0)
+        listaArquivos->selecionaIndice(0);
 }
 
 void Escolhedor::Text1_KeyDown(int codigo)
 {
     if (codigo == tecla::enter) {
-        switch (validaNome(Text1->text())) {
+        switch (validaNome(caixaNome->text())) {
         case ResultadoNome::vazio:
             caixaMensagem(nomeRecusado(ResultadoNome::vazio, u"tabela"_s), estilo::exclamacao);
-            Text1->setFocus();
+            caixaNome->setFocus();
             return;
         case ResultadoNome::caractereProibido:
             caixaMensagem(nomeRecusado(ResultadoNome::caractereProibido, u"tabela"_s),
                           estilo::exclamacao);
             return;
         case ResultadoNome::aceito:
-            m_criacao.carrega().abre(Dir1->caminho(), Text1->text());
+            m_criacao.carrega().abre(listaPastas->caminho(), caixaNome->text());
             desabilitaGuardandoFoco(this);
             return;
         }

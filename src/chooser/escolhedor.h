@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/janela.h"
+#include "app/nomes.h"
 #include "chooser/pastanova.h"
 #include "create/criacao.h"
 
@@ -16,6 +17,25 @@ namespace valorim {
 class ListaArquivos;
 class ListaPastas;
 class ListaUnidades;
+
+// Os nomes de objeto dos controles: os testes e o leitor de tela acham os
+// controles por eles.
+namespace nome::escolhedor {
+inline constexpr NomeDeControle<QPushButton> botaoPadrao{"Command1"};
+inline constexpr NomeDeControle<QPushButton> botaoVoltar{"Command2"};
+inline constexpr NomeDeControle<QPushButton> botaoNovaPasta{"Command3"};
+inline constexpr NomeDeControle<QPushButton> botaoApaga{"Command4"};
+inline constexpr NomeDeControle<QLineEdit> caixaNome{"Text1"};
+inline constexpr NomeDeControle<ListaArquivos> listaArquivos{"File1"};
+inline constexpr NomeDeControle<ListaPastas> listaPastas{"Dir1"};
+inline constexpr NomeDeControle<ListaUnidades> listaUnidades{"Drive1"};
+inline constexpr NomeDeControle<QLabel> rotuloUnidade{"Label1"};
+inline constexpr NomeDeControle<QLabel> rotuloNome{"Label2"};
+inline constexpr NomeDeControle<QLabel> rotuloModoDefinir{"Label3"};
+inline constexpr NomeDeControle<QLabel> rotuloModoApagar{"Label4"};
+inline constexpr NomeDeControle<QLabel> rotuloMarcador{"Label5"};
+inline constexpr NomeDeControle<QLabel> rotuloModoCriar{"Label6"};
+} // namespace nome::escolhedor
 
 // Uma abertura do escolhedor: o que ele tem a dizer a quem o abriu daquela
 // vez. O escolhedor serve a duas janelas (a principal e o editor); cada uma
@@ -77,15 +97,16 @@ protected:
     void Form_Unload() override;
 
 private:
-    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
-    // os tratadores dos eventos deles.
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    ListaArquivos *File1 = nullptr;
-    ListaPastas *Dir1 = nullptr;
-    ListaUnidades *Drive1 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-           *Label5 = nullptr, *Label6 = nullptr;
+    // Os controles, cada um com o seu nome de nome::escolhedor, e os tratadores dos
+    // eventos deles, pelo nome de objeto do controle (Command1_Click).
+    QPushButton *botaoPadrao = nullptr, *botaoVoltar = nullptr, *botaoNovaPasta = nullptr,
+                *botaoApaga = nullptr;
+    QLineEdit *caixaNome = nullptr;
+    ListaArquivos *listaArquivos = nullptr;
+    ListaPastas *listaPastas = nullptr;
+    ListaUnidades *listaUnidades = nullptr;
+    QLabel *rotuloUnidade = nullptr, *rotuloNome = nullptr, *rotuloModoDefinir = nullptr,
+           *rotuloModoApagar = nullptr, *rotuloMarcador = nullptr, *rotuloModoCriar = nullptr;
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

@@ -19,21 +19,25 @@ namespace valorim {
 
 DialogoPastaNova::DialogoPastaNova()
 {
-    Command2 = criaBotao(this, u"Command2"_s, u"Cancelar"_s, twips(4800, 600, 855, 375));
-    Command1 = criaBotao(this, u"Command1"_s, u"OK"_s, twips(4800, 120, 855, 375));
-    Text1 = criaCaixaTexto(this, u"Text1"_s, u"Nome da Pasta"_s, twips(1200, 600, 3255, 315));
-    Label2 = criaRotulo(this, u"Label2"_s, u"Digite o nome da pasta a ser criada:"_s,
-                        twips(360, 120, 3135, 255));
-    Label1 = criaRotulo(this, u"Label1"_s, u"Nome da Pasta:"_s, twips(360, 600, 855, 375));
-    Label1->setBuddy(Text1);
+    botaoCancelar =
+        criaBotao(this, nome::pastaNova::botaoCancelar, u"Cancelar"_s, twips(4800, 600, 855, 375));
+    botaoOk = criaBotao(this, nome::pastaNova::botaoOk, u"OK"_s, twips(4800, 120, 855, 375));
+    caixaNome = criaCaixaTexto(this, nome::pastaNova::caixaNome, u"Nome da Pasta"_s,
+                               twips(1200, 600, 3255, 315));
+    rotuloInstrucao =
+        criaRotulo(this, nome::pastaNova::rotuloInstrucao,
+                   u"Digite o nome da pasta a ser criada:"_s, twips(360, 120, 3135, 255));
+    rotuloNome = criaRotulo(this, nome::pastaNova::rotuloNome, u"Nome da Pasta:"_s,
+                            twips(360, 600, 855, 375));
+    rotuloNome->setBuddy(caixaNome);
 
-    setTabOrder(Text1, Command1);
-    setTabOrder(Command1, Command2);
-    Text1->setFocus();
+    setTabOrder(caixaNome, botaoOk);
+    setTabOrder(botaoOk, botaoCancelar);
+    caixaNome->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &DialogoPastaNova::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &DialogoPastaNova::Command2_Click);
-    aoPressionarTecla(Text1, [this](int codigo) { Text1_KeyDown(codigo); });
+    connect(botaoOk, &QPushButton::clicked, this, &DialogoPastaNova::Command1_Click);
+    connect(botaoCancelar, &QPushButton::clicked, this, &DialogoPastaNova::Command2_Click);
+    aoPressionarTecla(caixaNome, [this](int codigo) { Text1_KeyDown(codigo); });
 
     vesteJanela(this, u"Moeda5"_s, u"Valorim"_s, Borda::redimensionavel,
                 twips(2940, 3510, 5865, 1140));
@@ -54,11 +58,11 @@ void DialogoPastaNova::Form_Unload()
 
 void DialogoPastaNova::Command1_Click()
 {
-    const QString nome = Text1->text();
+    const QString nome = caixaNome->text();
     switch (validaNome(nome)) {
     case ResultadoNome::vazio:
         caixaMensagem(nomeRecusado(ResultadoNome::vazio, u"pasta"_s), estilo::exclamacao);
-        Text1->setFocus();
+        caixaNome->setFocus();
         return;
     case ResultadoNome::caractereProibido:
         caixaMensagem(nomeRecusado(ResultadoNome::caractereProibido, u"pasta"_s),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/janela.h"
+#include "app/nomes.h"
 
 #include <QString>
 
@@ -9,6 +10,16 @@ class QLineEdit;
 class QPushButton;
 
 namespace valorim {
+
+// Os nomes de objeto dos controles: os testes e o leitor de tela acham os
+// controles por eles.
+namespace nome::pastaNova {
+inline constexpr NomeDeControle<QPushButton> botaoOk{"Command1"};
+inline constexpr NomeDeControle<QPushButton> botaoCancelar{"Command2"};
+inline constexpr NomeDeControle<QLineEdit> caixaNome{"Text1"};
+inline constexpr NomeDeControle<QLabel> rotuloNome{"Label1"};
+inline constexpr NomeDeControle<QLabel> rotuloInstrucao{"Label2"};
+} // namespace nome::pastaNova
 
 // Diálogo de pasta nova: cria uma pasta dentro da pasta mostrada no
 // escolhedor.
@@ -33,11 +44,11 @@ protected:
     void Form_Unload() override;
 
 private:
-    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
-    // os tratadores dos eventos deles.
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr;
+    // Os controles, cada um com o seu nome de nome::pastaNova, e os tratadores dos
+    // eventos deles, pelo nome de objeto do controle (Command1_Click).
+    QPushButton *botaoOk = nullptr, *botaoCancelar = nullptr;
+    QLineEdit *caixaNome = nullptr;
+    QLabel *rotuloNome = nullptr, *rotuloInstrucao = nullptr;
     void Command1_Click();
     void Command2_Click();
     void Text1_KeyDown(int codigo);

@@ -66,41 +66,42 @@ JanelaPrincipal::JanelaPrincipal()
 
 void JanelaPrincipal::criaMenu()
 {
-    auto item = [](QMenu *menu, const QString &nome, const QString &titulo) {
+    auto item = [](QMenu *menu, NomeDeControle<QAction> nome, const QString &titulo) {
         QAction *acao = menu->addAction(titulo);
-        acao->setObjectName(nome);
+        acao->setObjectName(nome.emTexto());
         return acao;
     };
-    auto submenu = [this](const QString &nome, const QString &titulo) {
+    auto submenu = [this](NomeDeControle<QMenu> nome, const QString &titulo) {
         QMenu *menu = menuBar()->addMenu(titulo);
-        menu->setObjectName(nome);
-        menu->menuAction()->setObjectName(nome);
+        menu->setObjectName(nome.emTexto());
+        menu->menuAction()->setObjectName(nome.emTexto());
         return menu;
     };
     menuBar()->setObjectName(u"menuBar"_s);
     // A letra depois do "&" fica sublinhada e abre o menu com Alt; a legenda
     // que se vê e o nome acessível não a têm.
-    marquivo = submenu(u"marquivo"_s, u"&Arquivo"_s);
-    defTabela = item(marquivo, u"defTabela"_s, u"Definir Tabela Padrão"_s);
-    memoria = item(marquivo, u"memoria"_s, u"Memória de cálculo…"_s);
-    sair = item(marquivo, u"sair"_s, u"Sair"_s);
-    meditar = submenu(u"meditar"_s, u"&Editar"_s);
-    criar = item(meditar, u"criar"_s, u"Criar tabela"_s);
-    editar = item(meditar, u"editar"_s, u"Editar tabela padrão"_s);
-    apagar = item(meditar, u"apagar"_s, u"Apagar tabelas"_s);
-    majuda = submenu(u"majuda"_s, u"Aj&uda"_s);
-    ajuda = item(majuda, u"ajuda"_s, u"Ajuda"_s);
+    menuArquivo = submenu(nome::principal::menuArquivo, u"&Arquivo"_s);
+    itemDefinirPadrao =
+        item(menuArquivo, nome::principal::itemDefinirPadrao, u"Definir Tabela Padrão"_s);
+    itemMemoria = item(menuArquivo, nome::principal::itemMemoria, u"Memória de cálculo…"_s);
+    itemSair = item(menuArquivo, nome::principal::itemSair, u"Sair"_s);
+    menuEditar = submenu(nome::principal::menuEditar, u"&Editar"_s);
+    itemCriar = item(menuEditar, nome::principal::itemCriar, u"Criar tabela"_s);
+    itemEditar = item(menuEditar, nome::principal::itemEditar, u"Editar tabela padrão"_s);
+    itemApagar = item(menuEditar, nome::principal::itemApagar, u"Apagar tabelas"_s);
+    menuAjuda = submenu(nome::principal::menuAjuda, u"Aj&uda"_s);
+    itemAjuda = item(menuAjuda, nome::principal::itemAjuda, u"Ajuda"_s);
 
-    connect(defTabela, &QAction::triggered, this, &JanelaPrincipal::defTabela_Click);
-    connect(memoria, &QAction::triggered, this, &JanelaPrincipal::memoria_Click);
-    connect(sair, &QAction::triggered, this, &JanelaPrincipal::sair_Click);
-    connect(criar, &QAction::triggered, this, &JanelaPrincipal::criar_Click);
-    connect(editar, &QAction::triggered, this, &JanelaPrincipal::editar_Click);
-    connect(apagar, &QAction::triggered, this, &JanelaPrincipal::apagar_Click);
-    connect(ajuda, &QAction::triggered, this, &JanelaPrincipal::ajuda_Click);
+    connect(itemDefinirPadrao, &QAction::triggered, this, &JanelaPrincipal::defTabela_Click);
+    connect(itemMemoria, &QAction::triggered, this, &JanelaPrincipal::memoria_Click);
+    connect(itemSair, &QAction::triggered, this, &JanelaPrincipal::sair_Click);
+    connect(itemCriar, &QAction::triggered, this, &JanelaPrincipal::criar_Click);
+    connect(itemEditar, &QAction::triggered, this, &JanelaPrincipal::editar_Click);
+    connect(itemApagar, &QAction::triggered, this, &JanelaPrincipal::apagar_Click);
+    connect(itemAjuda, &QAction::triggered, this, &JanelaPrincipal::ajuda_Click);
     // F10 abre a barra de menus, pelo primeiro.
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(marquivo->menuAction()); });
+            [this] { menuBar()->setActiveAction(menuArquivo->menuAction()); });
 }
 
 void JanelaPrincipal::criaControles()
@@ -117,88 +118,109 @@ void JanelaPrincipal::criaControles()
     deixaLegivelDesabilitada(area);
     setCentralWidget(area);
 
-    auto caixa = [area](const QString &nome, const QString &acessivel, QRect lugar,
+    auto caixa = [area](NomeDeControle<QLineEdit> nome, const QString &acessivel, QRect lugar,
                         bool habilitada) {
         return criaCaixaTexto(area, nome, acessivel, lugar, habilitada);
     };
-    auto combo = [area](const QString &nome, const QString &acessivel, QRect lugar) {
+    auto combo = [area](NomeDeControle<QComboBox> nome, const QString &acessivel, QRect lugar) {
         return criaCombo(area, nome, acessivel, lugar);
     };
-    auto moldura = [area](const QString &nome, const QString &legenda, QRect lugar) {
+    auto moldura = [area](NomeDeControle<Moldura> nome, const QString &legenda, QRect lugar) {
         return criaMoldura(area, nome, legenda, lugar);
     };
 
-    Frame3 = moldura(u"Frame3"_s, QString(), twips(0, 2040, 7095, 135));
-    Frame3->setAccessibleName(u"Divisão entre início e destino"_s);
-    Frame2 = moldura(u"Frame2"_s, QString(), twips(0, 0, 7095, 135));
-    Frame2->setAccessibleName(u"Divisão do topo"_s);
-    Text6 = caixa(u"Text6"_s, u"Fator do mês destino"_s, twips(5040, 2760, 1095, 315), false);
-    Text5 = caixa(u"Text5"_s, u"Fator do mês inicial"_s, twips(5040, 1200, 1095, 315), false);
-    Command1 = criaBotao(area, u"Command1"_s, u"Limpa"_s, twips(5280, 1560, 855, 375));
-    Text4 = caixa(u"Text4"_s, u"Valor atualizado"_s, twips(3000, 3120, 1575, 315), false);
-    Text3 = caixa(u"Text3"_s, u"Ano destino"_s, twips(4200, 2280, 495, 315), false);
-    Text2 = caixa(u"Text2"_s, u"Mês destino"_s, twips(1440, 2280, 375, 315), false);
-    Text1 = caixa(u"Text1"_s, u"Valor a ser corrigido"_s, twips(3000, 1680, 1575, 315), true);
-    Combo2 = combo(u"Combo2"_s, u"Ano inicial"_s, twips(3960, 600, 735, 330));
-    Combo1 = combo(u"Combo1"_s, u"Mês inicial"_s, twips(1320, 600, 615, 330));
-    Frame1 = moldura(u"Frame1"_s, u"Tabela padrão: "_s, twips(0, 3600, 7095, 660));
-    Label9 = criaRotulo(Frame1, u"Label9"_s, QString(), twips(360, 240, 6255, 255));
-    Label9->setWordWrap(false);
-    Label9->setAccessibleDescription(u"Tabela padrão"_s);
-    Label15 = criaRotulo(area, u"Label15"_s, u"Fator:"_s, twips(4560, 2760, 495, 255));
-    Label14 = criaRotulo(area, u"Label14"_s, u"Fator:"_s, twips(4560, 1200, 495, 255));
-    Label13 = criaRotulo(area, u"Label13"_s, u"ulti.mes"_s, twips(6240, 1560, 735, 255));
-    Label12 = criaRotulo(area, u"Label12"_s, u"1ºmes"_s, twips(6240, 1200, 735, 255));
-    Label11 = criaRotulo(area, u"Label11"_s, u"ulti.ano"_s, twips(6240, 840, 735, 255));
-    Label10 = criaRotulo(area, u"Label10"_s, u"1ºano"_s, twips(6240, 480, 735, 255));
-    for (QLabel *estado : {Label10, Label11, Label12, Label13})
+    molduraDivisao = moldura(nome::principal::molduraDivisao, QString(), twips(0, 2040, 7095, 135));
+    molduraDivisao->setAccessibleName(u"Divisão entre início e destino"_s);
+    molduraTopo = moldura(nome::principal::molduraTopo, QString(), twips(0, 0, 7095, 135));
+    molduraTopo->setAccessibleName(u"Divisão do topo"_s);
+    caixaFatorDestino = caixa(nome::principal::caixaFatorDestino, u"Fator do mês destino"_s,
+                              twips(5040, 2760, 1095, 315), false);
+    caixaFatorInicial = caixa(nome::principal::caixaFatorInicial, u"Fator do mês inicial"_s,
+                              twips(5040, 1200, 1095, 315), false);
+    botaoLimpa =
+        criaBotao(area, nome::principal::botaoLimpa, u"Limpa"_s, twips(5280, 1560, 855, 375));
+    caixaResultado = caixa(nome::principal::caixaResultado, u"Valor atualizado"_s,
+                           twips(3000, 3120, 1575, 315), false);
+    caixaAnoDestino = caixa(nome::principal::caixaAnoDestino, u"Ano destino"_s,
+                            twips(4200, 2280, 495, 315), false);
+    caixaMesDestino = caixa(nome::principal::caixaMesDestino, u"Mês destino"_s,
+                            twips(1440, 2280, 375, 315), false);
+    caixaValor = caixa(nome::principal::caixaValor, u"Valor a ser corrigido"_s,
+                       twips(3000, 1680, 1575, 315), true);
+    comboAno = combo(nome::principal::comboAno, u"Ano inicial"_s, twips(3960, 600, 735, 330));
+    comboMes = combo(nome::principal::comboMes, u"Mês inicial"_s, twips(1320, 600, 615, 330));
+    molduraTabela =
+        moldura(nome::principal::molduraTabela, u"Tabela padrão: "_s, twips(0, 3600, 7095, 660));
+    rotuloCaminho = criaRotulo(molduraTabela, nome::principal::rotuloCaminho, QString(),
+                               twips(360, 240, 6255, 255));
+    rotuloCaminho->setWordWrap(false);
+    rotuloCaminho->setAccessibleDescription(u"Tabela padrão"_s);
+    rotuloFatorDestino = criaRotulo(area, nome::principal::rotuloFatorDestino, u"Fator:"_s,
+                                    twips(4560, 2760, 495, 255));
+    rotuloFatorInicial = criaRotulo(area, nome::principal::rotuloFatorInicial, u"Fator:"_s,
+                                    twips(4560, 1200, 495, 255));
+    rotuloUltimoMes = criaRotulo(area, nome::principal::rotuloUltimoMes, u"ulti.mes"_s,
+                                 twips(6240, 1560, 735, 255));
+    rotuloPrimeiroMes = criaRotulo(area, nome::principal::rotuloPrimeiroMes, u"1ºmes"_s,
+                                   twips(6240, 1200, 735, 255));
+    rotuloUltimoAno = criaRotulo(area, nome::principal::rotuloUltimoAno, u"ulti.ano"_s,
+                                 twips(6240, 840, 735, 255));
+    rotuloPrimeiroAno = criaRotulo(area, nome::principal::rotuloPrimeiroAno, u"1ºano"_s,
+                                   twips(6240, 480, 735, 255));
+    for (QLabel *estado : {rotuloPrimeiroAno, rotuloUltimoAno, rotuloPrimeiroMes, rotuloUltimoMes})
         estado->hide();
-    Label8 = criaRotulo(area, u"Label8"_s, QString(), twips(1440, 1200, 2655, 255));
-    Label8->setAccessibleDescription(u"Moeda"_s);
-    Label7 = criaRotulo(area, u"Label7"_s, u"Moeda:"_s, twips(840, 1200, 615, 255));
-    Label6 = criaRotulo(area, u"Label6"_s, u"Valor atualizado:"_s, twips(1440, 3120, 1335, 375));
-    Label5 = criaRotulo(area, u"Label5"_s, u"Ano:"_s, twips(3600, 2280, 495, 255));
-    Label4 = criaRotulo(area, u"Label4"_s, u"Mês:"_s, twips(840, 2280, 375, 255));
-    Label3 =
-        criaRotulo(area, u"Label3"_s, u"Valor a ser corrigido:"_s, twips(1320, 1680, 1575, 375));
-    Label2 = criaRotulo(area, u"Label2"_s, u"Ano:"_s, twips(3480, 600, 375, 375));
-    Label1 = criaRotulo(area, u"Label1"_s, u"Mês:"_s, twips(840, 600, 495, 255));
+    rotuloNomeDaMoeda = criaRotulo(area, nome::principal::rotuloNomeDaMoeda, QString(),
+                                   twips(1440, 1200, 2655, 255));
+    rotuloNomeDaMoeda->setAccessibleDescription(u"Moeda"_s);
+    rotuloMoeda =
+        criaRotulo(area, nome::principal::rotuloMoeda, u"Moeda:"_s, twips(840, 1200, 615, 255));
+    rotuloResultado = criaRotulo(area, nome::principal::rotuloResultado, u"Valor atualizado:"_s,
+                                 twips(1440, 3120, 1335, 375));
+    rotuloAnoDestino =
+        criaRotulo(area, nome::principal::rotuloAnoDestino, u"Ano:"_s, twips(3600, 2280, 495, 255));
+    rotuloMesDestino =
+        criaRotulo(area, nome::principal::rotuloMesDestino, u"Mês:"_s, twips(840, 2280, 375, 255));
+    rotuloValor = criaRotulo(area, nome::principal::rotuloValor, u"Valor a ser corrigido:"_s,
+                             twips(1320, 1680, 1575, 375));
+    rotuloAno = criaRotulo(area, nome::principal::rotuloAno, u"Ano:"_s, twips(3480, 600, 375, 375));
+    rotuloMes = criaRotulo(area, nome::principal::rotuloMes, u"Mês:"_s, twips(840, 600, 495, 255));
     // Ao lado da caixa do resultado, em duas linhas se preciso; vazio até uma
     // conversão e de novo assim que o valor, o mês ou o ano inicial, ou a
     // tabela mudam, para nunca ficar ao lado de dados que não o deram.
-    Label16 = criaRotulo(area, u"Label16"_s, QString(), twips(4680, 3120, 2355, 480));
-    Label16->setAccessibleName(u"Resultado por extenso"_s);
+    rotuloExtenso =
+        criaRotulo(area, nome::principal::rotuloExtenso, QString(), twips(4680, 3120, 2355, 480));
+    rotuloExtenso->setAccessibleName(u"Resultado por extenso"_s);
 
     // Os títulos repetidos ("Mês:", "Ano:", "Fator:") chegam ao leitor de tela
     // pela relação de parceria com a caixa que titulam.
-    Label1->setBuddy(Combo1);
-    Label2->setBuddy(Combo2);
-    Label3->setBuddy(Text1);
-    Label14->setBuddy(Text5);
-    Label4->setBuddy(Text2);
-    Label5->setBuddy(Text3);
-    Label15->setBuddy(Text6);
-    Label6->setBuddy(Text4);
-    Label7->setBuddy(Label8);
+    rotuloMes->setBuddy(comboMes);
+    rotuloAno->setBuddy(comboAno);
+    rotuloValor->setBuddy(caixaValor);
+    rotuloFatorInicial->setBuddy(caixaFatorInicial);
+    rotuloMesDestino->setBuddy(caixaMesDestino);
+    rotuloAnoDestino->setBuddy(caixaAnoDestino);
+    rotuloFatorDestino->setBuddy(caixaFatorDestino);
+    rotuloResultado->setBuddy(caixaResultado);
+    rotuloMoeda->setBuddy(rotuloNomeDaMoeda);
 
-    setTabOrder(Combo1, Combo2);
-    setTabOrder(Combo2, Text1);
-    setTabOrder(Text1, Command1);
-    Combo1->setFocus();
+    setTabOrder(comboMes, comboAno);
+    setTabOrder(comboAno, caixaValor);
+    setTabOrder(caixaValor, botaoLimpa);
+    comboMes->setFocus();
 
-    connect(Combo1, &QComboBox::activated, this, &JanelaPrincipal::Combo1_Click);
-    connect(Combo2, &QComboBox::activated, this, &JanelaPrincipal::Combo2_Click);
-    connect(Command1, &QPushButton::clicked, this, &JanelaPrincipal::Command1_Click);
-    connect(Text1, &QLineEdit::textChanged, Label16, &QLabel::clear);
-    connect(Text4, &QLineEdit::textChanged, this, [this](const QString &texto) {
+    connect(comboMes, &QComboBox::activated, this, &JanelaPrincipal::Combo1_Click);
+    connect(comboAno, &QComboBox::activated, this, &JanelaPrincipal::Combo2_Click);
+    connect(botaoLimpa, &QPushButton::clicked, this, &JanelaPrincipal::Command1_Click);
+    connect(caixaValor, &QLineEdit::textChanged, rotuloExtenso, &QLabel::clear);
+    connect(caixaResultado, &QLineEdit::textChanged, this, [this](const QString &texto) {
         if (texto.isEmpty())
-            Label16->clear();
+            rotuloExtenso->clear();
     });
-    connect(Combo1, &QComboBox::editTextChanged, Label16, &QLabel::clear);
-    connect(Combo2, &QComboBox::editTextChanged, Label16, &QLabel::clear);
-    aoPressionarTecla(Combo1, [this](int codigo) { Combo1_KeyDown(codigo); });
-    aoPressionarTecla(Combo2, [this](int codigo) { Combo2_KeyDown(codigo); });
-    aoPressionarTecla(Text1, [this](int codigo) { Text1_KeyDown(codigo); });
+    connect(comboMes, &QComboBox::editTextChanged, rotuloExtenso, &QLabel::clear);
+    connect(comboAno, &QComboBox::editTextChanged, rotuloExtenso, &QLabel::clear);
+    aoPressionarTecla(comboMes, [this](int codigo) { Combo1_KeyDown(codigo); });
+    aoPressionarTecla(comboAno, [this](int codigo) { Combo2_KeyDown(codigo); });
+    aoPressionarTecla(caixaValor, [this](int codigo) { Text1_KeyDown(codigo); });
 }
 
 void JanelaPrincipal::Form_Load()
@@ -236,19 +258,20 @@ void JanelaPrincipal::outraJanelaFechou()
 
 void JanelaPrincipal::confereExtenso()
 {
-    if (Label16->text().isEmpty())
+    if (rotuloExtenso->text().isEmpty())
         return;
     try {
         const QByteArray tabela = leTabelaPadrao();
-        const auto inicial = buscaIndice(tabela, paraOitoBits(Combo1->currentText()),
-                                         paraOitoBits(Combo2->currentText()), Busca::chaveDeLinha);
+        const auto inicial =
+            buscaIndice(tabela, paraOitoBits(comboMes->currentText()),
+                        paraOitoBits(comboAno->currentText()), Busca::chaveDeLinha);
         const auto destino = buscaIndice(tabela, paraOitoBits(m_mesDestino),
                                          paraOitoBits(m_anoDestino), Busca::chaveDeLinha);
         if (inicial && destino && *inicial == m_fatoresDoExtenso.first
             && *destino == m_fatoresDoExtenso.second)
             return;
     } catch (const Erro &) { }
-    Label16->clear();
+    rotuloExtenso->clear();
 }
 
 // carregaTabela e as caixas do mês e do ano habilitadas de novo (e a do
@@ -258,10 +281,10 @@ void JanelaPrincipal::recarrega(bool habilitaValor)
     carregaTabela();
     if (programaEncerrado())
         return;
-    Combo1->setEnabled(true);
-    Combo2->setEnabled(true);
+    comboMes->setEnabled(true);
+    comboAno->setEnabled(true);
     if (habilitaValor)
-        Text1->setEnabled(true);
+        caixaValor->setEnabled(true);
 }
 
 void JanelaPrincipal::sair_Click()
@@ -282,10 +305,11 @@ void JanelaPrincipal::memoria_Click()
 {
     guardaFoco(this);
     std::optional<Parcela> primeiro;
-    if (!Text4->text().isEmpty())
-        primeiro = Parcela{Combo1->currentText() + u'/' + Combo2->currentText(), Text1->text(), {}};
-    if (m_memoria.carrega().abre(
-            m_caminhoTabela == naoDefinida() ? QString() : m_caminhoTabela, primeiro))
+    if (!caixaResultado->text().isEmpty())
+        primeiro = Parcela{
+            comboMes->currentText() + u'/' + comboAno->currentText(), caixaValor->text(), {}};
+    if (m_memoria.carrega().abre(m_caminhoTabela == naoDefinida() ? QString() : m_caminhoTabela,
+                                 primeiro))
         setEnabled(false);
 }
 
@@ -321,29 +345,29 @@ void JanelaPrincipal::ajuda_Click()
 
 void JanelaPrincipal::Command1_Click()
 {
-    Text1->clear();
-    Text4->clear();
-    Text1->setFocus();
+    caixaValor->clear();
+    caixaResultado->clear();
+    caixaValor->setFocus();
 }
 
 void JanelaPrincipal::mostraCaminho(const QString &caminho)
 {
-    Label9->setText(caminho);
+    rotuloCaminho->setText(caminho);
     // O rótulo cresce dentro da moldura quando o texto não cabe nele: o texto
     // de tabela não definida é mostrado sempre inteiro.
-    const int necessario = Label9->fontMetrics().horizontalAdvance(caminho) + 2;
-    const int limite = Frame1->width() - Label9->x() - 2;
-    Label9->resize(std::clamp(necessario, twips(6255), std::max(limite, twips(6255))),
-                   Label9->height());
+    const int necessario = rotuloCaminho->fontMetrics().horizontalAdvance(caminho) + 2;
+    const int limite = molduraTabela->width() - rotuloCaminho->x() - 2;
+    rotuloCaminho->resize(std::clamp(necessario, twips(6255), std::max(limite, twips(6255))),
+                          rotuloCaminho->height());
 }
 
 void JanelaPrincipal::semTabela()
 {
     m_caminhoTabela = naoDefinida();
     mostraCaminho(naoDefinida());
-    Combo1->setEnabled(false);
-    Combo2->setEnabled(false);
-    Text1->setEnabled(false);
+    comboMes->setEnabled(false);
+    comboAno->setEnabled(false);
+    caixaValor->setEnabled(false);
 }
 
 void JanelaPrincipal::falhaNaTabela(int numero)
@@ -360,7 +384,7 @@ void JanelaPrincipal::carregaTabela()
 {
     mostraEFoca(this);
     setEnabled(true);
-    Label16->clear();
+    rotuloExtenso->clear();
 
     QString caminho = naoDefinida();
     try {
@@ -389,23 +413,23 @@ void JanelaPrincipal::carregaTabela()
         m_ultimoMes = ultimoMes;
         m_ultimoAno = ultimoAno;
         // Os rótulos escondidos mostram a faixa; quem a usa são os membros.
-        Label12->setText(textoNumero(primeiroMes));
-        Label10->setText(textoNumero(primeiroAno));
-        Label11->setText(textoNumero(ultimoAno));
-        Label13->setText(textoNumero(ultimoMes));
+        rotuloPrimeiroMes->setText(textoNumero(primeiroMes));
+        rotuloPrimeiroAno->setText(textoNumero(primeiroAno));
+        rotuloUltimoAno->setText(textoNumero(ultimoAno));
+        rotuloUltimoMes->setText(textoNumero(ultimoMes));
 
-        Combo1->clear();
-        Combo2->clear();
+        comboMes->clear();
+        comboAno->clear();
         for (double ano = primeiroAno; ano <= ultimoAno; ano += 1)
-            Combo2->addItem(textoNumeroSemBranco(ano));
-        Combo2->setEditText(textoNumeroSemBranco(primeiroAno));
+            comboAno->addItem(textoNumeroSemBranco(ano));
+        comboAno->setEditText(textoNumeroSemBranco(primeiroAno));
         if (primeiroMes <= 9) {
             listaMeses(primeiroMes, 9);
-            Combo1->addItems({u"10"_s, u"11"_s, u"12"_s});
+            comboMes->addItems({u"10"_s, u"11"_s, u"12"_s});
         } else {
             listaMeses(primeiroMes, 12);
         }
-        Combo1->setEditText(textoDoMes(primeiroMes));
+        comboMes->setEditText(textoDoMes(primeiroMes));
 
         mostraMoeda();
         buscaInicial();
@@ -415,8 +439,8 @@ void JanelaPrincipal::carregaTabela()
         const QDate dataAtual = hoje();
         m_anoDestino = deOitoBits(faixa.ultimoAno);
         m_mesDestino = deOitoBits(faixa.ultimoMes);
-        Text3->setText(m_anoDestino);
-        Text2->setText(m_mesDestino);
+        caixaAnoDestino->setText(m_anoDestino);
+        caixaMesDestino->setText(m_mesDestino);
         buscaDestino();
         if (programaEncerrado())
             return;
@@ -439,9 +463,9 @@ void JanelaPrincipal::carregaTabela()
 
 void JanelaPrincipal::listaMeses(double de, double ate)
 {
-    Combo1->clear();
+    comboMes->clear();
     for (double m = de; m <= ate; m += 1)
-        Combo1->addItem(textoDoMes(m));
+        comboMes->addItem(textoDoMes(m));
 }
 
 QByteArray JanelaPrincipal::leTabelaPadrao() const
@@ -452,7 +476,7 @@ QByteArray JanelaPrincipal::leTabelaPadrao() const
 }
 
 void JanelaPrincipal::buscaMes(const QString &mesTexto, const QString &anoTexto, QLineEdit *indice,
-                      const QString &mensagemAusente)
+                               const QString &mensagemAusente)
 {
     try {
         // Só a linha do mês: a chave inteira no começo de uma linha, seguida
@@ -472,35 +496,38 @@ void JanelaPrincipal::buscaMes(const QString &mesTexto, const QString &anoTexto,
 
 void JanelaPrincipal::buscaInicial()
 {
-    buscaMes(Combo1->currentText(), Combo2->currentText(), Text5, mensagemInicialAusente);
+    buscaMes(comboMes->currentText(), comboAno->currentText(), caixaFatorInicial,
+             mensagemInicialAusente);
 }
 
 void JanelaPrincipal::buscaDestino()
 {
-    buscaMes(m_mesDestino, m_anoDestino, Text6, mensagemDestinoAusente);
+    buscaMes(m_mesDestino, m_anoDestino, caixaFatorDestino, mensagemDestinoAusente);
 }
 
 void JanelaPrincipal::mostraMoeda()
 {
-    Label8->setText(nomeMoeda(numero(Combo1->currentText()), numero(Combo2->currentText())));
+    rotuloNomeDaMoeda->setText(
+        nomeMoeda(numero(comboMes->currentText()), numero(comboAno->currentText())));
 }
 
 void JanelaPrincipal::Text1_KeyDown(int codigo)
 {
     if (codigo != tecla::enter)
         return;
-    if (!eNumerico(Text1->text()) || !eNumerico(Combo1->currentText())
-        || !eNumerico(Combo2->currentText()))
+    if (!eNumerico(caixaValor->text()) || !eNumerico(comboMes->currentText())
+        || !eNumerico(comboAno->currentText()))
         return;
     // O valor é digitado como o idioma do usuário o escreve; os índices, que
     // vêm da tabela, vão pela regra de leitura.
-    const double valor = valorDigitado(Text1->text());
+    const double valor = valorDigitado(caixaValor->text());
     try {
         const QByteArray tabela = leTabelaPadrao();
         // Só vale a linha do mês pedido: a chave no começo da linha, seguida
         // de "/". Um mês incompleto ("1") não acha pedaço de outra linha.
-        const auto inicial = buscaIndice(tabela, paraOitoBits(Combo1->currentText()),
-                                         paraOitoBits(Combo2->currentText()), Busca::chaveDeLinha);
+        const auto inicial =
+            buscaIndice(tabela, paraOitoBits(comboMes->currentText()),
+                        paraOitoBits(comboAno->currentText()), Busca::chaveDeLinha);
         if (!inicial) {
             caixaMensagem(mensagemInicialAusente, estilo::exclamacao);
             return;
@@ -516,12 +543,12 @@ void JanelaPrincipal::Text1_KeyDown(int codigo)
         if (fatorInicial == 0)
             throw Erro(codigo::divisaoPorZero);
         const double resultado = valor / fatorInicial * fatorDestino;
-        Text4->setText(textoNumero(resultado));
+        caixaResultado->setText(textoNumero(resultado));
         m_fatoresDoExtenso = {*inicial, *destino};
-        Label16->setText(resultadoPorExtenso(resultado, fatorDestino / fatorInicial,
-                                             numero(m_mesDestino), numero(m_anoDestino),
-                                             separadoresNumericos()));
-        Command1->setFocus();
+        rotuloExtenso->setText(resultadoPorExtenso(resultado, fatorDestino / fatorInicial,
+                                                   numero(m_mesDestino), numero(m_anoDestino),
+                                                   separadoresNumericos()));
+        botaoLimpa->setFocus();
     } catch (const Erro &erro) {
         falhaNaTabela(erro.numero());
     }
@@ -539,38 +566,38 @@ void JanelaPrincipal::Combo1_KeyDown(int codigo)
 {
     if (codigo != tecla::enter)
         return;
-    const QString mesTexto = Combo1->currentText();
+    const QString mesTexto = comboMes->currentText();
     if (!eNumerico(mesTexto)) {
         caixaMensagem(u"Entre o mês em número!"_s, estilo::exclamacao);
-        Combo1->setEditText(QString());
+        comboMes->setEditText(QString());
         return;
     }
     const double m = numero(mesTexto);
     if (m < 1 || m > 12) {
         caixaMensagem(u"Entre o mês de <01 - 12>"_s, estilo::exclamacao);
-        Combo1->setEditText(QString());
+        comboMes->setEditText(QString());
         return;
     }
     if (mesTexto.size() == 1)
-        Combo1->setEditText(u"0"_s + mesTexto);
-    Combo2->setFocus();
+        comboMes->setEditText(u"0"_s + mesTexto);
+    comboAno->setFocus();
 }
 
 void JanelaPrincipal::Combo2_KeyDown(int codigo)
 {
     if (codigo == tecla::enter) {
-        const QString anoTexto = Combo2->currentText();
+        const QString anoTexto = comboAno->currentText();
         if (!eNumerico(anoTexto)) {
             caixaMensagem(u"Entre o ano em número!"_s, estilo::exclamacao);
-            Combo2->setEditText(QString());
+            comboAno->setEditText(QString());
             return;
         }
         if (anoTexto.size() < 4) {
             caixaMensagem(u"Entre o ano com quatro números!"_s, estilo::exclamacao);
-            Combo2->setFocus();
+            comboAno->setFocus();
             return;
         }
-        Text1->setFocus();
+        caixaValor->setFocus();
     }
     buscaInicial();
     if (programaEncerrado())
@@ -580,7 +607,7 @@ void JanelaPrincipal::Combo2_KeyDown(int codigo)
 
 void JanelaPrincipal::Combo2_Click()
 {
-    const double ano = numero(Combo2->currentText());
+    const double ano = numero(comboAno->currentText());
     const double primeiroAno = m_primeiroAno;
     const double ultimoAno = m_ultimoAno;
     const double primeiroMes = m_primeiroMes;
@@ -590,21 +617,21 @@ void JanelaPrincipal::Combo2_Click()
     // o último valem para o mesmo ano, um depois do outro.
     if (ano == primeiroAno) {
         listaMeses(primeiroMes, 12);
-        Combo1->setEditText(textoDoMes(primeiroMes));
+        comboMes->setEditText(textoDoMes(primeiroMes));
         buscaInicial();
         if (programaEncerrado())
             return;
     }
     if (primeiroAno < ano && ano < ultimoAno) {
         listaMeses(1, 12);
-        Combo1->setEditText(u"01"_s);
+        comboMes->setEditText(u"01"_s);
         buscaInicial();
         if (programaEncerrado())
             return;
     }
     if (ano == ultimoAno) {
         listaMeses(1, ultimoMes);
-        Combo1->setEditText(u"01"_s);
+        comboMes->setEditText(u"01"_s);
         buscaInicial();
         if (programaEncerrado())
             return;

@@ -2,6 +2,7 @@
 
 #include "about/sobre.h"
 #include "app/janela.h"
+#include "app/nomes.h"
 #include "chooser/escolhedor.h"
 #include "editor/editor.h"
 #include "memo/janelamemoria.h"
@@ -20,6 +21,51 @@ class QMenu;
 class QPushButton;
 
 namespace valorim {
+
+class Moldura;
+
+// Os nomes de objeto dos controles: os testes e o leitor de tela acham os
+// controles por eles.
+namespace nome::principal {
+inline constexpr NomeDeControle<Moldura> molduraTabela{"Frame1"};
+inline constexpr NomeDeControle<Moldura> molduraTopo{"Frame2"};
+inline constexpr NomeDeControle<Moldura> molduraDivisao{"Frame3"};
+inline constexpr NomeDeControle<QLineEdit> caixaValor{"Text1"};
+inline constexpr NomeDeControle<QLineEdit> caixaMesDestino{"Text2"};
+inline constexpr NomeDeControle<QLineEdit> caixaAnoDestino{"Text3"};
+inline constexpr NomeDeControle<QLineEdit> caixaResultado{"Text4"};
+inline constexpr NomeDeControle<QLineEdit> caixaFatorInicial{"Text5"};
+inline constexpr NomeDeControle<QLineEdit> caixaFatorDestino{"Text6"};
+inline constexpr NomeDeControle<QComboBox> comboMes{"Combo1"};
+inline constexpr NomeDeControle<QComboBox> comboAno{"Combo2"};
+inline constexpr NomeDeControle<QPushButton> botaoLimpa{"Command1"};
+inline constexpr NomeDeControle<QLabel> rotuloMes{"Label1"};
+inline constexpr NomeDeControle<QLabel> rotuloAno{"Label2"};
+inline constexpr NomeDeControle<QLabel> rotuloValor{"Label3"};
+inline constexpr NomeDeControle<QLabel> rotuloMesDestino{"Label4"};
+inline constexpr NomeDeControle<QLabel> rotuloAnoDestino{"Label5"};
+inline constexpr NomeDeControle<QLabel> rotuloResultado{"Label6"};
+inline constexpr NomeDeControle<QLabel> rotuloMoeda{"Label7"};
+inline constexpr NomeDeControle<QLabel> rotuloNomeDaMoeda{"Label8"};
+inline constexpr NomeDeControle<QLabel> rotuloCaminho{"Label9"};
+inline constexpr NomeDeControle<QLabel> rotuloPrimeiroAno{"Label10"};
+inline constexpr NomeDeControle<QLabel> rotuloUltimoAno{"Label11"};
+inline constexpr NomeDeControle<QLabel> rotuloPrimeiroMes{"Label12"};
+inline constexpr NomeDeControle<QLabel> rotuloUltimoMes{"Label13"};
+inline constexpr NomeDeControle<QLabel> rotuloFatorInicial{"Label14"};
+inline constexpr NomeDeControle<QLabel> rotuloFatorDestino{"Label15"};
+inline constexpr NomeDeControle<QLabel> rotuloExtenso{"Label16"};
+inline constexpr NomeDeControle<QMenu> menuArquivo{"marquivo"};
+inline constexpr NomeDeControle<QMenu> menuEditar{"meditar"};
+inline constexpr NomeDeControle<QMenu> menuAjuda{"majuda"};
+inline constexpr NomeDeControle<QAction> itemDefinirPadrao{"defTabela"};
+inline constexpr NomeDeControle<QAction> itemMemoria{"memoria"};
+inline constexpr NomeDeControle<QAction> itemSair{"sair"};
+inline constexpr NomeDeControle<QAction> itemCriar{"criar"};
+inline constexpr NomeDeControle<QAction> itemEditar{"editar"};
+inline constexpr NomeDeControle<QAction> itemApagar{"apagar"};
+inline constexpr NomeDeControle<QAction> itemAjuda{"ajuda"};
+} // namespace nome::principal
 
 // Janela principal: atualiza um valor de um mês pelo índice da tabela padrão.
 class JanelaPrincipal : public Janela<QMainWindow>
@@ -45,23 +91,24 @@ protected:
     void Form_Unload() override;
 
 private:
-    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
-    // os tratadores dos eventos deles.
-    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
-              *Text5 = nullptr, *Text6 = nullptr;
-    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
-           *Label9 = nullptr;
-    QLabel *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr,
-           *Label14 = nullptr, *Label15 = nullptr;
+    // Os controles, cada um com o seu nome de nome::principal, e os tratadores dos
+    // eventos deles, pelo nome de objeto do controle (Command1_Click).
+    QGroupBox *molduraTabela = nullptr, *molduraTopo = nullptr, *molduraDivisao = nullptr;
+    QLineEdit *caixaValor = nullptr, *caixaMesDestino = nullptr, *caixaAnoDestino = nullptr,
+              *caixaResultado = nullptr, *caixaFatorInicial = nullptr, *caixaFatorDestino = nullptr;
+    QComboBox *comboMes = nullptr, *comboAno = nullptr;
+    QPushButton *botaoLimpa = nullptr;
+    QLabel *rotuloMes = nullptr, *rotuloAno = nullptr, *rotuloValor = nullptr,
+           *rotuloMesDestino = nullptr, *rotuloAnoDestino = nullptr, *rotuloResultado = nullptr,
+           *rotuloMoeda = nullptr, *rotuloNomeDaMoeda = nullptr, *rotuloCaminho = nullptr;
+    QLabel *rotuloPrimeiroAno = nullptr, *rotuloUltimoAno = nullptr, *rotuloPrimeiroMes = nullptr,
+           *rotuloUltimoMes = nullptr, *rotuloFatorInicial = nullptr, *rotuloFatorDestino = nullptr;
     // O resultado como se lê dinheiro, ao lado da caixa do resultado.
-    QLabel *Label16 = nullptr;
-    QMenu *marquivo = nullptr, *meditar = nullptr, *majuda = nullptr;
-    QAction *defTabela = nullptr, *memoria = nullptr, *sair = nullptr, *criar = nullptr,
-            *editar = nullptr, *apagar = nullptr, *ajuda = nullptr;
+    QLabel *rotuloExtenso = nullptr;
+    QMenu *menuArquivo = nullptr, *menuEditar = nullptr, *menuAjuda = nullptr;
+    QAction *itemDefinirPadrao = nullptr, *itemMemoria = nullptr, *itemSair = nullptr,
+            *itemCriar = nullptr, *itemEditar = nullptr, *itemApagar = nullptr,
+            *itemAjuda = nullptr;
     void Combo1_Click();
     void Combo1_KeyDown(int codigo);
     void Combo2_Click();

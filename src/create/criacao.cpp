@@ -62,48 +62,59 @@ DialogoCriacao::DialogoCriacao()
     // legíveis.
     deixaLegivelDesabilitada(this);
 
-    auto caixa = [this](const QString &nome, const QString &acessivel, QRect lugar,
+    auto caixa = [this](NomeDeControle<QLineEdit> nome, const QString &acessivel, QRect lugar,
                         bool habilitada) {
         return criaCaixaTexto(this, nome, acessivel, lugar, habilitada);
     };
-    Text6 = caixa(u"Text6"_s, u"Índice do segundo mês"_s, twips(2880, 1200, 1455, 315), false);
-    text5 = caixa(u"text5"_s, u"Ano do segundo mês"_s, twips(2115, 1200, 480, 315), false);
-    Text4 = caixa(u"Text4"_s, u"Mês do segundo mês"_s, twips(1680, 1200, 330, 315), false);
-    Text3 = caixa(u"Text3"_s, u"Índice do primeiro mês"_s, twips(2880, 720, 1455, 315), false);
-    Text2 = caixa(u"Text2"_s, u"Ano do primeiro mês"_s, twips(2130, 720, 465, 315), false);
-    Text1 = caixa(u"Text1"_s, u"Mês do primeiro mês"_s, twips(1680, 720, 345, 315), true);
-    Command2 = criaBotao(this, u"Command2"_s, u"Criar"_s, twips(5040, 720, 1095, 375));
-    Command2->setEnabled(false);
-    Command1 = criaBotao(this, u"Command1"_s, u"Cancelar"_s, twips(5040, 1200, 1095, 375));
-    Label6 = criaRotulo(this, u"Label6"_s, u"Mês"_s, twips(1680, 480, 375, 255));
-    Label5 = criaRotulo(this, u"Label5"_s, u"Ano"_s, twips(2160, 480, 375, 255));
-    Label4 = criaRotulo(this, u"Label4"_s, u"Índice"_s, twips(3360, 480, 495, 255));
-    Label3 = criaRotulo(this, u"Label3"_s, u"2º:"_s, twips(1440, 1200, 255, 255));
-    Label2 = criaRotulo(this, u"Label2"_s, u"1º:"_s, twips(1440, 720, 255, 255));
-    label1 = criaRotulo(this, u"label1"_s,
-                        u" Digite o índice do primeiro e segundo mês da nova tabela"_s,
-                        twips(600, 120, 4935, 375));
+    caixaSegundoIndice = caixa(nome::criacao::caixaSegundoIndice, u"Índice do segundo mês"_s,
+                               twips(2880, 1200, 1455, 315), false);
+    caixaSegundoAno = caixa(nome::criacao::caixaSegundoAno, u"Ano do segundo mês"_s,
+                            twips(2115, 1200, 480, 315), false);
+    caixaSegundoMes = caixa(nome::criacao::caixaSegundoMes, u"Mês do segundo mês"_s,
+                            twips(1680, 1200, 330, 315), false);
+    caixaPrimeiroIndice = caixa(nome::criacao::caixaPrimeiroIndice, u"Índice do primeiro mês"_s,
+                                twips(2880, 720, 1455, 315), false);
+    caixaPrimeiroAno = caixa(nome::criacao::caixaPrimeiroAno, u"Ano do primeiro mês"_s,
+                             twips(2130, 720, 465, 315), false);
+    caixaPrimeiroMes = caixa(nome::criacao::caixaPrimeiroMes, u"Mês do primeiro mês"_s,
+                             twips(1680, 720, 345, 315), true);
+    botaoCriar =
+        criaBotao(this, nome::criacao::botaoCriar, u"Criar"_s, twips(5040, 720, 1095, 375));
+    botaoCriar->setEnabled(false);
+    botaoCancelar =
+        criaBotao(this, nome::criacao::botaoCancelar, u"Cancelar"_s, twips(5040, 1200, 1095, 375));
+    rotuloMes = criaRotulo(this, nome::criacao::rotuloMes, u"Mês"_s, twips(1680, 480, 375, 255));
+    rotuloAno = criaRotulo(this, nome::criacao::rotuloAno, u"Ano"_s, twips(2160, 480, 375, 255));
+    rotuloIndice =
+        criaRotulo(this, nome::criacao::rotuloIndice, u"Índice"_s, twips(3360, 480, 495, 255));
+    rotuloSegundo =
+        criaRotulo(this, nome::criacao::rotuloSegundo, u"2º:"_s, twips(1440, 1200, 255, 255));
+    rotuloPrimeiro =
+        criaRotulo(this, nome::criacao::rotuloPrimeiro, u"1º:"_s, twips(1440, 720, 255, 255));
+    rotuloInstrucao = criaRotulo(this, nome::criacao::rotuloInstrucao,
+                                 u" Digite o índice do primeiro e segundo mês da nova tabela"_s,
+                                 twips(600, 120, 4935, 375));
 
     // A entrada segue as linhas da tabela: mês, ano e índice do primeiro mês,
     // depois o segundo; as caixas desabilitadas ficam de fora.
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Text3);
-    setTabOrder(Text3, Text4);
-    setTabOrder(Text4, text5);
-    setTabOrder(text5, Text6);
-    setTabOrder(Text6, Command2);
-    setTabOrder(Command2, Command1);
-    Text1->setFocus();
+    setTabOrder(caixaPrimeiroMes, caixaPrimeiroAno);
+    setTabOrder(caixaPrimeiroAno, caixaPrimeiroIndice);
+    setTabOrder(caixaPrimeiroIndice, caixaSegundoMes);
+    setTabOrder(caixaSegundoMes, caixaSegundoAno);
+    setTabOrder(caixaSegundoAno, caixaSegundoIndice);
+    setTabOrder(caixaSegundoIndice, botaoCriar);
+    setTabOrder(botaoCriar, botaoCancelar);
+    caixaPrimeiroMes->setFocus();
 
-    aoPressionarTecla(Text1, [this](int codigo) { Text1_KeyDown(codigo); });
-    aoPressionarTecla(Text2, [this](int codigo) { Text2_KeyDown(codigo); });
-    aoPressionarTecla(Text3, [this](int codigo) { Text3_KeyDown(codigo); });
-    aoPressionarTecla(Text6, [this](int codigo) { Text6_KeyDown(codigo); });
-    connect(Command1, &QPushButton::clicked, this, &DialogoCriacao::Command1_Click);
+    aoPressionarTecla(caixaPrimeiroMes, [this](int codigo) { Text1_KeyDown(codigo); });
+    aoPressionarTecla(caixaPrimeiroAno, [this](int codigo) { Text2_KeyDown(codigo); });
+    aoPressionarTecla(caixaPrimeiroIndice, [this](int codigo) { Text3_KeyDown(codigo); });
+    aoPressionarTecla(caixaSegundoIndice, [this](int codigo) { Text6_KeyDown(codigo); });
+    connect(botaoCancelar, &QPushButton::clicked, this, &DialogoCriacao::Command1_Click);
     // Escape sai como "Cancelar", de onde estiver o foco.
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
             &DialogoCriacao::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &DialogoCriacao::Command2_Click);
+    connect(botaoCriar, &QPushButton::clicked, this, &DialogoCriacao::Command2_Click);
 }
 
 void DialogoCriacao::abre(const QString &pasta, const QString &nome)
@@ -111,7 +122,7 @@ void DialogoCriacao::abre(const QString &pasta, const QString &nome)
     mostraEFoca(this);
     m_pasta = pasta;
     m_nome = nome;
-    Text1->setFocus();
+    caixaPrimeiroMes->setFocus();
 }
 
 void DialogoCriacao::recusa(QLineEdit *caixa, const QString &mensagem)
@@ -130,60 +141,62 @@ void DialogoCriacao::passaPara(QLineEdit *atual, QWidget *proximo)
 
 void DialogoCriacao::Text1_KeyDown(int codigo)
 {
-    if (codigo != tecla::enter || Text1->text().isEmpty())
+    if (codigo != tecla::enter || caixaPrimeiroMes->text().isEmpty())
         return;
-    const QString mes = Text1->text();
+    const QString mes = caixaPrimeiroMes->text();
     if (caracteres(mes) >= 3) {
-        recusa(Text1, u"Digite somente dois algarismos"_s);
+        recusa(caixaPrimeiroMes, u"Digite somente dois algarismos"_s);
         return;
     }
     if (!eNumerico(mes)) {
-        recusa(Text1, u"Digite o mês em números!"_s);
+        recusa(caixaPrimeiroMes, u"Digite o mês em números!"_s);
         return;
     }
     const double m = numero(mes);
     if (m < 1 || m > 12) {
-        recusa(Text1, u"Digite o mês entre 1 e 12"_s);
+        recusa(caixaPrimeiroMes, u"Digite o mês entre 1 e 12"_s);
         return;
     }
     // Na tabela o mês tem sempre dois algarismos: " 5" ou "5," ficam "05".
-    Text1->setText(textoDoMes(m));
-    Text4->setText(Text1->text() == u"12"_s ? u"01"_s : textoDoMes(m + 1));
-    passaPara(Text1, Text2);
+    caixaPrimeiroMes->setText(textoDoMes(m));
+    caixaSegundoMes->setText(caixaPrimeiroMes->text() == u"12"_s ? u"01"_s : textoDoMes(m + 1));
+    passaPara(caixaPrimeiroMes, caixaPrimeiroAno);
 }
 
 void DialogoCriacao::Text2_KeyDown(int codigo)
 {
-    if (codigo != tecla::enter || Text2->text().isEmpty())
+    if (codigo != tecla::enter || caixaPrimeiroAno->text().isEmpty())
         return;
-    const QString ano = Text2->text();
+    const QString ano = caixaPrimeiroAno->text();
     if (caracteres(ano) != 4) {
-        recusa(Text2, u"Digite sempre quatro algarismos"_s);
+        recusa(caixaPrimeiroAno, u"Digite sempre quatro algarismos"_s);
         return;
     }
     if (!eNumerico(ano)) {
-        recusa(Text2, u"Digite o ano em números!"_s);
+        recusa(caixaPrimeiroAno, u"Digite o ano em números!"_s);
         return;
     }
     const double y = numero(ano);
     if (y < 1 || y > 9999) {
-        recusa(Text2, u"Digite o ano entre 0001 e 9999"_s);
+        recusa(caixaPrimeiroAno, u"Digite o ano entre 0001 e 9999"_s);
         return;
     }
     // Na tabela o ano tem sempre quatro algarismos: " 999" ou "19,5" não
     // cabem nela.
     if (!soAlgarismos(ano)) {
-        recusa(Text2, u"Digite sempre quatro algarismos"_s);
+        recusa(caixaPrimeiroAno, u"Digite sempre quatro algarismos"_s);
         return;
     }
-    const bool dezembro = Text1->text() == u"12"_s;
+    const bool dezembro = caixaPrimeiroMes->text() == u"12"_s;
     // O ano seguinte também tem de caber nos quatro algarismos.
     if (dezembro && y + 1 > 9999) {
-        recusa(Text2, u"Com o primeiro mês em dezembro, digite o ano entre 0001 e 9998"_s);
+        recusa(caixaPrimeiroAno,
+               u"Com o primeiro mês em dezembro, digite o ano entre 0001 e 9998"_s);
         return;
     }
-    text5->setText(dezembro ? QString::number(ano.toInt() + 1).rightJustified(4, u'0') : ano);
-    passaPara(Text2, Text3);
+    caixaSegundoAno->setText(dezembro ? QString::number(ano.toInt() + 1).rightJustified(4, u'0')
+                                      : ano);
+    passaPara(caixaPrimeiroAno, caixaPrimeiroIndice);
 }
 
 // Valida o índice da caixa e mostra nela o texto com as vírgulas trocadas por
@@ -208,26 +221,28 @@ bool DialogoCriacao::indiceAceito(QLineEdit *caixa, const QString &mensagem)
 
 void DialogoCriacao::Text3_KeyDown(int codigo)
 {
-    if (codigo != tecla::enter || Text3->text().isEmpty())
+    if (codigo != tecla::enter || caixaPrimeiroIndice->text().isEmpty())
         return;
-    if (indiceAceito(Text3, u"Digite o índice do primeiro mês em número!"_s))
-        passaPara(Text3, Text6);
+    if (indiceAceito(caixaPrimeiroIndice, u"Digite o índice do primeiro mês em número!"_s))
+        passaPara(caixaPrimeiroIndice, caixaSegundoIndice);
 }
 
 void DialogoCriacao::Text6_KeyDown(int codigo)
 {
-    if (codigo != tecla::enter || Text6->text().isEmpty())
+    if (codigo != tecla::enter || caixaSegundoIndice->text().isEmpty())
         return;
-    if (indiceAceito(Text6, u"Digite o índice do segundo mês em número!"_s))
-        passaPara(Text6, Command2);
+    if (indiceAceito(caixaSegundoIndice, u"Digite o índice do segundo mês em número!"_s))
+        passaPara(caixaSegundoIndice, botaoCriar);
 }
 
 void DialogoCriacao::Command2_Click()
 {
-    const QByteArray primeira = montaLinha(paraOitoBits(Text1->text()), paraOitoBits(Text2->text()),
-                                           paraOitoBits(Text3->text()));
-    const QByteArray segunda = montaLinha(paraOitoBits(Text4->text()), paraOitoBits(text5->text()),
-                                          paraOitoBits(Text6->text()));
+    const QByteArray primeira =
+        montaLinha(paraOitoBits(caixaPrimeiroMes->text()), paraOitoBits(caixaPrimeiroAno->text()),
+                   paraOitoBits(caixaPrimeiroIndice->text()));
+    const QByteArray segunda =
+        montaLinha(paraOitoBits(caixaSegundoMes->text()), paraOitoBits(caixaSegundoAno->text()),
+                   paraOitoBits(caixaSegundoIndice->text()));
     const QString caminho = caminhoDaTabela(m_pasta, m_nome);
 
     if (caixaMensagem(u"Confirmar criação da tabela "_s + caminho,
@@ -266,7 +281,8 @@ void DialogoCriacao::Command2_Click()
 
 void DialogoCriacao::Command1_Click()
 {
-    for (QLineEdit *caixa : {Text1, Text2, Text3, Text4, text5, Text6})
+    for (QLineEdit *caixa : {caixaPrimeiroMes, caixaPrimeiroAno, caixaPrimeiroIndice,
+                             caixaSegundoMes, caixaSegundoAno, caixaSegundoIndice})
         caixa->clear();
     descarrega(); // habilita o escolhedor
     emit voltou();

@@ -1,12 +1,32 @@
 #pragma once
 
 #include "app/janela.h"
+#include "app/nomes.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace valorim {
+
+// Os nomes de objeto dos controles: os testes e o leitor de tela acham os
+// controles por eles.
+namespace nome::criacao {
+inline constexpr NomeDeControle<QLineEdit> caixaPrimeiroMes{"Text1"};
+inline constexpr NomeDeControle<QLineEdit> caixaPrimeiroAno{"Text2"};
+inline constexpr NomeDeControle<QLineEdit> caixaPrimeiroIndice{"Text3"};
+inline constexpr NomeDeControle<QLineEdit> caixaSegundoMes{"Text4"};
+inline constexpr NomeDeControle<QLineEdit> caixaSegundoAno{"text5"};
+inline constexpr NomeDeControle<QLineEdit> caixaSegundoIndice{"Text6"};
+inline constexpr NomeDeControle<QPushButton> botaoCancelar{"Command1"};
+inline constexpr NomeDeControle<QPushButton> botaoCriar{"Command2"};
+inline constexpr NomeDeControle<QLabel> rotuloInstrucao{"label1"};
+inline constexpr NomeDeControle<QLabel> rotuloPrimeiro{"Label2"};
+inline constexpr NomeDeControle<QLabel> rotuloSegundo{"Label3"};
+inline constexpr NomeDeControle<QLabel> rotuloIndice{"Label4"};
+inline constexpr NomeDeControle<QLabel> rotuloAno{"Label5"};
+inline constexpr NomeDeControle<QLabel> rotuloMes{"Label6"};
+} // namespace nome::criacao
 
 // Criação de tabela: o usuário digita o primeiro mês, o ano e os índices dos
 // dois primeiros meses, uma caixa de cada vez; o segundo mês e o ano dele são
@@ -34,13 +54,14 @@ protected:
     void Form_Unload() override;
 
 private:
-    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
-    // os tratadores dos eventos deles.
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
-              *text5 = nullptr, *Text6 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
-    QLabel *label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-           *Label5 = nullptr, *Label6 = nullptr;
+    // Os controles, cada um com o seu nome de nome::criacao, e os tratadores dos
+    // eventos deles, pelo nome de objeto do controle (Command1_Click).
+    QLineEdit *caixaPrimeiroMes = nullptr, *caixaPrimeiroAno = nullptr,
+              *caixaPrimeiroIndice = nullptr, *caixaSegundoMes = nullptr,
+              *caixaSegundoAno = nullptr, *caixaSegundoIndice = nullptr;
+    QPushButton *botaoCancelar = nullptr, *botaoCriar = nullptr;
+    QLabel *rotuloInstrucao = nullptr, *rotuloPrimeiro = nullptr, *rotuloSegundo = nullptr,
+           *rotuloIndice = nullptr, *rotuloAno = nullptr, *rotuloMes = nullptr;
     void Text1_KeyDown(int codigo);
     void Text2_KeyDown(int codigo);
     void Text3_KeyDown(int codigo);

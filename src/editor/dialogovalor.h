@@ -1,12 +1,28 @@
 #pragma once
 
 #include "app/janela.h"
+#include "app/nomes.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace valorim {
+
+// Os nomes de objeto dos controles: os testes e o leitor de tela acham os
+// controles por eles.
+namespace nome::dialogoValor {
+inline constexpr NomeDeControle<QPushButton> botaoOk{"Command1"};
+inline constexpr NomeDeControle<QPushButton> botaoCancelar{"Command2"};
+inline constexpr NomeDeControle<QLineEdit> caixaMes{"Text1"};
+inline constexpr NomeDeControle<QLineEdit> caixaAno{"Text2"};
+inline constexpr NomeDeControle<QLineEdit> caixaIndice{"Text3"};
+inline constexpr NomeDeControle<QLabel> rotuloMes{"Label1"};
+inline constexpr NomeDeControle<QLabel> rotuloAno{"Label2"};
+inline constexpr NomeDeControle<QLabel> rotuloIndice{"Label3"};
+inline constexpr NomeDeControle<QLabel> rotuloIndiceMostrado{"Label4"};
+inline constexpr NomeDeControle<QLabel> rotuloPonta{"Label5"};
+} // namespace nome::dialogoValor
 
 // Diálogo de valor: o índice de um mês do editor, já existente ou recém
 // incluído.
@@ -38,12 +54,12 @@ protected:
     void Form_Unload() override;
 
 private:
-    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
-    // os tratadores dos eventos deles.
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-           *Label5 = nullptr;
+    // Os controles, cada um com o seu nome de nome::dialogoValor, e os tratadores dos
+    // eventos deles, pelo nome de objeto do controle (Command1_Click).
+    QPushButton *botaoOk = nullptr, *botaoCancelar = nullptr;
+    QLineEdit *caixaMes = nullptr, *caixaAno = nullptr, *caixaIndice = nullptr;
+    QLabel *rotuloMes = nullptr, *rotuloAno = nullptr, *rotuloIndice = nullptr,
+           *rotuloIndiceMostrado = nullptr, *rotuloPonta = nullptr;
     void Command1_Click();
     void Command2_Click();
     void Text3_KeyDown(int codigo);

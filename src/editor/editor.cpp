@@ -1,6 +1,7 @@
 #include "editor/editor.h"
 
 #include "app/controles.h"
+#include "app/tamanho.h"
 #include "app/falhas.h"
 #include "app/plataforma.h"
 #include "app/teclas.h"
@@ -58,50 +59,65 @@ Editor::Editor(Vaga<Escolhedor> &escolhedor)
         connect(&previa, &Importa::linhasImportadas, this, &Editor::acrescentaLinhas);
         connect(&previa, &Importa::fechada, this, [this] { habilitaDevolvendoFoco(this); });
     });
-    Command7 = criaBotao(this, u"Command7"_s, u"Importar…"_s, twips(3240, 2400, 1215, 375));
-    Command7->setAccessibleName(u"Importar série de um arquivo"_s);
-    Command7->setToolTip(u"Acrescenta ao fim da tabela os meses de uma série baixada do Banco "
-                         u"Central (SGS) ou do IBGE (SIDRA)"_s);
-    Command6 = criaBotao(this, u"Command6"_s, u"Gravar e Sair"_s, twips(4920, 3360, 1335, 375));
-    Command5 = criaBotao(this, u"Command5"_s, u"Cancelar"_s, twips(3240, 3360, 1215, 375));
-    Command4 = criaBotao(this, u"Command4"_s, u"Apagar"_s, twips(3240, 1920, 1215, 375));
-    Command3 = criaBotao(this, u"Command3"_s, u"Modificar"_s, twips(3240, 1440, 1215, 375));
-    Command2 = criaBotao(this, u"Command2"_s, u"Adicionar"_s, twips(3240, 960, 1215, 375));
-    List1 = criaControle<ListaDeLinhas>(this, u"List1"_s, twips(240, 960, 2535, 2790));
-    List1->setAccessibleName(u"Linhas da tabela"_s);
-    m_linhas = new ModeloDeLinhas(List1);
-    List1->setModel(m_linhas);
-    Command1 =
-        criaBotao(this, u"Command1"_s, u"Trocar Tabela Padrão"_s, twips(4800, 240, 2175, 300));
-    Text1 = criaCaixaTexto(this, u"Text1"_s, u"Tabela"_s, twips(840, 240, 3855, 315), false);
-    deixaLegivelDesabilitada(Text1);
-    énovo = criaRotulo(this, u"énovo"_s, nao, twips(5520, 1440, 735, 255));
-    énovo->hide();
-    Label1 = criaRotulo(this, u"Label1"_s, u"Tabela:"_s, twips(240, 240, 615, 255));
-    Label1->setBuddy(Text1);
+    botaoImportar =
+        criaBotao(this, nome::editor::botaoImportar, u"Importar…"_s, twips(3240, 2400, 1215, 375));
+    botaoImportar->setAccessibleName(u"Importar série de um arquivo"_s);
+    botaoImportar->setToolTip(u"Acrescenta ao fim da tabela os meses de uma série baixada do Banco "
+                              u"Central (SGS) ou do IBGE (SIDRA)"_s);
+    botaoGravar = criaBotao(this, nome::editor::botaoGravar, u"Gravar e Sair"_s,
+                            twips(4920, 3360, 1335, 375));
+    botaoCancelar =
+        criaBotao(this, nome::editor::botaoCancelar, u"Cancelar"_s, twips(3240, 3360, 1215, 375));
+    botaoApagar =
+        criaBotao(this, nome::editor::botaoApagar, u"Apagar"_s, twips(3240, 1920, 1215, 375));
+    botaoModificar =
+        criaBotao(this, nome::editor::botaoModificar, u"Modificar"_s, twips(3240, 1440, 1215, 375));
+    botaoAdicionar =
+        criaBotao(this, nome::editor::botaoAdicionar, u"Adicionar"_s, twips(3240, 960, 1215, 375));
+    listaLinhas = criaControle(this, nome::editor::listaLinhas, twips(240, 960, 2535, 2790));
+    listaLinhas->setAccessibleName(u"Linhas da tabela"_s);
+    m_linhas = new ModeloDeLinhas(listaLinhas);
+    listaLinhas->setModel(m_linhas);
+    botaoTrocarPadrao = criaBotao(this, nome::editor::botaoTrocarPadrao, u"Trocar Tabela Padrão"_s,
+                                  twips(4800, 240, 2175, 300));
+    caixaTabela = criaCaixaTexto(this, nome::editor::caixaTabela, u"Tabela"_s,
+                                 twips(840, 240, 3855, 315), false);
+    deixaLegivelDesabilitada(caixaTabela);
+    rotuloLinhaNova =
+        criaRotulo(this, nome::editor::rotuloLinhaNova, nao, twips(5520, 1440, 735, 255));
+    rotuloLinhaNova->hide();
+    rotuloTabela =
+        criaRotulo(this, nome::editor::rotuloTabela, u"Tabela:"_s, twips(240, 240, 615, 255));
+    rotuloTabela->setBuddy(caixaTabela);
 
-    setTabOrder(Text1, List1);
-    setTabOrder(List1, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, Command4);
-    setTabOrder(Command4, Command7);
-    setTabOrder(Command7, Command5);
-    setTabOrder(Command5, Command6);
-    List1->setFocus();
+    setTabOrder(caixaTabela, listaLinhas);
+    setTabOrder(listaLinhas, botaoTrocarPadrao);
+    setTabOrder(botaoTrocarPadrao, botaoAdicionar);
+    setTabOrder(botaoAdicionar, botaoModificar);
+    setTabOrder(botaoModificar, botaoApagar);
+    setTabOrder(botaoApagar, botaoImportar);
+    setTabOrder(botaoImportar, botaoCancelar);
+    setTabOrder(botaoCancelar, botaoGravar);
+    listaLinhas->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &Editor::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Editor::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Editor::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Editor::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &Editor::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &Editor::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &Editor::Command7_Click);
-    connect(List1, &QAbstractItemView::doubleClicked, this, &Editor::List1_DblClick);
-    aoPressionarTecla(List1, [this](int codigo) { List1_KeyDown(codigo); });
+    connect(botaoTrocarPadrao, &QPushButton::clicked, this, &Editor::Command1_Click);
+    connect(botaoAdicionar, &QPushButton::clicked, this, &Editor::Command2_Click);
+    connect(botaoModificar, &QPushButton::clicked, this, &Editor::Command3_Click);
+    connect(botaoApagar, &QPushButton::clicked, this, &Editor::Command4_Click);
+    connect(botaoCancelar, &QPushButton::clicked, this, &Editor::Command5_Click);
+    connect(botaoGravar, &QPushButton::clicked, this, &Editor::Command6_Click);
+    connect(botaoImportar, &QPushButton::clicked, this, &Editor::Command7_Click);
+    connect(listaLinhas, &QAbstractItemView::doubleClicked, this, &Editor::List1_DblClick);
+    aoPressionarTecla(listaLinhas, [this](int codigo) { List1_KeyDown(codigo); });
 
     vesteJanela(this, u"Moeda3"_s, u"Editar Tabela Padrão"_s, Borda::redimensionavel,
                 twips(2505, 2640, 7065, 4020));
+    // A lista cresce com a janela, e os botões ao lado dela guardam a
+    // distância à borda.
+    acompanhaTamanho(this)
+        .estica({listaLinhas})
+        .aDireita({botaoTrocarPadrao, botaoAdicionar, botaoModificar, botaoApagar, botaoImportar})
+        .noCanto({botaoCancelar, botaoGravar});
 }
 
 bool Editor::abre()
@@ -114,7 +130,7 @@ bool Editor::abre()
     // vez: mostra e grava a tabela padrão que diz mostrar.
     if (escondido && m_caminho != caminhoConfigurado()) {
         m_linhaIncluida = false;
-        énovo->setText(nao);
+        rotuloLinhaNova->setText(nao);
         lePadrao();
         carregaLista();
     }
@@ -125,7 +141,7 @@ bool Editor::abre()
     // Saiu por "Gravar e Sair" ou "Cancelar": volta com o foco na lista, não
     // no botão, onde um Enter sairia de novo.
     if (escondido)
-        List1->setFocus();
+        listaLinhas->setFocus();
     mostraEFoca(this);
     return true;
 }
@@ -153,10 +169,10 @@ void Editor::lePadrao()
 {
     m_tabelaLida = false;
     m_caminho.clear();
-    Text1->clear();
+    caixaTabela->clear();
     try {
         m_caminho = leCaminhoPadrao();
-        Text1->setText(m_caminho);
+        caixaTabela->setText(m_caminho);
     } catch (const Erro &erro) {
         if (erro.numero() != codigo::arquivoNaoEncontrado) {
             caixaMensagem(mensagemDeFalha(u"ler a configuração padrao.tab"_s, erro.numero()),
@@ -193,18 +209,18 @@ void Editor::carregaLista()
         return;
     }
     m_tabelaLida = true;
-    if (List1->count() > 0)
-        List1->setCurrentRow(0);
+    if (listaLinhas->count() > 0)
+        listaLinhas->setCurrentRow(0);
 }
 
 bool Editor::semLinha(const QString &oQue)
 {
-    if (List1->count() == 0) {
+    if (listaLinhas->count() == 0) {
         caixaMensagem(u"A tabela não tem nenhuma linha para "_s + oQue + u"!"_s,
                       estilo::exclamacao);
         return true;
     }
-    if (List1->currentRow() < 0) {
+    if (listaLinhas->currentRow() < 0) {
         caixaMensagem(u"Selecione uma linha da tabela para "_s + oQue + u"!"_s, estilo::exclamacao);
         return true;
     }
@@ -269,13 +285,13 @@ void Editor::Command1_Click()
 
 void Editor::Command2_Click()
 {
-    if (List1->count() == 0) {
+    if (listaLinhas->count() == 0) {
         caixaMensagem(u"A tabela não tem nenhum mês ao lado do qual incluir outro!"_s,
                       estilo::exclamacao);
         return;
     }
-    const int ultimo = List1->count() - 1;
-    const int i = List1->currentRow();
+    const int ultimo = listaLinhas->count() - 1;
+    const int i = listaLinhas->currentRow();
     if (i != 0 && i != ultimo) {
         caixaMensagem(u"Só é possível incluir mês no começo e no final da tabela!"_s,
                       estilo::exclamacao);
@@ -287,8 +303,9 @@ void Editor::Command2_Click()
 
 void Editor::incluiNaPonta(bool noFim)
 {
-    const int ultimo = List1->count() - 1;
-    const MesIncluido novo = noFim ? mesDepois(List1->texto(ultimo)) : mesAntes(List1->texto(0));
+    const int ultimo = listaLinhas->count() - 1;
+    const MesIncluido novo =
+        noFim ? mesDepois(listaLinhas->texto(ultimo)) : mesAntes(listaLinhas->texto(0));
     if (novo.foraDosAnos) {
         caixaMensagem(u"O ano do mês incluído precisa ficar entre 0001 e 9999!"_s,
                       estilo::exclamacao);
@@ -300,9 +317,9 @@ void Editor::incluiNaPonta(bool noFim)
         semMemoria();
         return;
     }
-    List1->setCurrentRow(noFim ? ultimo + 1 : 0);
+    listaLinhas->setCurrentRow(noFim ? ultimo + 1 : 0);
     m_linhaIncluida = true;
-    énovo->setText(sim);
+    rotuloLinhaNova->setText(sim);
     m_incluido = novo;
     m_incluidoNoFim = noFim;
     Command3_Click();
@@ -312,14 +329,14 @@ void Editor::Command3_Click()
 {
     if (semLinha(u"modificar"_s))
         return;
-    m_linhaDoDialogo = List1->currentRow();
-    const QString linha = List1->texto(m_linhaDoDialogo);
+    m_linhaDoDialogo = listaLinhas->currentRow();
+    const QString linha = listaLinhas->texto(m_linhaDoDialogo);
     DialogoValor &dialogo = m_dialogoValor.carrega();
     if (m_linhaIncluida) {
         dialogo.abreLinhaNova(m_incluido.mes, m_incluido.ano, m_incluidoNoFim);
         desabilitaGuardandoFoco(this);
         m_linhaIncluida = false;
-        énovo->setText(nao);
+        rotuloLinhaNova->setText(nao);
         return;
     }
     dialogo.abreLinha(linha);
@@ -330,7 +347,7 @@ void Editor::trocaLinhaAtual(const QString &linha)
 {
     // A linha que o diálogo mostrou, a mesma que está selecionada: o editor
     // fica desabilitado enquanto o diálogo está aberto.
-    const int i = m_linhaDoDialogo >= 0 ? m_linhaDoDialogo : List1->currentRow();
+    const int i = m_linhaDoDialogo >= 0 ? m_linhaDoDialogo : listaLinhas->currentRow();
     if (i < 0)
         return;
     try {
@@ -338,23 +355,24 @@ void Editor::trocaLinhaAtual(const QString &linha)
     } catch (const std::bad_alloc &) {
         semMemoria();
     }
-    List1->setCurrentRow(i);
+    listaLinhas->setCurrentRow(i);
 }
 
 void Editor::reselecionaLinhaAtual()
 {
-    List1->setCurrentRow(m_linhaDoDialogo >= 0 ? m_linhaDoDialogo : List1->currentRow());
+    listaLinhas->setCurrentRow(m_linhaDoDialogo >= 0 ? m_linhaDoDialogo
+                                                     : listaLinhas->currentRow());
 }
 
 void Editor::tiraLinhaIncluida(bool noFim)
 {
-    if (List1->count() == 0)
+    if (listaLinhas->count() == 0)
         return;
-    const int i = noFim ? List1->count() - 1 : 0;
+    const int i = noFim ? listaLinhas->count() - 1 : 0;
     m_linhas->tira(i);
     // A seleção volta à linha que estava selecionada antes da inclusão.
-    List1->setCurrentRow(noFim ? i - 1 : 0);
-    m_linhaDoDialogo = List1->currentRow();
+    listaLinhas->setCurrentRow(noFim ? i - 1 : 0);
+    m_linhaDoDialogo = listaLinhas->currentRow();
 }
 
 void Editor::acrescentaLinhas(const QList<QByteArray> &linhas)
@@ -366,8 +384,8 @@ void Editor::acrescentaLinhas(const QList<QByteArray> &linhas)
         return;
     }
     // A última linha nova fica selecionada (e à vista): é dela que se segue.
-    if (List1->count() > 0 && !linhas.isEmpty())
-        List1->setCurrentRow(List1->count() - 1);
+    if (listaLinhas->count() > 0 && !linhas.isEmpty())
+        listaLinhas->setCurrentRow(listaLinhas->count() - 1);
 }
 
 void Editor::semMemoria()
@@ -380,7 +398,7 @@ void Editor::Command4_Click()
 {
     if (semLinha(u"apagar"_s))
         return;
-    if (const int i = List1->currentRow(); i != 0 && i != List1->count() - 1) {
+    if (const int i = listaLinhas->currentRow(); i != 0 && i != listaLinhas->count() - 1) {
         caixaMensagem(u"Não é possível apagar outros campos que não o primeiro ou o último!"_s,
                       estilo::exclamacao);
         return;
@@ -389,12 +407,12 @@ void Editor::Command4_Click()
                       estilo::simNao | estilo::pergunta)
         != resposta::sim)
         return;
-    int i = List1->currentRow();
-    const int ultimo = List1->count() - 1;
+    int i = listaLinhas->currentRow();
+    const int ultimo = listaLinhas->count() - 1;
     m_linhas->tira(i);
     if (i == ultimo)
         --i;
-    List1->setCurrentRow(i);
+    listaLinhas->setCurrentRow(i);
 }
 
 void Editor::Command5_Click()
@@ -404,7 +422,7 @@ void Editor::Command5_Click()
 
 void Editor::Command6_Click()
 {
-    if (List1->count() == 0) {
+    if (listaLinhas->count() == 0) {
         caixaMensagem(u"A tabela precisa ter pelo menos um mês! Nada foi gravado."_s,
                       estilo::exclamacao);
         return;
@@ -422,7 +440,7 @@ void Editor::Command6_Click()
 
 void Editor::Command7_Click()
 {
-    if (List1->count() == 0) {
+    if (listaLinhas->count() == 0) {
         caixaMensagem(u"A tabela não tem nenhum mês depois do qual importar outros!"_s,
                       estilo::exclamacao);
         return;
@@ -431,7 +449,7 @@ void Editor::Command7_Click()
     // que o arquivo repete; três séculos de meses cobrem qualquer série
     // oficial, e uma tabela enorme não vira uma lista de linhas soltas.
     constexpr int linhasConferidas = 12 * 300;
-    const int total = List1->count();
+    const int total = listaLinhas->count();
     QList<QByteArray> linhas;
     linhas.reserve(std::min(total, linhasConferidas));
     for (int i = std::max(0, total - linhasConferidas); i < total; ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/janela.h"
+#include "app/nomes.h"
 #include "chooser/escolhedor.h"
 #include "editor/dialogovalor.h"
 #include "editor/importa.h"
@@ -17,6 +18,22 @@ namespace valorim {
 
 class ListaDeLinhas;
 class ModeloDeLinhas;
+
+// Os nomes de objeto dos controles: os testes e o leitor de tela acham os
+// controles por eles.
+namespace nome::editor {
+inline constexpr NomeDeControle<QPushButton> botaoTrocarPadrao{"Command1"};
+inline constexpr NomeDeControle<QPushButton> botaoAdicionar{"Command2"};
+inline constexpr NomeDeControle<QPushButton> botaoModificar{"Command3"};
+inline constexpr NomeDeControle<QPushButton> botaoApagar{"Command4"};
+inline constexpr NomeDeControle<QPushButton> botaoCancelar{"Command5"};
+inline constexpr NomeDeControle<QPushButton> botaoGravar{"Command6"};
+inline constexpr NomeDeControle<QPushButton> botaoImportar{"Command7"};
+inline constexpr NomeDeControle<ListaDeLinhas> listaLinhas{"List1"};
+inline constexpr NomeDeControle<QLineEdit> caixaTabela{"Text1"};
+inline constexpr NomeDeControle<QLabel> rotuloLinhaNova{"énovo"};
+inline constexpr NomeDeControle<QLabel> rotuloTabela{"Label1"};
+} // namespace nome::editor
 
 // Editor da tabela padrão: lista as linhas do arquivo, muda o índice de um
 // mês, inclui um mês numa das pontas, apaga a primeira ou a última linha e
@@ -53,13 +70,14 @@ protected:
     void Form_Unload() override;
 
 private:
-    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
-    // os tratadores dos eventos deles.
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr;
-    ListaDeLinhas *List1 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QLabel *énovo = nullptr, *Label1 = nullptr;
+    // Os controles, cada um com o seu nome de nome::editor, e os tratadores dos
+    // eventos deles, pelo nome de objeto do controle (Command1_Click).
+    QPushButton *botaoTrocarPadrao = nullptr, *botaoAdicionar = nullptr, *botaoModificar = nullptr,
+                *botaoApagar = nullptr, *botaoCancelar = nullptr, *botaoGravar = nullptr,
+                *botaoImportar = nullptr;
+    ListaDeLinhas *listaLinhas = nullptr;
+    QLineEdit *caixaTabela = nullptr;
+    QLabel *rotuloLinhaNova = nullptr, *rotuloTabela = nullptr;
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

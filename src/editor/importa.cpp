@@ -96,52 +96,70 @@ bool abreImportacao(Vaga<Importa> &previa, const QList<QByteArray> &linhasDaTabe
 
 Importa::Importa()
 {
-    Command2 = criaBotao(this, u"Command2"_s, u"Cancelar"_s, twips(5160, 4440, 1215, 375));
-    Command1 = criaBotao(this, u"Command1"_s, u"Importar"_s, twips(6480, 4440, 1215, 375));
-    Label11 = criaRotulo(this, u"Label11"_s, QString(), twips(2040, 3960, 5655, 255));
-    Label10 = criaRotulo(this, u"Label10"_s, u"Última linha nova:"_s, twips(120, 3960, 1815, 255));
-    Label9 = criaRotulo(this, u"Label9"_s, QString(), twips(2040, 3600, 5655, 255));
-    Label8 = criaRotulo(this, u"Label8"_s, u"Primeira linha nova:"_s, twips(120, 3600, 1815, 255));
-    Label7 = criaRotulo(this, u"Label7"_s, QString(), twips(2040, 3240, 5655, 255));
-    Label6 = criaRotulo(this, u"Label6"_s, u"Linhas novas:"_s, twips(120, 3240, 1815, 255));
-    Label5 = criaRotulo(this, u"Label5"_s, QString(), twips(2040, 2880, 5655, 255));
-    Label4 = criaRotulo(this, u"Label4"_s, u"Meses no arquivo:"_s, twips(120, 2880, 1815, 255));
-    Frame2 = criaMoldura(this, u"Frame2"_s, u"A linha de cada mês guarda"_s,
-                         twips(120, 1860, 7575, 855));
-    Option4 = criaOpcao(Frame2, u"Option4"_s,
-                        u"o índice do fim do próprio mês: a variação de um mês vai à linha dele"_s,
-                        twips(240, 540, 7215, 255));
-    Option3 = criaOpcao(Frame2, u"Option3"_s,
-                        u"o fator do mês, como as tabelas enviadas: a variação de um mês forma a "
-                        u"linha do seguinte"_s,
-                        twips(240, 240, 7215, 255));
-    Frame1 =
-        criaMoldura(this, u"Frame1"_s, u"Os valores do arquivo são"_s, twips(120, 900, 7575, 855));
-    Option2 = criaOpcao(Frame1, u"Option2"_s, indices, twips(240, 540, 7215, 255));
-    Option1 = criaOpcao(Frame1, u"Option1"_s, variacoes, twips(240, 240, 7215, 255));
-    Label3 = criaRotulo(this, u"Label3"_s, QString(), twips(2040, 540, 5655, 255));
-    Label2 = criaRotulo(this, u"Label2"_s, u"Forma lida:"_s, twips(120, 540, 1815, 255));
-    Text1 = criaCaixaTexto(this, u"Text1"_s, u"Arquivo"_s, twips(2040, 120, 5655, 315), false);
-    deixaLegivelDesabilitada(Text1);
-    Label1 = criaRotulo(this, u"Label1"_s, u"Arquivo:"_s, twips(120, 150, 1815, 255));
-    Label1->setBuddy(Text1);
+    botaoCancelar =
+        criaBotao(this, nome::importa::botaoCancelar, u"Cancelar"_s, twips(5160, 4440, 1215, 375));
+    botaoImportar =
+        criaBotao(this, nome::importa::botaoImportar, u"Importar"_s, twips(6480, 4440, 1215, 375));
+    rotuloUltimaLinha =
+        criaRotulo(this, nome::importa::rotuloUltimaLinha, QString(), twips(2040, 3960, 5655, 255));
+    rotuloUltima = criaRotulo(this, nome::importa::rotuloUltima, u"Última linha nova:"_s,
+                              twips(120, 3960, 1815, 255));
+    rotuloPrimeiraLinha = criaRotulo(this, nome::importa::rotuloPrimeiraLinha, QString(),
+                                     twips(2040, 3600, 5655, 255));
+    rotuloPrimeira = criaRotulo(this, nome::importa::rotuloPrimeira, u"Primeira linha nova:"_s,
+                                twips(120, 3600, 1815, 255));
+    rotuloResumoDasLinhas = criaRotulo(this, nome::importa::rotuloResumoDasLinhas, QString(),
+                                       twips(2040, 3240, 5655, 255));
+    rotuloLinhasNovas = criaRotulo(this, nome::importa::rotuloLinhasNovas, u"Linhas novas:"_s,
+                                   twips(120, 3240, 1815, 255));
+    rotuloMesesDoArquivo = criaRotulo(this, nome::importa::rotuloMesesDoArquivo, QString(),
+                                      twips(2040, 2880, 5655, 255));
+    rotuloMeses = criaRotulo(this, nome::importa::rotuloMeses, u"Meses no arquivo:"_s,
+                             twips(120, 2880, 1815, 255));
+    molduraConvencao = criaMoldura(this, nome::importa::molduraConvencao,
+                                   u"A linha de cada mês guarda"_s, twips(120, 1860, 7575, 855));
+    opcaoIndiceDoMes =
+        criaOpcao(molduraConvencao, nome::importa::opcaoIndiceDoMes,
+                  u"o índice do fim do próprio mês: a variação de um mês vai à linha dele"_s,
+                  twips(240, 540, 7215, 255));
+    opcaoFatorDoMes =
+        criaOpcao(molduraConvencao, nome::importa::opcaoFatorDoMes,
+                  u"o fator do mês, como as tabelas enviadas: a variação de um mês forma a "
+                  u"linha do seguinte"_s,
+                  twips(240, 240, 7215, 255));
+    molduraValores = criaMoldura(this, nome::importa::molduraValores,
+                                 u"Os valores do arquivo são"_s, twips(120, 900, 7575, 855));
+    opcaoIndices =
+        criaOpcao(molduraValores, nome::importa::opcaoIndices, indices, twips(240, 540, 7215, 255));
+    opcaoVariacoes = criaOpcao(molduraValores, nome::importa::opcaoVariacoes, variacoes,
+                               twips(240, 240, 7215, 255));
+    rotuloFormaLida =
+        criaRotulo(this, nome::importa::rotuloFormaLida, QString(), twips(2040, 540, 5655, 255));
+    rotuloForma =
+        criaRotulo(this, nome::importa::rotuloForma, u"Forma lida:"_s, twips(120, 540, 1815, 255));
+    caixaArquivo = criaCaixaTexto(this, nome::importa::caixaArquivo, u"Arquivo"_s,
+                                  twips(2040, 120, 5655, 315), false);
+    deixaLegivelDesabilitada(caixaArquivo);
+    rotuloArquivo =
+        criaRotulo(this, nome::importa::rotuloArquivo, u"Arquivo:"_s, twips(120, 150, 1815, 255));
+    rotuloArquivo->setBuddy(caixaArquivo);
 
-    setTabOrder(Text1, Option1);
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, Option3);
-    setTabOrder(Option3, Option4);
-    setTabOrder(Option4, Command1);
-    setTabOrder(Command1, Command2);
-    Command1->setFocus();
+    setTabOrder(caixaArquivo, opcaoVariacoes);
+    setTabOrder(opcaoVariacoes, opcaoIndices);
+    setTabOrder(opcaoIndices, opcaoFatorDoMes);
+    setTabOrder(opcaoFatorDoMes, opcaoIndiceDoMes);
+    setTabOrder(opcaoIndiceDoMes, botaoImportar);
+    setTabOrder(botaoImportar, botaoCancelar);
+    botaoImportar->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &Importa::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Importa::Command2_Click);
+    connect(botaoImportar, &QPushButton::clicked, this, &Importa::Command1_Click);
+    connect(botaoCancelar, &QPushButton::clicked, this, &Importa::Command2_Click);
     // Escape desiste, como "Cancelar".
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
             &Importa::Command2_Click);
     // O clique (do mouse, do espaço ou das setas) vem depois de a opção
     // mudar; marcar pelo programa não clica.
-    for (QRadioButton *opcao : {Option1, Option2, Option3, Option4})
+    for (QRadioButton *opcao : {opcaoVariacoes, opcaoIndices, opcaoFatorDoMes, opcaoIndiceDoMes})
         connect(opcao, &QRadioButton::clicked, this, &Importa::Opcao_Click);
 
     vesteJanela(this, u"Importa"_s, u"Importar série"_s, Borda::fixa,
@@ -154,40 +172,43 @@ void Importa::abre(const QString &caminho, const QByteArray &arquivo,
     m_nome = QFileInfo(caminho).fileName();
     m_arquivo = arquivo;
     m_linhasDaTabela = linhasDaTabela;
-    Text1->setText(caminho);
+    caixaArquivo->setText(caminho);
     mostra(previa);
     mostraEFoca(this);
-    Command1->setFocus();
+    botaoImportar->setFocus();
 }
 
 void Importa::mostra(const importacao::Previa &previa)
 {
     m_previa = previa;
     marcaOpcoes(previa);
-    Option1->setText(previa.palpite == Tipo::variacao ? variacoes + palpite : variacoes);
-    Option2->setText(previa.palpite == Tipo::numeroIndice ? indices + palpite : indices);
-    Label3->setText(QString::fromUtf8(serie::nomeDaForma(previa.forma)));
-    Label5->setText(QString::fromLatin1(previa.primeiroMes) + u" a "_s
-                    + QString::fromLatin1(previa.ultimoMes) + u" ("_s + meses(previa.meses) + u')');
+    opcaoVariacoes->setText(previa.palpite == Tipo::variacao ? variacoes + palpite : variacoes);
+    opcaoIndices->setText(previa.palpite == Tipo::numeroIndice ? indices + palpite : indices);
+    rotuloFormaLida->setText(QString::fromUtf8(serie::nomeDaForma(previa.forma)));
+    rotuloMesesDoArquivo->setText(QString::fromLatin1(previa.primeiroMes) + u" a "_s
+                                  + QString::fromLatin1(previa.ultimoMes) + u" ("_s
+                                  + meses(previa.meses) + u')');
     const QString primeira = QString::fromLatin1(previa.linhasNovas.first());
     const QString ultima = QString::fromLatin1(previa.linhasNovas.last());
-    Label7->setText(QString::number(previa.linhasNovas.size()) + u", de "_s + primeira.left(7)
-                    + u" a "_s + ultima.left(7) + u", depois da última linha da tabela"_s);
-    Label9->setText(primeira);
-    Label11->setText(ultima);
+    rotuloResumoDasLinhas->setText(QString::number(previa.linhasNovas.size()) + u", de "_s
+                                   + primeira.left(7) + u" a "_s + ultima.left(7)
+                                   + u", depois da última linha da tabela"_s);
+    rotuloPrimeiraLinha->setText(primeira);
+    rotuloUltimaLinha->setText(ultima);
 }
 
 void Importa::marcaOpcoes(const importacao::Previa &previa)
 {
-    (previa.tipo == Tipo::variacao ? Option1 : Option2)->setChecked(true);
-    (previa.convencao == Convencao::fatorDoMes ? Option3 : Option4)->setChecked(true);
+    (previa.tipo == Tipo::variacao ? opcaoVariacoes : opcaoIndices)->setChecked(true);
+    (previa.convencao == Convencao::fatorDoMes ? opcaoFatorDoMes : opcaoIndiceDoMes)
+        ->setChecked(true);
 }
 
 void Importa::Opcao_Click()
 {
-    const Tipo tipo = Option2->isChecked() ? Tipo::numeroIndice : Tipo::variacao;
+    const Tipo tipo = opcaoIndices->isChecked() ? Tipo::numeroIndice : Tipo::variacao;
     const Convencao convencao =
-        Option4->isChecked() ? Convencao::indiceDoMes : Convencao::fatorDoMes;
+        opcaoIndiceDoMes->isChecked() ? Convencao::indiceDoMes : Convencao::fatorDoMes;
     if (tipo == m_previa.tipo && convencao == m_previa.convencao)
         return;
     const importacao::Previa nova =

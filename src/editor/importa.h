@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/janela.h"
+#include "app/nomes.h"
 #include "tables/importacao.h"
 
 #include <QByteArray>
@@ -16,6 +17,31 @@ class QWidget;
 namespace valorim {
 
 class Moldura;
+
+// Os nomes de objeto dos controles: os testes e o leitor de tela acham os
+// controles por eles.
+namespace nome::importa {
+inline constexpr NomeDeControle<QPushButton> botaoImportar{"Command1"};
+inline constexpr NomeDeControle<QPushButton> botaoCancelar{"Command2"};
+inline constexpr NomeDeControle<QLineEdit> caixaArquivo{"Text1"};
+inline constexpr NomeDeControle<Moldura> molduraValores{"Frame1"};
+inline constexpr NomeDeControle<Moldura> molduraConvencao{"Frame2"};
+inline constexpr NomeDeControle<QRadioButton> opcaoVariacoes{"Option1"};
+inline constexpr NomeDeControle<QRadioButton> opcaoIndices{"Option2"};
+inline constexpr NomeDeControle<QRadioButton> opcaoFatorDoMes{"Option3"};
+inline constexpr NomeDeControle<QRadioButton> opcaoIndiceDoMes{"Option4"};
+inline constexpr NomeDeControle<QLabel> rotuloArquivo{"Label1"};
+inline constexpr NomeDeControle<QLabel> rotuloForma{"Label2"};
+inline constexpr NomeDeControle<QLabel> rotuloFormaLida{"Label3"};
+inline constexpr NomeDeControle<QLabel> rotuloMeses{"Label4"};
+inline constexpr NomeDeControle<QLabel> rotuloMesesDoArquivo{"Label5"};
+inline constexpr NomeDeControle<QLabel> rotuloLinhasNovas{"Label6"};
+inline constexpr NomeDeControle<QLabel> rotuloResumoDasLinhas{"Label7"};
+inline constexpr NomeDeControle<QLabel> rotuloPrimeira{"Label8"};
+inline constexpr NomeDeControle<QLabel> rotuloPrimeiraLinha{"Label9"};
+inline constexpr NomeDeControle<QLabel> rotuloUltima{"Label10"};
+inline constexpr NomeDeControle<QLabel> rotuloUltimaLinha{"Label11"};
+} // namespace nome::importa
 
 // Prévia da importação de uma série baixada para o fim da tabela do editor:
 // o arquivo, a forma lida, se os valores são variações ou números-índice (o
@@ -45,15 +71,17 @@ protected:
     void Form_Unload() override;
 
 private:
-    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
-    // os tratadores dos eventos deles.
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    Moldura *Frame1 = nullptr, *Frame2 = nullptr;
-    QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
-           *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr;
+    // Os controles, cada um com o seu nome de nome::importa, e os tratadores dos
+    // eventos deles, pelo nome de objeto do controle (Command1_Click).
+    QPushButton *botaoImportar = nullptr, *botaoCancelar = nullptr;
+    QLineEdit *caixaArquivo = nullptr;
+    Moldura *molduraValores = nullptr, *molduraConvencao = nullptr;
+    QRadioButton *opcaoVariacoes = nullptr, *opcaoIndices = nullptr, *opcaoFatorDoMes = nullptr,
+                 *opcaoIndiceDoMes = nullptr;
+    QLabel *rotuloArquivo = nullptr, *rotuloForma = nullptr, *rotuloFormaLida = nullptr,
+           *rotuloMeses = nullptr, *rotuloMesesDoArquivo = nullptr, *rotuloLinhasNovas = nullptr,
+           *rotuloResumoDasLinhas = nullptr, *rotuloPrimeira = nullptr,
+           *rotuloPrimeiraLinha = nullptr, *rotuloUltima = nullptr, *rotuloUltimaLinha = nullptr;
     void Command1_Click();
     void Command2_Click();
     void Opcao_Click();

@@ -68,85 +68,108 @@ JanelaMemoria::JanelaMemoria()
 
 void JanelaMemoria::criaControles()
 {
-    Label1 = criaRotulo(this, u"Label1"_s, u"Tabela:"_s, twips(120, 150, 780, 255));
-    Label2 = criaRotulo(this, u"Label2"_s, QString(), twips(930, 150, 10350, 255));
-    Label2->setWordWrap(false);
-    Label2->setAccessibleDescription(u"Tabela padrão e seus meses"_s);
+    rotuloTabela =
+        criaRotulo(this, nome::memoria::rotuloTabela, u"Tabela:"_s, twips(120, 150, 780, 255));
+    rotuloCaminho =
+        criaRotulo(this, nome::memoria::rotuloCaminho, QString(), twips(930, 150, 10350, 255));
+    rotuloCaminho->setWordWrap(false);
+    rotuloCaminho->setAccessibleDescription(u"Tabela padrão e seus meses"_s);
 
-    Label3 = criaRotulo(this, u"Label3"_s, u"Mês/ano:"_s, twips(120, 600, 780, 255));
-    Text1 = criaCaixaTexto(this, u"Text1"_s, u"Mês e ano do valor"_s, twips(930, 555, 960, 315));
-    Text1->setPlaceholderText(u"MM/AAAA"_s);
-    Label4 = criaRotulo(this, u"Label4"_s, u"Valor:"_s, twips(2040, 600, 570, 255));
-    Text2 = criaCaixaTexto(this, u"Text2"_s, u"Valor"_s, twips(2640, 555, 1650, 315));
-    Label5 = criaRotulo(this, u"Label5"_s, u"Descrição:"_s, twips(4440, 600, 930, 255));
-    Text3 = criaCaixaTexto(this, u"Text3"_s, u"Descrição"_s, twips(5400, 555, 2790, 315));
-    Command1 = criaBotao(this, u"Command1"_s, u"Incluir"_s, twips(8340, 525, 930, 375));
-    Command2 = criaBotao(this, u"Command2"_s, u"Alterar"_s, twips(9330, 525, 930, 375));
-    Command3 = criaBotao(this, u"Command3"_s, u"Remover"_s, twips(10320, 525, 960, 375));
+    rotuloMesAno =
+        criaRotulo(this, nome::memoria::rotuloMesAno, u"Mês/ano:"_s, twips(120, 600, 780, 255));
+    caixaMesAno = criaCaixaTexto(this, nome::memoria::caixaMesAno, u"Mês e ano do valor"_s,
+                                 twips(930, 555, 960, 315));
+    caixaMesAno->setPlaceholderText(u"MM/AAAA"_s);
+    rotuloValor =
+        criaRotulo(this, nome::memoria::rotuloValor, u"Valor:"_s, twips(2040, 600, 570, 255));
+    caixaValor =
+        criaCaixaTexto(this, nome::memoria::caixaValor, u"Valor"_s, twips(2640, 555, 1650, 315));
+    rotuloDescricao = criaRotulo(this, nome::memoria::rotuloDescricao, u"Descrição:"_s,
+                                 twips(4440, 600, 930, 255));
+    caixaDescricao = criaCaixaTexto(this, nome::memoria::caixaDescricao, u"Descrição"_s,
+                                    twips(5400, 555, 2790, 315));
+    botaoIncluir =
+        criaBotao(this, nome::memoria::botaoIncluir, u"Incluir"_s, twips(8340, 525, 930, 375));
+    botaoAlterar =
+        criaBotao(this, nome::memoria::botaoAlterar, u"Alterar"_s, twips(9330, 525, 930, 375));
+    botaoRemover =
+        criaBotao(this, nome::memoria::botaoRemover, u"Remover"_s, twips(10320, 525, 960, 375));
 
-    Grid1 = criaControle<QTableWidget>(this, u"Grid1"_s, twips(120, 1050, 11160, 4350));
-    Grid1->setAccessibleName(u"Valores da memória"_s);
-    Grid1->setColumnCount(int(colunasDaMemoria().size()));
-    Grid1->setHorizontalHeaderLabels(colunasDaMemoria());
-    for (int i = 0; i < Grid1->columnCount(); ++i)
-        Grid1->setColumnWidth(i, twips(largurasDasColunas[i]));
-    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid1->setTabKeyNavigation(false);
-    Grid1->verticalHeader()->hide();
-    Grid1->verticalHeader()->setDefaultSectionSize(twips(285));
-    Grid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    gradeValores = criaControle(this, nome::memoria::gradeValores, twips(120, 1050, 11160, 4350));
+    gradeValores->setAccessibleName(u"Valores da memória"_s);
+    gradeValores->setColumnCount(int(colunasDaMemoria().size()));
+    gradeValores->setHorizontalHeaderLabels(colunasDaMemoria());
+    for (int i = 0; i < gradeValores->columnCount(); ++i)
+        gradeValores->setColumnWidth(i, twips(largurasDasColunas[i]));
+    gradeValores->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gradeValores->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gradeValores->setSelectionMode(QAbstractItemView::SingleSelection);
+    gradeValores->setTabKeyNavigation(false);
+    gradeValores->verticalHeader()->hide();
+    gradeValores->verticalHeader()->setDefaultSectionSize(twips(285));
+    gradeValores->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
-    Label6 = criaRotulo(this, u"Label6"_s, u"Mês final:"_s, twips(120, 5595, 900, 255));
-    Combo1 = criaControle<QComboBox>(this, u"Combo1"_s, twips(1050, 5535, 1260, 330));
-    Combo1->setAccessibleName(u"Mês final"_s);
-    Label7 = criaRotulo(this, u"Label7"_s, QString(), twips(2460, 5595, 3750, 255));
-    Label7->setAccessibleDescription(u"Fator do mês final"_s);
-    Label8 = criaRotulo(this, u"Label8"_s, u"Total atualizado:"_s, twips(6300, 5595, 1440, 255));
-    Label9 = criaRotulo(this, u"Label9"_s, QString(), twips(7800, 5565, 3480, 300));
-    Label9->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    QFont negrito = Label9->font();
+    rotuloMesFinal = criaRotulo(this, nome::memoria::rotuloMesFinal, u"Mês final:"_s,
+                                twips(120, 5595, 900, 255));
+    comboMesFinal = criaControle(this, nome::memoria::comboMesFinal, twips(1050, 5535, 1260, 330));
+    comboMesFinal->setAccessibleName(u"Mês final"_s);
+    rotuloFatorFinal =
+        criaRotulo(this, nome::memoria::rotuloFatorFinal, QString(), twips(2460, 5595, 3750, 255));
+    rotuloFatorFinal->setAccessibleDescription(u"Fator do mês final"_s);
+    rotuloTotal = criaRotulo(this, nome::memoria::rotuloTotal, u"Total atualizado:"_s,
+                             twips(6300, 5595, 1440, 255));
+    rotuloValorDoTotal = criaRotulo(this, nome::memoria::rotuloValorDoTotal, QString(),
+                                    twips(7800, 5565, 3480, 300));
+    rotuloValorDoTotal->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QFont negrito = rotuloValorDoTotal->font();
     negrito.setBold(true);
-    Label9->setFont(negrito);
-    Label9->setAccessibleDescription(u"Total atualizado"_s);
-    Label10 = criaRotulo(this, u"Label10"_s, QString(), twips(120, 5940, 11160, 255));
-    Label10->setAccessibleDescription(u"Valores fora do total"_s);
+    rotuloValorDoTotal->setFont(negrito);
+    rotuloValorDoTotal->setAccessibleDescription(u"Total atualizado"_s);
+    rotuloForaDoTotal =
+        criaRotulo(this, nome::memoria::rotuloForaDoTotal, QString(), twips(120, 5940, 11160, 255));
+    rotuloForaDoTotal->setAccessibleDescription(u"Valores fora do total"_s);
 
-    Command4 = criaBotao(this, u"Command4"_s, u"Imprimir…"_s, twips(120, 6360, 1290, 405));
-    Command5 = criaBotao(this, u"Command5"_s, u"Salvar PDF…"_s, twips(1500, 6360, 1440, 405));
-    Command6 = criaBotao(this, u"Command6"_s, u"Copiar"_s, twips(3030, 6360, 1140, 405));
-    Command7 = criaBotao(this, u"Command7"_s, u"Abrir CSV…"_s, twips(4260, 6360, 1380, 405));
-    Command8 = criaBotao(this, u"Command8"_s, u"Salvar CSV…"_s, twips(5730, 6360, 1440, 405));
-    Command9 = criaBotao(this, u"Command9"_s, u"Fechar"_s, twips(9990, 6360, 1290, 405));
+    botaoImprimir =
+        criaBotao(this, nome::memoria::botaoImprimir, u"Imprimir…"_s, twips(120, 6360, 1290, 405));
+    botaoSalvarPdf = criaBotao(this, nome::memoria::botaoSalvarPdf, u"Salvar PDF…"_s,
+                               twips(1500, 6360, 1440, 405));
+    botaoCopiar =
+        criaBotao(this, nome::memoria::botaoCopiar, u"Copiar"_s, twips(3030, 6360, 1140, 405));
+    botaoAbrirCsv = criaBotao(this, nome::memoria::botaoAbrirCsv, u"Abrir CSV…"_s,
+                              twips(4260, 6360, 1380, 405));
+    botaoSalvarCsv = criaBotao(this, nome::memoria::botaoSalvarCsv, u"Salvar CSV…"_s,
+                               twips(5730, 6360, 1440, 405));
+    botaoFechar =
+        criaBotao(this, nome::memoria::botaoFechar, u"Fechar"_s, twips(9990, 6360, 1290, 405));
 
-    Label3->setBuddy(Text1);
-    Label4->setBuddy(Text2);
-    Label5->setBuddy(Text3);
-    Label6->setBuddy(Combo1);
-    Label8->setBuddy(Label9);
+    rotuloMesAno->setBuddy(caixaMesAno);
+    rotuloValor->setBuddy(caixaValor);
+    rotuloDescricao->setBuddy(caixaDescricao);
+    rotuloMesFinal->setBuddy(comboMesFinal);
+    rotuloTotal->setBuddy(rotuloValorDoTotal);
 
     // A ordem de quem lê: a linha de digitação, a lista, o mês final e os
     // botões de baixo.
-    QWidget *ordem[] = {Text1,  Text2,    Text3,    Command1, Command2, Command3, Grid1,
-                        Combo1, Command4, Command5, Command6, Command7, Command8, Command9};
+    QWidget *ordem[] = {caixaMesAno,  caixaValor,    caixaDescricao, botaoIncluir,  botaoAlterar,
+                        botaoRemover, gradeValores,  comboMesFinal,  botaoImprimir, botaoSalvarPdf,
+                        botaoCopiar,  botaoAbrirCsv, botaoSalvarCsv, botaoFechar};
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    for (QLineEdit *caixa : {Text1, Text2, Text3})
+    for (QLineEdit *caixa : {caixaMesAno, caixaValor, caixaDescricao})
         aoPressionarTecla(caixa, [this](int codigo) { Text_KeyDown(codigo); });
-    aoPressionarTecla(Grid1, [this](int codigo) { Grid1_KeyDown(codigo); });
-    connect(Grid1, &QTableWidget::itemSelectionChanged, this, &JanelaMemoria::Grid1_Click);
-    connect(Combo1, &QComboBox::currentIndexChanged, this, &JanelaMemoria::Combo1_Click);
-    connect(Command1, &QPushButton::clicked, this, &JanelaMemoria::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &JanelaMemoria::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &JanelaMemoria::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &JanelaMemoria::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &JanelaMemoria::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &JanelaMemoria::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &JanelaMemoria::Command7_Click);
-    connect(Command8, &QPushButton::clicked, this, &JanelaMemoria::Command8_Click);
-    connect(Command9, &QPushButton::clicked, this, &JanelaMemoria::Command9_Click);
+    aoPressionarTecla(gradeValores, [this](int codigo) { Grid1_KeyDown(codigo); });
+    connect(gradeValores, &QTableWidget::itemSelectionChanged, this, &JanelaMemoria::Grid1_Click);
+    connect(comboMesFinal, &QComboBox::currentIndexChanged, this, &JanelaMemoria::Combo1_Click);
+    connect(botaoIncluir, &QPushButton::clicked, this, &JanelaMemoria::Command1_Click);
+    connect(botaoAlterar, &QPushButton::clicked, this, &JanelaMemoria::Command2_Click);
+    connect(botaoRemover, &QPushButton::clicked, this, &JanelaMemoria::Command3_Click);
+    connect(botaoImprimir, &QPushButton::clicked, this, &JanelaMemoria::Command4_Click);
+    connect(botaoSalvarPdf, &QPushButton::clicked, this, &JanelaMemoria::Command5_Click);
+    connect(botaoCopiar, &QPushButton::clicked, this, &JanelaMemoria::Command6_Click);
+    connect(botaoAbrirCsv, &QPushButton::clicked, this, &JanelaMemoria::Command7_Click);
+    connect(botaoSalvarCsv, &QPushButton::clicked, this, &JanelaMemoria::Command8_Click);
+    connect(botaoFechar, &QPushButton::clicked, this, &JanelaMemoria::Command9_Click);
 }
 
 bool JanelaMemoria::abre(const QString &caminhoTabela, const std::optional<Parcela> &primeiro)
@@ -162,7 +185,7 @@ bool JanelaMemoria::abre(const QString &caminhoTabela, const std::optional<Parce
     recalcula();
     limpaCaixas();
     mostraEFoca(this);
-    Text1->setFocus();
+    caixaMesAno->setFocus();
     return true;
 }
 
@@ -192,13 +215,15 @@ bool JanelaMemoria::leTabelaPadrao(const QString &caminho)
     m_caminho = caminho;
     const QString faixa = u", de "_s + m_meses.first() + u" a "_s + m_meses.last();
     // Um caminho longo perde o meio, não o nome do arquivo nem os meses.
-    const int espaco = Label2->width() - Label2->fontMetrics().horizontalAdvance(faixa) - 4;
-    Label2->setText(Label2->fontMetrics().elidedText(caminho, Qt::ElideMiddle, espaco) + faixa);
-    Label2->setToolTip(caminho);
+    const int espaco =
+        rotuloCaminho->width() - rotuloCaminho->fontMetrics().horizontalAdvance(faixa) - 4;
+    rotuloCaminho->setText(rotuloCaminho->fontMetrics().elidedText(caminho, Qt::ElideMiddle, espaco)
+                           + faixa);
+    rotuloCaminho->setToolTip(caminho);
     m_mostrando = true;
-    Combo1->clear();
-    Combo1->addItems(m_meses);
-    Combo1->setCurrentIndex(int(m_meses.size()) - 1);
+    comboMesFinal->clear();
+    comboMesFinal->addItems(m_meses);
+    comboMesFinal->setCurrentIndex(int(m_meses.size()) - 1);
     m_mostrando = false;
     return true;
 }
@@ -253,19 +278,20 @@ void JanelaMemoria::Command9_Click()
 
 Parcela JanelaMemoria::parcelaDigitada() const
 {
-    return {mesEscrito(Text1->text().trimmed()), Text2->text().trimmed(), Text3->text()};
+    return {mesEscrito(caixaMesAno->text().trimmed()), caixaValor->text().trimmed(),
+            caixaDescricao->text()};
 }
 
 void JanelaMemoria::limpaCaixas()
 {
-    Text1->clear();
-    Text2->clear();
-    Text3->clear();
+    caixaMesAno->clear();
+    caixaValor->clear();
+    caixaDescricao->clear();
 }
 
 int JanelaMemoria::linhaEscolhida() const
 {
-    const QList<QTableWidgetSelectionRange> faixas = Grid1->selectedRanges();
+    const QList<QTableWidgetSelectionRange> faixas = gradeValores->selectedRanges();
     return faixas.isEmpty() ? -1 : faixas.first().topRow();
 }
 
@@ -284,16 +310,16 @@ void JanelaMemoria::Command1_Click()
     const Parcela parcela = parcelaDigitada();
     if (parcela.mes.isEmpty() && parcela.valor.isEmpty()) {
         caixaMensagem(u"Entre o mês/ano e o valor!"_s, estilo::exclamacao);
-        Text1->setFocus();
+        caixaMesAno->setFocus();
         return;
     }
     m_parcelas.append(parcela);
     m_alterada = true;
-    Grid1->clearSelection();
+    gradeValores->clearSelection();
     recalcula();
-    Grid1->scrollToBottom();
+    gradeValores->scrollToBottom();
     limpaCaixas();
-    Text1->setFocus();
+    caixaMesAno->setFocus();
 }
 
 void JanelaMemoria::Command2_Click()
@@ -317,11 +343,11 @@ void JanelaMemoria::Command3_Click()
     }
     m_parcelas.removeAt(linha);
     m_alterada = true;
-    Grid1->clearSelection();
+    gradeValores->clearSelection();
     recalcula();
     limpaCaixas();
     if (!m_parcelas.isEmpty())
-        Grid1->selectRow(std::min(linha, int(m_parcelas.size()) - 1));
+        gradeValores->selectRow(std::min(linha, int(m_parcelas.size()) - 1));
 }
 
 void JanelaMemoria::Grid1_Click()
@@ -332,10 +358,10 @@ void JanelaMemoria::Grid1_Click()
     if (linha < 0 || linha >= m_parcelas.size())
         return;
     const Parcela &parcela = m_parcelas.at(linha);
-    Text1->setText(parcela.mes);
-    Text2->setText(parcela.valor);
-    Text3->setText(parcela.descricao);
-    for (QLineEdit *caixa : {Text1, Text2, Text3})
+    caixaMesAno->setText(parcela.mes);
+    caixaValor->setText(parcela.valor);
+    caixaDescricao->setText(parcela.descricao);
+    for (QLineEdit *caixa : {caixaMesAno, caixaValor, caixaDescricao})
         caixa->setCursorPosition(0);
 }
 
@@ -344,7 +370,7 @@ void JanelaMemoria::Grid1_KeyDown(int codigo)
     if (codigo == tecla::del)
         Command3_Click();
     else if (codigo == tecla::enter && linhaEscolhida() >= 0)
-        Text2->setFocus();
+        caixaValor->setFocus();
     else if (codigo == tecla::escape)
         Form_KeyDown(codigo);
 }
@@ -357,7 +383,8 @@ void JanelaMemoria::Combo1_Click()
 
 void JanelaMemoria::recalcula()
 {
-    m_calculo = calculaMemoria(m_tabela, m_parcelas, Combo1->currentText(), separadoresNumericos());
+    m_calculo =
+        calculaMemoria(m_tabela, m_parcelas, comboMesFinal->currentText(), separadoresNumericos());
     mostraLinhas();
 }
 
@@ -366,8 +393,8 @@ void JanelaMemoria::mostraLinhas()
     const QLocale idioma = idiomaDoUsuario();
     const int escolhida = linhaEscolhida();
     m_mostrando = true;
-    Grid1->clearSpans();
-    Grid1->setRowCount(int(m_calculo.linhas.size()));
+    gradeValores->clearSpans();
+    gradeValores->setRowCount(int(m_calculo.linhas.size()));
     for (int r = 0; r < m_calculo.linhas.size(); ++r) {
         const LinhaMemoria &linha = m_calculo.linhas.at(r);
         const QStringList textos = textosDaLinha(linha, idioma);
@@ -379,45 +406,45 @@ void JanelaMemoria::mostraLinhas()
                 item->setForeground(QColor(0xA0, 0x00, 0x00));
                 item->setToolTip(linha.recusa);
             }
-            Grid1->setItem(r, c, item);
+            gradeValores->setItem(r, c, item);
         }
         // A recusa aparece onde estariam os números, sem rolar a lista.
         if (!linha.entraNoTotal()) {
-            Grid1->item(r, 4)->setText(linha.recusa);
-            Grid1->item(r, 4)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            Grid1->setSpan(r, 4, 1, int(textos.size()) - 4);
+            gradeValores->item(r, 4)->setText(linha.recusa);
+            gradeValores->item(r, 4)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            gradeValores->setSpan(r, 4, 1, int(textos.size()) - 4);
         }
     }
     // A moeda e os números nunca saem cortados: a coluna cresce até caber o
     // mais largo (a lista rola para o lado). A recusa, que ocupa as colunas
     // dos números, não conta.
-    const QFontMetrics medida(Grid1->font());
+    const QFontMetrics medida(gradeValores->font());
     for (int c = 2; c <= 7; ++c) {
         int largura = twips(largurasDasColunas[c]);
-        for (int r = 0; r < Grid1->rowCount(); ++r) {
+        for (int r = 0; r < gradeValores->rowCount(); ++r) {
             if (m_calculo.linhas.at(r).entraNoTotal())
-                largura =
-                    std::max(largura, medida.horizontalAdvance(Grid1->item(r, c)->text())
-                                          + 2
-                                                * Grid1->style()->pixelMetric(
-                                                    QStyle::PM_FocusFrameHMargin, nullptr, Grid1)
-                                          + 8);
+                largura = std::max(
+                    largura, medida.horizontalAdvance(gradeValores->item(r, c)->text())
+                                 + 2
+                                       * gradeValores->style()->pixelMetric(
+                                           QStyle::PM_FocusFrameHMargin, nullptr, gradeValores)
+                                 + 8);
         }
-        Grid1->setColumnWidth(c, largura);
+        gradeValores->setColumnWidth(c, largura);
     }
-    if (escolhida >= 0 && escolhida < Grid1->rowCount())
-        Grid1->selectRow(escolhida);
+    if (escolhida >= 0 && escolhida < gradeValores->rowCount())
+        gradeValores->selectRow(escolhida);
     m_mostrando = false;
 
-    Label7->setText(u"Fator: "_s + textoFator(m_calculo.fatorFinal, idioma));
-    Label9->setText(dinheiroEmReais(m_calculo.total, idioma));
+    rotuloFatorFinal->setText(u"Fator: "_s + textoFator(m_calculo.fatorFinal, idioma));
+    rotuloValorDoTotal->setText(dinheiroEmReais(m_calculo.total, idioma));
     if (m_calculo.recusadas == 0)
-        Label10->clear();
+        rotuloForaDoTotal->clear();
     else if (m_calculo.recusadas == 1)
-        Label10->setText(u"1 valor fora do total: veja a observação na lista."_s);
+        rotuloForaDoTotal->setText(u"1 valor fora do total: veja a observação na lista."_s);
     else
-        Label10->setText(QString::number(m_calculo.recusadas)
-                         + u" valores fora do total: veja a observação na lista."_s);
+        rotuloForaDoTotal->setText(QString::number(m_calculo.recusadas)
+                                   + u" valores fora do total: veja a observação na lista."_s);
 }
 
 QString JanelaMemoria::paginaHtml() const
@@ -432,7 +459,7 @@ bool JanelaMemoria::temValores()
     if (!m_parcelas.isEmpty())
         return true;
     caixaMensagem(u"Inclua ao menos um valor na memória!"_s, estilo::exclamacao);
-    Text1->setFocus();
+    caixaMesAno->setFocus();
     return false;
 }
 
@@ -458,7 +485,7 @@ QString JanelaMemoria::comExtensao(QString caminho, const QString &extensao)
 }
 
 bool JanelaMemoria::salvaComo(const QString &titulo, const QString &extensao, const QString &filtro,
-                        const QString &oQue, const std::function<QByteArray()> &conteudo)
+                              const QString &oQue, const std::function<QByteArray()> &conteudo)
 {
     const QString caminho = comExtensao(
         escolheArquivo(DialogoArquivo::gravar, titulo, nomeDoDia(extensao), filtro), extensao);
@@ -531,7 +558,7 @@ void JanelaMemoria::Command7_Click()
         return;
     m_parcelas = lidas;
     m_alterada = false;
-    Grid1->clearSelection();
+    gradeValores->clearSelection();
     recalcula();
     limpaCaixas();
 }

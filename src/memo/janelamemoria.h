@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/janela.h"
+#include "app/nomes.h"
 #include "tables/memoria.h"
 
 #include <QByteArray>
@@ -20,6 +21,35 @@ class QPushButton;
 class QTableWidget;
 
 namespace valorim {
+
+// Os nomes de objeto dos controles: os testes e o leitor de tela acham os
+// controles por eles.
+namespace nome::memoria {
+inline constexpr NomeDeControle<QLabel> rotuloTabela{"Label1"};
+inline constexpr NomeDeControle<QLabel> rotuloCaminho{"Label2"};
+inline constexpr NomeDeControle<QLabel> rotuloMesAno{"Label3"};
+inline constexpr NomeDeControle<QLabel> rotuloValor{"Label4"};
+inline constexpr NomeDeControle<QLabel> rotuloDescricao{"Label5"};
+inline constexpr NomeDeControle<QLabel> rotuloMesFinal{"Label6"};
+inline constexpr NomeDeControle<QLabel> rotuloFatorFinal{"Label7"};
+inline constexpr NomeDeControle<QLabel> rotuloTotal{"Label8"};
+inline constexpr NomeDeControle<QLabel> rotuloValorDoTotal{"Label9"};
+inline constexpr NomeDeControle<QLabel> rotuloForaDoTotal{"Label10"};
+inline constexpr NomeDeControle<QLineEdit> caixaMesAno{"Text1"};
+inline constexpr NomeDeControle<QLineEdit> caixaValor{"Text2"};
+inline constexpr NomeDeControle<QLineEdit> caixaDescricao{"Text3"};
+inline constexpr NomeDeControle<QTableWidget> gradeValores{"Grid1"};
+inline constexpr NomeDeControle<QComboBox> comboMesFinal{"Combo1"};
+inline constexpr NomeDeControle<QPushButton> botaoIncluir{"Command1"};
+inline constexpr NomeDeControle<QPushButton> botaoAlterar{"Command2"};
+inline constexpr NomeDeControle<QPushButton> botaoRemover{"Command3"};
+inline constexpr NomeDeControle<QPushButton> botaoImprimir{"Command4"};
+inline constexpr NomeDeControle<QPushButton> botaoSalvarPdf{"Command5"};
+inline constexpr NomeDeControle<QPushButton> botaoCopiar{"Command6"};
+inline constexpr NomeDeControle<QPushButton> botaoAbrirCsv{"Command7"};
+inline constexpr NomeDeControle<QPushButton> botaoSalvarCsv{"Command8"};
+inline constexpr NomeDeControle<QPushButton> botaoFechar{"Command9"};
+} // namespace nome::memoria
 
 // Memória de cálculo: vários valores, cada um do seu mês, atualizados pela
 // tabela padrão até um mês final, com o total; impressa, salva em PDF, copiada
@@ -48,18 +78,18 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
 
 private:
-    // Os controles, com os nomes de controle (os testes os acham pelo nome), e
-    // os tratadores dos eventos deles.
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
-           *Label9 = nullptr;
-    QLabel *Label10 = nullptr;
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr;
-    QTableWidget *Grid1 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
-                *Command9 = nullptr;
+    // Os controles, cada um com o seu nome de nome::memoria, e os tratadores dos
+    // eventos deles, pelo nome de objeto do controle (Command1_Click).
+    QLabel *rotuloTabela = nullptr, *rotuloCaminho = nullptr, *rotuloMesAno = nullptr,
+           *rotuloValor = nullptr, *rotuloDescricao = nullptr, *rotuloMesFinal = nullptr,
+           *rotuloFatorFinal = nullptr, *rotuloTotal = nullptr, *rotuloValorDoTotal = nullptr;
+    QLabel *rotuloForaDoTotal = nullptr;
+    QLineEdit *caixaMesAno = nullptr, *caixaValor = nullptr, *caixaDescricao = nullptr;
+    QTableWidget *gradeValores = nullptr;
+    QComboBox *comboMesFinal = nullptr;
+    QPushButton *botaoIncluir = nullptr, *botaoAlterar = nullptr, *botaoRemover = nullptr,
+                *botaoImprimir = nullptr, *botaoSalvarPdf = nullptr, *botaoCopiar = nullptr,
+                *botaoAbrirCsv = nullptr, *botaoSalvarCsv = nullptr, *botaoFechar = nullptr;
     void Text_KeyDown(int codigo);
     void Grid1_Click();
     void Grid1_KeyDown(int codigo);
