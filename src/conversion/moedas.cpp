@@ -10,7 +10,7 @@
 #include "editor/moeda3.h"
 #include "memo/memoria.h"
 #include "tables/erro.h"
-#include "tables/memoria.h"
+#include "tables/calculomemoria.h"
 #include "tables/numeros.h"
 #include "tables/padrao.h"
 #include "tables/tabela.h"

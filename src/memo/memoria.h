@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/janela.h"
-#include "tables/memoria.h"
+#include "tables/calculomemoria.h"
 
 #include <QByteArray>
 #include <QList>

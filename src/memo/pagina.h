@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/memoria.h"
+#include "tables/calculomemoria.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,5 +1,5 @@
 #include "tables/arquivo.h"
-#include "tables/memoria.h"
+#include "tables/calculomemoria.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "comum/arquivos.h"
+#include "tables/calculomemoria.h"
 #include "tables/erro.h"
-#include "tables/memoria.h"
 #include "tables/numeros.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "tables/memoria.h"
+#include "tables/calculomemoria.h"
 
 #include "tables/tabela.h"
 
