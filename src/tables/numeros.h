@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QStringView>
 
@@ -14,6 +15,12 @@ namespace valorim {
 double leNumero(QStringView texto);
 double leNumero(const QByteArray &texto);
 
+// Verdadeiro quando a regra de leitura acha ao menos um algarismo no começo
+// do texto: "0" e " -.5" começam por número, "", "abc" e "-." não (e leNumero
+// os lê como 0).
+bool comecaPorNumero(QStringView texto);
+bool comecaPorNumero(const QByteArray &texto);
+
 // Escreve um número com até 15 algarismos significativos, "." como separador,
 // sem 0 antes do ponto e com um branco na frente quando não é negativo
 // (" 2250", " .5", "-.5", " 1E+15"). Um valor infinito ou indefinido falha
@@ -26,7 +33,7 @@ QByteArray escreveNumeroSemBranco(double valor);
 // Verdadeiro quando o texto tem ao menos um caractere e só algarismos de 0 a 9
 // (sem sinal, brancos ou separadores).
 bool soAlgarismos(QStringView texto);
-bool soAlgarismos(const QByteArray &texto);
+bool soAlgarismos(QByteArrayView texto);
 
 // Texto de mês: "0" seguido do algarismo até 9, os dois algarismos de 10 a 12.
 QByteArray textoMes(double mes);
