@@ -375,7 +375,7 @@ void Memoria::recalcula()
 
 void Memoria::mostraLinhas()
 {
-    const QLocale idioma = idiomaDoUsuario();
+    const Separadores idioma = separadoresNumericos();
     const int escolhida = linhaEscolhida();
     m_mostrando = true;
     Grid1->clearSpans();
@@ -436,7 +436,7 @@ QString Memoria::paginaHtml() const
 {
     CabecalhoMemoria cabecalho{m_caminho, m_meses.first(), m_meses.last(),
                                QDateTime(hoje(), QTime::currentTime())};
-    return htmlDaMemoria(m_calculo, cabecalho, idiomaDoUsuario());
+    return htmlDaMemoria(m_calculo, cabecalho, separadoresNumericos());
 }
 
 bool Memoria::temValores()
@@ -505,7 +505,7 @@ void Memoria::Command6_Click()
 {
     if (!temValores())
         return;
-    const QLocale idioma = idiomaDoUsuario();
+    const Separadores idioma = separadoresNumericos();
     auto *dados = new QMimeData;
     dados->setText(textoTabulado(m_calculo, idioma));
     dados->setHtml(u"<html><body>"_s + htmlDaTabela(m_calculo, idioma) + u"</body></html>"_s);

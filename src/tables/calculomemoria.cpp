@@ -1,10 +1,10 @@
 #include "tables/calculomemoria.h"
 
 #include "tables/conversao.h"
+#include "tables/dinheiro.h"
 #include "tables/linha.h"
 #include "tables/mes.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -15,34 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace valorim {
 
 namespace {
-
-// O valor como o arquivo o guarda: com ponto decimal e sem milhar, quando
-// está escrito como o idioma o escreve; senão como foi digitado. Os
-// algarismos vão como estão ("1.000,00" vira "1000.00", não "1000").
-QString valorDoArquivo(const QString &valor, Separadores separadores)
-{
-    if (!leValorNoIdioma(valor, separadores))
-        return valor;
-    QString canonico;
-    for (const QChar c : valor.trimmed()) {
-        if (c == separadores.milhar)
-            continue;
-        canonico += c == separadores.decimal ? u'.' : c;
-    }
-    return canonico;
-}
-
-// O valor do arquivo escrito para o idioma: o ponto decimal do arquivo vira o
-// separador do idioma; outra forma fica como está.
-QString valorDoIdioma(const QString &valor, Separadores separadores)
-{
-    static const QRegularExpression canonico(u"^[+-]?[0-9]+(\\.[0-9]+)?$"_s);
-    if (!canonico.match(valor).hasMatch())
-        return valor;
-    QString noIdioma = valor;
-    noIdioma.replace(u'.', separadores.decimal);
-    return noIdioma;
-}
 
 // As recusas próprias da memória; as de um índice que não serve vêm da
 // conversão, com as mesmas palavras da janela principal.
@@ -235,7 +207,7 @@ QByteArray escreveCsv(const QList<Parcela> &parcelas, Separadores separadores)
 {
     QByteArray texto = "mes;valor;descricao\r\n"_ba;
     for (const Parcela &p : parcelas)
-        texto += campoCsv(p.mes) + ';' + campoCsv(valorDoArquivo(p.valor, separadores)) + ';'
+        texto += campoCsv(p.mes) + ';' + campoCsv(valorNaFormaDoArquivo(p.valor, separadores)) + ';'
                  + campoCsv(paraPlanilha(p.descricao)) + "\r\n";
     return texto;
 }
@@ -262,7 +234,7 @@ QList<Parcela> leCsv(const QByteArray &bytes, Separadores separadores)
         primeira = false;
         Parcela p;
         p.mes = campos.value(0).trimmed();
-        p.valor = valorDoIdioma(campos.value(1).trimmed(), separadores);
+        p.valor = valorNaFormaDoIdioma(campos.value(1).trimmed(), separadores);
         // Mais campos que três: o resto é da descrição, como foi escrito.
         p.descricao = campos.mid(2).join(u';');
         if (pareceFormula(p.descricao, 1))

@@ -137,9 +137,13 @@ QByteArray textoMes(double mes)
 
 Separadores Separadores::doSistema()
 {
-    const QLocale sistema = QLocale::system();
-    const QString decimal = sistema.decimalPoint();
-    const QString milhar = sistema.groupSeparator();
+    return doIdioma(QLocale::system());
+}
+
+Separadores Separadores::doIdioma(const QLocale &idioma)
+{
+    const QString decimal = idioma.decimalPoint();
+    const QString milhar = idioma.groupSeparator();
     Separadores s;
     s.decimal = decimal.isEmpty() ? QChar(u'.') : decimal.front();
     s.milhar = milhar.isEmpty() ? QChar(u',') : milhar.front();

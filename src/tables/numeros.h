@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QLocale;
+
 namespace valorim {
 
 // Lê a parte inicial de um texto que forma um número decimal com "." como
@@ -38,11 +40,13 @@ bool soAlgarismos(QByteArrayView texto);
 // Texto de mês: "0" seguido do algarismo até 9, os dois algarismos de 10 a 12.
 QByteArray textoMes(double mes);
 
-// Separadores do idioma do usuário para o teste numérico.
+// Separadores do idioma do usuário: para o teste numérico, para ler o valor
+// que ele digita e para escrever o que ele lê (dinheiro.h).
 struct Separadores
 {
     QChar decimal = u',';
     QChar milhar = u'.';
+    static Separadores doIdioma(const QLocale &idioma);
     static Separadores doSistema();
 };
 
