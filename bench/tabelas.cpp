@@ -7,6 +7,7 @@
 // No fim, as razões e as metas. Com --uma-vez cada medida roda uma só vez,
 // sem metas: serve para o CI provar que tudo compila e roda.
 
+#include "tables/linha.h"
 #include "tables/tabela.h"
 
 #include <benchmark/benchmark.h>
@@ -60,8 +61,9 @@ const Tabela &tabela(int quantas)
     t.linhas = linhasDe(quantas);
     for (const QByteArray &linha : t.linhas)
         t.bytes += linha + "\r\n";
-    t.ultimoMes = t.linhas.last().left(2);
-    t.ultimoAno = t.linhas.last().mid(3, 4);
+    const CamposDaLinha ultima = camposDaLinha(t.linhas.last());
+    t.ultimoMes = ultima.mes;
+    t.ultimoAno = ultima.ano;
     gravaLinhas(t.caminho, t.linhas);
     return tabelas.emplace(quantas, std::move(t)).first->second;
 }

@@ -13,7 +13,7 @@ std::string geraTabela(std::string_view arquivo, serie::Mes base, std::optional<
     const encadeamento::Niveis niveis(serie, tipo.value_or(serie.tipo));
     const Decimal *nivelDaBase = niveis.em(base);
     if (!nivelDaBase)
-        throw ErroEntrada("as variações não alcançam o mês de base, " + base.texto());
+        throw ErroEntrada("as variações não alcançam o mês de base, " + base.texto().toStdString());
 
     std::string tabela;
     const Decimal cem(100);
@@ -21,10 +21,12 @@ std::string geraTabela(std::string_view arquivo, serie::Mes base, std::optional<
          mes = mes.seguinte()) {
         const std::optional<Decimal> peso = encadeamento::peso(niveis, mes, Convencao::fatorDoMes);
         if (!peso)
-            throw ErroEntrada("a série acaba em " + niveis.ultimo().texto() + ", e a linha de "
-                              + mes.texto() + ", em URVs, leva o fator de 07/1994: falta até "
-                              + encadeamento::mesDoNivel(mes, Convencao::fatorDoMes).texto());
-        tabela += mes.texto() + '/' + encadeamento::valorDaLinha(cem, *peso, *nivelDaBase) + "\r\n";
+            throw ErroEntrada(
+                "a série acaba em " + niveis.ultimo().texto().toStdString() + ", e a linha de "
+                + mes.texto().toStdString() + ", em URVs, leva o fator de 07/1994: falta até "
+                + encadeamento::mesDoNivel(mes, Convencao::fatorDoMes).texto().toStdString());
+        tabela += mes.texto().toStdString() + '/'
+                  + encadeamento::valorDaLinha(cem, *peso, *nivelDaBase) + "\r\n";
     }
     return tabela;
 }

@@ -7,6 +7,7 @@
 
 #include "comum.h"
 #include "tables/importacao.h"
+#include "tables/linha.h"
 #include "tables/serie.h"
 
 #include <optional>
@@ -18,18 +19,6 @@ namespace {
 
 // Uma tabela curta que termina em 01/2024.
 const QList<QByteArray> tabela{"12/2023/100", "01/2024/100.56"};
-
-std::optional<serie::Mes> mesDaLinha(const QByteArray &linha)
-{
-    if (linha.size() < 9 || linha.at(2) != '/' || linha.at(7) != '/')
-        return std::nullopt;
-    bool mesOk = false;
-    bool anoOk = false;
-    const serie::Mes mes{linha.mid(3, 4).toInt(&anoOk), linha.left(2).toInt(&mesOk)};
-    if (!mesOk || !anoOk || mes.mes < 1 || mes.mes > 12)
-        return std::nullopt;
-    return mes;
-}
 
 void confereImportacao(const QByteArray &arquivo, bool lida, std::optional<serie::Tipo> tipo,
                        importacao::Convencao convencao)
@@ -46,10 +35,10 @@ void confereImportacao(const QByteArray &arquivo, bool lida, std::optional<serie
     EXIGE(!tipo || previa.tipo == *tipo);
     serie::Mes esperado{2024, 2};
     for (const QByteArray &linha : previa.linhasNovas) {
-        const std::optional<serie::Mes> mes = mesDaLinha(linha);
+        const std::optional<Mes> mes = mesDaLinha(linha);
         EXIGE(mes && *mes == esperado);
         const std::optional<decimal::Decimal> valor =
-            decimal::Decimal::le(linha.mid(8).toStdString());
+            decimal::Decimal::le(camposDaLinha(linha).indice.toStdString());
         EXIGE(valor && !valor->negativo() && !valor->zero());
         esperado = esperado.seguinte();
     }

@@ -20,7 +20,6 @@ std::function<void()> s_encerramento;
 bool s_encerrado = false;
 std::optional<QDate> s_hoje;
 std::optional<Separadores> s_separadores;
-std::optional<QLocale> s_idioma;
 FuncaoArquivo s_escolhaDeArquivo;
 
 int caixaMensagemReal(const QString &texto, int estilo)
@@ -135,11 +134,6 @@ Separadores separadoresNumericos()
     return s_separadores ? *s_separadores : Separadores::doSistema();
 }
 
-QLocale idiomaDoUsuario()
-{
-    return s_idioma.value_or(QLocale::system());
-}
-
 QString escolheArquivo(DialogoArquivo tipo, const QString &titulo, const QString &sugestao,
                        const QString &filtro)
 {
@@ -170,11 +164,6 @@ void defineHoje(std::optional<QDate> data)
 void defineSeparadores(std::optional<Separadores> separadores)
 {
     s_separadores = separadores;
-}
-
-void defineIdioma(std::optional<QLocale> idioma)
-{
-    s_idioma = std::move(idioma);
 }
 
 void defineEscolhaDeArquivo(FuncaoArquivo funcao)

@@ -3,7 +3,6 @@
 #include "tables/numeros.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -50,12 +49,10 @@ void erroNaoPrevisto(int numero, bool terminando);
 // Data de hoje.
 QDate hoje();
 
-// Separadores numéricos do idioma do usuário.
+// Separadores numéricos do idioma do usuário: a única fonte deles, para ler
+// o que ele digita e para escrever o que ele lê (o dinheiro e os fatores da
+// memória de cálculo, o resultado por extenso).
 Separadores separadoresNumericos();
-
-// O idioma do usuário, com que se escreve dinheiro ("R$ 8.635,84" em
-// português do Brasil).
-QLocale idiomaDoUsuario();
 
 // Diálogo de arquivo modal, para abrir um arquivo que existe ou para gravar
 // um (que pergunta antes de substituir). Devolve o caminho escolhido, ou vazio
@@ -72,7 +69,6 @@ void defineEncerramento(std::function<void()> funcao);
 void reiniciaEncerramento();
 void defineHoje(std::optional<QDate> data);
 void defineSeparadores(std::optional<Separadores> separadores);
-void defineIdioma(std::optional<QLocale> idioma);
 using FuncaoArquivo = std::function<QString(DialogoArquivo tipo, const QString &titulo,
                                             const QString &sugestao, const QString &filtro)>;
 void defineEscolhaDeArquivo(FuncaoArquivo funcao);

@@ -5,8 +5,10 @@
 #include "app/teclas.h"
 #include "app/textos.h"
 #include "conversion/moeda.h"
+#include "tables/conversao.h"
 #include "tables/erro.h"
-#include "tables/memoria.h"
+#include "tables/mes.h"
+#include "tables/calculomemoria.h"
 #include "tables/numeros.h"
 #include "tables/padrao.h"
 #include "tables/tabela.h"
@@ -522,30 +524,23 @@ void JanelaPrincipal::Text1_KeyDown(int codigo)
     // vêm da tabela, vão pela regra de leitura.
     const double valor = valorDigitado(caixaValor->text());
     try {
-        const QByteArray tabela = leTabelaPadrao();
-        // Só vale a linha do mês pedido: a chave no começo da linha, seguida
-        // de "/". Um mês incompleto ("1") não acha pedaço de outra linha.
-        const auto inicial =
-            buscaIndice(tabela, paraOitoBits(comboMes->currentText()),
-                        paraOitoBits(comboAno->currentText()), Busca::chaveDeLinha);
-        if (!inicial) {
-            caixaMensagem(mensagemInicialAusente, estilo::exclamacao);
+        // Só vale a linha do mês pedido: a chave inteira ("01" e "1990") no
+        // começo da linha. Um mês incompleto ("1") não é mês: não está na
+        // tabela. Um índice zero, vazio ou ilegível é recusado com o mês na
+        // mensagem, como na memória de cálculo, e o programa continua.
+        const std::optional<Mes> inicial =
+            Mes::dosCampos(QStringView(comboMes->currentText()), QStringView(comboAno->currentText()));
+        const std::optional<Mes> destino =
+            Mes::dosCampos(QStringView(m_mesDestino), QStringView(m_anoDestino));
+        const Conversao conta =
+            converte(leTabelaPadrao(), inicial.value_or(Mes{}), destino.value_or(Mes{}), valor);
+        if (!conta.aceita()) {
+            caixaMensagem(conta.mensagem, estilo::exclamacao);
             return;
         }
-        const double fatorInicial = leNumero(*inicial);
-        const auto destino = buscaIndice(tabela, paraOitoBits(m_mesDestino),
-                                         paraOitoBits(m_anoDestino), Busca::chaveDeLinha);
-        if (!destino) {
-            caixaMensagem(mensagemDestinoAusente, estilo::exclamacao);
-            return;
-        }
-        const double fatorDestino = leNumero(*destino);
-        if (fatorInicial == 0)
-            throw Erro(codigo::divisaoPorZero);
-        const double resultado = valor / fatorInicial * fatorDestino;
-        caixaResultado->setText(textoNumero(resultado));
-        m_fatoresDoExtenso = {*inicial, *destino};
-        rotuloExtenso->setText(resultadoPorExtenso(resultado, fatorDestino / fatorInicial,
+        caixaResultado->setText(textoNumero(conta.resultado));
+        m_fatoresDoExtenso = {conta.indiceInicial, conta.indiceFinal};
+        rotuloExtenso->setText(resultadoPorExtenso(conta.resultado, conta.fatorAcumulado,
                                                    numero(m_mesDestino), numero(m_anoDestino),
                                                    separadoresNumericos()));
         botaoLimpa->setFocus();

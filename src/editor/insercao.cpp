@@ -2,6 +2,7 @@
 
 #include "app/textos.h"
 #include "tables/linha.h"
+#include "tables/mes.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,11 +29,23 @@ MesIncluido mudaAno(MesIncluido mes, const QString &anoVizinho, int passo)
     return mes;
 }
 
+// O mês ao lado de uma linha bem formada, pela conta de meses.
+MesIncluido incluido(Mes mes)
+{
+    if (mes.ano < 1 || mes.ano > 9999)
+        return {QString(), QString(), true};
+    return {QString::fromLatin1(mes.textoDoMes()), QString::fromLatin1(mes.textoDoAno())};
+}
+
 } // namespace
 
+// Uma linha que não começa por "MM/AAAA" ainda dá um mês, pelas regras de
+// texto do editor: "8/" vira "09", letras viram "01" no fim.
 MesIncluido mesDepois(const QString &ultimaLinha)
 {
     const auto [mesVizinho, anoVizinho, indice] = camposDaLinha(ultimaLinha);
+    if (const std::optional<Mes> vizinho = Mes::dosCampos(mesVizinho, anoVizinho))
+        return incluido(vizinho->seguinte());
     const double valor = numero(mesVizinho);
     MesIncluido novo{QString(), anoVizinho};
     if (valor < 9)
@@ -53,6 +66,8 @@ MesIncluido mesDepois(const QString &ultimaLinha)
 MesIncluido mesAntes(const QString &primeiraLinha)
 {
     const auto [mesVizinho, anoVizinho, indice] = camposDaLinha(primeiraLinha);
+    if (const std::optional<Mes> vizinho = Mes::dosCampos(mesVizinho, anoVizinho))
+        return incluido(vizinho->anterior());
     const double valor = numero(mesVizinho);
     MesIncluido novo{QString(), anoVizinho};
     if (valor > 1 && valor < 11)

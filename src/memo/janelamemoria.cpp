@@ -390,7 +390,7 @@ void JanelaMemoria::recalcula()
 
 void JanelaMemoria::mostraLinhas()
 {
-    const QLocale idioma = idiomaDoUsuario();
+    const Separadores idioma = separadoresNumericos();
     const int escolhida = linhaEscolhida();
     m_mostrando = true;
     gradeValores->clearSpans();
@@ -451,7 +451,7 @@ QString JanelaMemoria::paginaHtml() const
 {
     CabecalhoMemoria cabecalho{m_caminho, m_meses.first(), m_meses.last(),
                                QDateTime(hoje(), QTime::currentTime())};
-    return htmlDaMemoria(m_calculo, cabecalho, idiomaDoUsuario());
+    return htmlDaMemoria(m_calculo, cabecalho, separadoresNumericos());
 }
 
 bool JanelaMemoria::temValores()
@@ -520,7 +520,7 @@ void JanelaMemoria::Command6_Click()
 {
     if (!temValores())
         return;
-    const QLocale idioma = idiomaDoUsuario();
+    const Separadores idioma = separadoresNumericos();
     auto *dados = new QMimeData;
     dados->setText(textoTabulado(m_calculo, idioma));
     dados->setHtml(u"<html><body>"_s + htmlDaTabela(m_calculo, idioma) + u"</body></html>"_s);

@@ -2,7 +2,7 @@
 
 #include "app/janela.h"
 #include "app/nomes.h"
-#include "tables/memoria.h"
+#include "tables/calculomemoria.h"
 
 #include <QByteArray>
 #include <QList>

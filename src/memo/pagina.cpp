@@ -1,5 +1,6 @@
 #include "memo/pagina.h"
 
+#include "tables/dinheiro.h"
 #include "tables/eras.h"
 
 #include <QBuffer>
@@ -27,9 +28,9 @@ QString simbolo(const LinhaMemoria &linha)
     return linha.moeda ? QString::fromUtf16(linha.moeda->simbolo) : QString();
 }
 
-QString textoPercentual(double percentual, const QLocale &idioma)
+QString textoPercentual(double percentual, Separadores separadores)
 {
-    return idioma.toString(percentual, 'f', 2) + u" %"_s;
+    return escreveComCasas(percentual, 2, separadores) + u" %"_s;
 }
 
 // Um número de dinheiro não se parte entre linhas: o branco do símbolo e os
@@ -54,9 +55,9 @@ QString celula(const QString &texto, bool numero)
                   : u"<td style=\"white-space: nowrap\">"_s + texto.toHtmlEscaped() + u"</td>"_s;
 }
 
-QString linhaHtml(const LinhaMemoria &linha, const QLocale &idioma)
+QString linhaHtml(const LinhaMemoria &linha, Separadores separadores)
 {
-    const QStringList textos = textosDaLinha(linha, idioma);
+    const QStringList textos = textosDaLinha(linha, separadores);
     QString html = u"<tr>"_s;
     const int ultima = linha.entraNoTotal() ? ultimaColunaDeNumero : primeiraColunaDeNumero;
     for (int i = 0; i <= ultima; ++i)
@@ -81,23 +82,23 @@ QStringList colunasDaMemoria()
             u"%"_s,     u"Valor atualizado"_s, u"Observação"_s};
 }
 
-QString dinheiroEmReais(double valor, const QLocale &idioma)
+QString dinheiroEmReais(double valor, Separadores separadores)
 {
-    return idioma.toCurrencyString(valor, u"R$"_s, 2);
+    return escreveDinheiro(valor, u"R$", separadores);
 }
 
-QString textoFator(double fator, const QLocale &idioma)
+QString textoFator(double fator, Separadores separadores)
 {
-    return idioma.toString(fator, 'g', 15);
+    return escreveComAlgarismos(fator, 15, separadores);
 }
 
-QStringList textosDaLinha(const LinhaMemoria &linha, const QLocale &idioma)
+QStringList textosDaLinha(const LinhaMemoria &linha, Separadores separadores)
 {
     const QString moeda = linha.moeda ? QString::fromUtf16(linha.moeda->nome) : QString();
     // Um valor que não se leu aparece como foi digitado.
-    const QString valor = !linha.valorLido ? linha.parcela.valor
-                          : linha.moeda    ? idioma.toCurrencyString(linha.valor, simbolo(linha), 2)
-                                           : idioma.toString(linha.valor, 'f', 2);
+    const QString valor = linha.valorLido
+                              ? escreveDinheiro(linha.valor, simbolo(linha), separadores)
+                              : linha.parcela.valor;
     if (!linha.entraNoTotal())
         return {linha.parcela.mes, linha.parcela.descricao, moeda, valor, {}, {}, {}, {},
                 linha.recusa};
@@ -105,10 +106,10 @@ QStringList textosDaLinha(const LinhaMemoria &linha, const QLocale &idioma)
             linha.parcela.descricao,
             moeda,
             valor,
-            textoFator(linha.fatorMes, idioma),
-            idioma.toString(linha.fatorAcumulado, 'g', 10),
-            textoPercentual(linha.percentual, idioma),
-            dinheiroEmReais(linha.atualizado, idioma),
+            textoFator(linha.fatorMes, separadores),
+            escreveComAlgarismos(linha.fatorAcumulado, 10, separadores),
+            textoPercentual(linha.percentual, separadores),
+            dinheiroEmReais(linha.atualizado, separadores),
             {}};
 }
 
@@ -117,7 +118,7 @@ QString regraDaMemoria()
     return u"valor ÷ fator do mês × fator do mês final; os fatores embutem as trocas de moeda"_s;
 }
 
-QString htmlDaTabela(const CalculoMemoria &calculo, const QLocale &idioma)
+QString htmlDaTabela(const CalculoMemoria &calculo, Separadores separadores)
 {
     QString html = u"<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
                    u"style=\"border-collapse: collapse; border-color: #808080\">"
@@ -130,15 +131,15 @@ QString htmlDaTabela(const CalculoMemoria &calculo, const QLocale &idioma)
                 + colunas[i].toHtmlEscaped() + u"</th>"_s;
     html += u"</tr></thead><tbody>"_s;
     for (const LinhaMemoria &linha : calculo.linhas)
-        html += linhaHtml(linha, idioma);
+        html += linhaHtml(linha, separadores);
     html += u"<tr><td colspan=\""_s + QString::number(colunasDaPagina - 1)
             + u"\"><b>Total atualizado</b></td><td align=\"right\"><b>"_s
-            + inteiro(dinheiroEmReais(calculo.total, idioma)) + u"</b></td></tr>"_s;
+            + inteiro(dinheiroEmReais(calculo.total, separadores)) + u"</b></td></tr>"_s;
     return html + u"</tbody></table>"_s;
 }
 
 QString htmlDaMemoria(const CalculoMemoria &calculo, const CabecalhoMemoria &cabecalho,
-                      const QLocale &idioma)
+                      Separadores separadores)
 {
     const QString data = cabecalho.momento.date().toString(u"dd/MM/yyyy"_s);
     const QString hora = cabecalho.momento.time().toString(u"HH:mm"_s);
@@ -148,10 +149,10 @@ QString htmlDaMemoria(const CalculoMemoria &calculo, const CabecalhoMemoria &cab
     html += u"Tabela: "_s + cabecalho.caminhoTabela.toHtmlEscaped() + u", de "_s
             + cabecalho.primeiroMes + u" a "_s + cabecalho.ultimoMes + u".<br>"_s;
     html += u"Mês final: "_s + calculo.mesFinal.toHtmlEscaped() + u" (fator "_s
-            + textoFator(calculo.fatorFinal, idioma) + u").</p>"_s;
-    html += htmlDaTabela(calculo, idioma);
+            + textoFator(calculo.fatorFinal, separadores) + u").</p>"_s;
+    html += htmlDaTabela(calculo, separadores);
     html += u"<p><b>Total atualizado em "_s + calculo.mesFinal.toHtmlEscaped() + u": "_s
-            + inteiro(dinheiroEmReais(calculo.total, idioma)) + u"</b>"_s;
+            + inteiro(dinheiroEmReais(calculo.total, separadores)) + u"</b>"_s;
     if (calculo.recusadas == 1)
         html += u"<br>1 valor ficou fora do total (marcado na tabela)."_s;
     else if (calculo.recusadas > 1)
@@ -161,7 +162,7 @@ QString htmlDaMemoria(const CalculoMemoria &calculo, const CabecalhoMemoria &cab
     return html + u"</body></html>"_s;
 }
 
-QString textoTabulado(const CalculoMemoria &calculo, const QLocale &idioma)
+QString textoTabulado(const CalculoMemoria &calculo, Separadores separadores)
 {
     // Na planilha os números entram sem os brancos que não quebram; uma
     // tabulação ou um fim de linha num texto do usuário abriria uma coluna ou
@@ -174,7 +175,7 @@ QString textoTabulado(const CalculoMemoria &calculo, const QLocale &idioma)
     QString texto = colunasDaMemoria().join(u'\t') + u'\n';
     for (const LinhaMemoria &linha : calculo.linhas) {
         QStringList campos;
-        for (const QString &campo : textosDaLinha(linha, idioma))
+        for (const QString &campo : textosDaLinha(linha, separadores))
             campos.append(limpa(campo));
         // O que veio digitado vai como texto, nunca como fórmula: o mês e a
         // descrição, e o valor quando não se leu.
@@ -186,7 +187,7 @@ QString textoTabulado(const CalculoMemoria &calculo, const QLocale &idioma)
     }
     QStringList total(colunasDaMemoria().size());
     total[0] = u"Total atualizado"_s;
-    total[ultimaColunaDeNumero] = limpa(dinheiroEmReais(calculo.total, idioma));
+    total[ultimaColunaDeNumero] = limpa(dinheiroEmReais(calculo.total, separadores));
     return texto + total.join(u'\t') + u'\n';
 }
 

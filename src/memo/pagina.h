@@ -1,10 +1,9 @@
 #pragma once
 
-#include "tables/memoria.h"
+#include "tables/calculomemoria.h"
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +14,9 @@ class QTextDocument;
 
 // A memória de cálculo como sai da janela: a página impressa (e o PDF), o
 // texto em colunas separadas por tabulação e o HTML que vão para a área de
-// transferência. Os números são escritos como o idioma do usuário escreve
-// dinheiro.
+// transferência. Os números vão com os separadores do usuário, e o dinheiro
+// na forma de todo o programa (tables/dinheiro.h), qualquer que seja o jeito
+// de escrever moeda do idioma dele.
 
 namespace valorim {
 
@@ -33,24 +33,24 @@ QStringList colunasDaMemoria();
 
 // O texto de cada coluna de uma linha, na ordem de colunasDaMemoria(); a
 // última é a observação (a recusa, quando há).
-QStringList textosDaLinha(const LinhaMemoria &linha, const QLocale &idioma);
+QStringList textosDaLinha(const LinhaMemoria &linha, Separadores separadores);
 
-QString dinheiroEmReais(double valor, const QLocale &idioma);
-QString textoFator(double fator, const QLocale &idioma);
+QString dinheiroEmReais(double valor, Separadores separadores);
+QString textoFator(double fator, Separadores separadores);
 
 // A regra, numa frase, como a página a escreve.
 QString regraDaMemoria();
 
 // A página inteira, em HTML.
 QString htmlDaMemoria(const CalculoMemoria &calculo, const CabecalhoMemoria &cabecalho,
-                      const QLocale &idioma);
+                      Separadores separadores);
 
 // Só a tabela dos valores e o total, em HTML, para colar num documento.
-QString htmlDaTabela(const CalculoMemoria &calculo, const QLocale &idioma);
+QString htmlDaTabela(const CalculoMemoria &calculo, Separadores separadores);
 
 // A tabela em colunas separadas por tabulação (cola numa planilha), com a
 // linha de títulos e a do total.
-QString textoTabulado(const CalculoMemoria &calculo, const QLocale &idioma);
+QString textoTabulado(const CalculoMemoria &calculo, Separadores separadores);
 
 // O documento da página, na fonte do tamanho dado.
 std::unique_ptr<QTextDocument> documentoDaMemoria(const QString &html, double pontos);

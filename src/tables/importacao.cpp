@@ -118,16 +118,17 @@ QList<QByteArray> encadeia(const serie::Serie &serie, const QList<QByteArray> &l
     const Mes seguintePede = encadeamento::mesDoNivel(fim.seguinte(), convencao);
     const std::optional<Decimal> referencia = encadeamento::peso(niveis, fim, convencao);
     if (primeiro.mes > precisa)
-        recusa(primeiro.linha, "a série começa em " + primeiro.mes.texto()
-                                   + ", mas a tabela termina em " + fim.texto() + ": falta "
-                                   + oQueFalta(tipo) + precisa.texto() + " para continuá-la");
+        recusa(primeiro.linha, "a série começa em " + primeiro.mes.texto().toStdString()
+                                   + ", mas a tabela termina em " + fim.texto().toStdString()
+                                   + ": falta " + oQueFalta(tipo) + precisa.texto().toStdString()
+                                   + " para continuá-la");
     const std::optional<Decimal> primeiroPeso =
         encadeamento::peso(niveis, fim.seguinte(), convencao);
     if (!referencia || !primeiroPeso)
-        recusa(ultimo.linha, "a série termina em " + ultimo.mes.texto()
+        recusa(ultimo.linha, "a série termina em " + ultimo.mes.texto().toStdString()
                                  + " e não traz nenhum mês novo para a tabela, que vai até "
-                                 + fim.texto() + ": a linha seguinte pede " + oQueFalta(tipo)
-                                 + seguintePede.texto());
+                                 + fim.texto().toStdString() + ": a linha seguinte pede "
+                                 + oQueFalta(tipo) + seguintePede.texto().toStdString());
 
     // Os meses do arquivo que a tabela já tem: cada linha dela, refeita a
     // partir da última, tem de conferir dentro do arredondamento. Do fim para
@@ -166,8 +167,8 @@ QList<QByteArray> encadeia(const serie::Serie &serie, const QList<QByteArray> &l
             const Mes culpado = mesQueEntra(linha.mes, tipo, convencao);
             const std::size_t onde = niveis.linhaDe(culpado);
             recusa(onde != 0 ? onde : primeiro.linha,
-                   "o arquivo dá à linha " + linha.mes.texto() + " da tabela o valor " + refeita
-                       + ", mas ela tem " + linha.texto
+                   "o arquivo dá à linha " + linha.mes.texto().toStdString() + " da tabela o valor "
+                       + refeita + ", mas ela tem " + linha.texto
                        + ": diferença maior que o arredondamento (o arquivo é de outra série, "
                          "ou a tabela segue outra convenção)");
         }
@@ -178,8 +179,9 @@ QList<QByteArray> encadeia(const serie::Serie &serie, const QList<QByteArray> &l
         const std::optional<Decimal> peso = encadeamento::peso(niveis, mes, convencao);
         if (!peso)
             break;
-        novas.append(QByteArray::fromStdString(
-            mes.texto() + '/' + encadeamento::valorDaLinha(ultima->valor, *peso, *referencia)));
+        novas.append(mes.texto() + '/'
+                     + QByteArray::fromStdString(
+                         encadeamento::valorDaLinha(ultima->valor, *peso, *referencia)));
     }
     return novas;
 }
@@ -216,8 +218,8 @@ Previa preparaImportacao(const QByteArray &arquivo, const QList<QByteArray> &lin
         previa.forma = serie.forma;
         previa.palpite = serie.tipo;
         previa.tipo = tipo.value_or(serie.tipo);
-        previa.primeiroMes = QByteArray::fromStdString(serie.pontos.front().mes.texto());
-        previa.ultimoMes = QByteArray::fromStdString(serie.pontos.back().mes.texto());
+        previa.primeiroMes = serie.pontos.front().mes.texto();
+        previa.ultimoMes = serie.pontos.back().mes.texto();
         previa.meses = int(serie.pontos.size());
         previa.linhasNovas = encadeia(serie, linhasDaTabela, previa.tipo, convencao);
     } catch (const ErroSerie &erro) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "tables/mes.h"
+
 #include <QtGlobal>
+
+#include <optional>
 
 // A disposição de uma linha da tabela, "MM/AAAA/índice": o mês nos
 // caracteres 1 e 2, o ano de 4 a 7 e o índice do 9 em diante. Numa linha
@@ -15,6 +19,9 @@ inline constexpr qsizetype tamanhoMes = 2;
 inline constexpr qsizetype ano = 3;
 inline constexpr qsizetype tamanhoAno = 4;
 inline constexpr qsizetype indice = 8;
+// As barras entre os campos.
+inline constexpr qsizetype barraDoMes = mes + tamanhoMes;
+inline constexpr qsizetype barraDoAno = ano + tamanhoAno;
 } // namespace posicao
 
 template <class Texto>
@@ -30,6 +37,18 @@ CamposDaLinha<Texto> camposDaLinha(const Texto &linha)
 {
     return {linha.mid(posicao::mes, posicao::tamanhoMes),
             linha.mid(posicao::ano, posicao::tamanhoAno), linha.mid(posicao::indice)};
+}
+
+// O mês da linha, quando ela começa por "MM/AAAA/"; vazio numa linha que não
+// tem essa forma.
+template <class Texto>
+std::optional<Mes> mesDaLinha(const Texto &linha)
+{
+    if (linha.size() < posicao::indice || linha[posicao::barraDoMes] != u'/'
+        || linha[posicao::barraDoAno] != u'/')
+        return std::nullopt;
+    const CamposDaLinha<Texto> campos = camposDaLinha(linha);
+    return Mes::dosCampos(campos.mes, campos.ano);
 }
 
 } // namespace valorim

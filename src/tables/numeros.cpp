@@ -22,24 +22,10 @@ bool eDigito(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-} // namespace
-
-bool soAlgarismos(QStringView texto)
+// Os caracteres que a regra de leitura toma do começo do texto: sinal,
+// algarismos e um ponto, brancos à parte.
+QByteArray parteNumerica(QStringView texto)
 {
-    return !texto.isEmpty()
-           && std::all_of(texto.begin(), texto.end(), [](QChar c) { return eDigito(c.unicode()); });
-}
-
-bool soAlgarismos(const QByteArray &texto)
-{
-    return !texto.isEmpty()
-           && std::all_of(texto.begin(), texto.end(), [](char c) { return eDigito(char16_t(c)); });
-}
-
-double leNumero(QStringView texto)
-{
-    // Junta só os caracteres que formam o número e converte no fim, sem
-    // depender do idioma do sistema.
     QByteArray numero;
     enum class Etapa { sinal, inteiro, fracao } etapa = Etapa::sinal;
     for (const QChar caractere : texto) {
@@ -60,6 +46,39 @@ double leNumero(QStringView texto)
             break;
         }
     }
+    return numero;
+}
+
+} // namespace
+
+bool soAlgarismos(QStringView texto)
+{
+    return !texto.isEmpty()
+           && std::all_of(texto.begin(), texto.end(), [](QChar c) { return eDigito(c.unicode()); });
+}
+
+bool soAlgarismos(QByteArrayView texto)
+{
+    return !texto.isEmpty()
+           && std::all_of(texto.begin(), texto.end(), [](char c) { return eDigito(char16_t(c)); });
+}
+
+bool comecaPorNumero(QStringView texto)
+{
+    const QByteArray numero = parteNumerica(texto);
+    return std::any_of(numero.begin(), numero.end(), [](char c) { return eDigito(char16_t(c)); });
+}
+
+bool comecaPorNumero(const QByteArray &texto)
+{
+    return comecaPorNumero(QString::fromLatin1(texto));
+}
+
+double leNumero(QStringView texto)
+{
+    // Junta só os caracteres que formam o número e converte no fim, sem
+    // depender do idioma do sistema.
+    const QByteArray numero = parteNumerica(texto);
     bool ok = false;
     const double valor = numero.toDouble(&ok);
     if (ok)
@@ -118,9 +137,13 @@ QByteArray textoMes(double mes)
 
 Separadores Separadores::doSistema()
 {
-    const QLocale sistema = QLocale::system();
-    const QString decimal = sistema.decimalPoint();
-    const QString milhar = sistema.groupSeparator();
+    return doIdioma(QLocale::system());
+}
+
+Separadores Separadores::doIdioma(const QLocale &idioma)
+{
+    const QString decimal = idioma.decimalPoint();
+    const QString milhar = idioma.groupSeparator();
     Separadores s;
     s.decimal = decimal.isEmpty() ? QChar(u'.') : decimal.front();
     s.milhar = milhar.isEmpty() ? QChar(u',') : milhar.front();

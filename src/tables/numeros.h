@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QStringView>
 
 #include <optional>
+
+class QLocale;
 
 namespace valorim {
 
@@ -13,6 +16,12 @@ namespace valorim {
 // "." e dígitos opcionais; para no primeiro outro caractere. Sem número: 0.
 double leNumero(QStringView texto);
 double leNumero(const QByteArray &texto);
+
+// Verdadeiro quando a regra de leitura acha ao menos um algarismo no começo
+// do texto: "0" e " -.5" começam por número, "", "abc" e "-." não (e leNumero
+// os lê como 0).
+bool comecaPorNumero(QStringView texto);
+bool comecaPorNumero(const QByteArray &texto);
 
 // Escreve um número com até 15 algarismos significativos, "." como separador,
 // sem 0 antes do ponto e com um branco na frente quando não é negativo
@@ -26,16 +35,18 @@ QByteArray escreveNumeroSemBranco(double valor);
 // Verdadeiro quando o texto tem ao menos um caractere e só algarismos de 0 a 9
 // (sem sinal, brancos ou separadores).
 bool soAlgarismos(QStringView texto);
-bool soAlgarismos(const QByteArray &texto);
+bool soAlgarismos(QByteArrayView texto);
 
 // Texto de mês: "0" seguido do algarismo até 9, os dois algarismos de 10 a 12.
 QByteArray textoMes(double mes);
 
-// Separadores do idioma do usuário para o teste numérico.
+// Separadores do idioma do usuário: para o teste numérico, para ler o valor
+// que ele digita e para escrever o que ele lê (dinheiro.h).
 struct Separadores
 {
     QChar decimal = u',';
     QChar milhar = u'.';
+    static Separadores doIdioma(const QLocale &idioma);
     static Separadores doSistema();
 };
 

@@ -28,14 +28,6 @@ const char *nomeDoTipo(Tipo tipo)
     return tipo == Tipo::variacao ? "variação mensal em %" : "número-índice";
 }
 
-std::string Mes::texto() const
-{
-    std::string ano4 = std::to_string(ano);
-    if (ano4.size() < 4)
-        ano4.insert(0, 4 - ano4.size(), '0');
-    return std::string{char('0' + mes / 10), char('0' + mes % 10), '/'} + ano4;
-}
-
 namespace {
 
 [[noreturn]] void recusa(std::size_t linha, const std::string &motivo)
@@ -634,7 +626,7 @@ Serie le(std::string_view bytes)
         if (!serie.pontos.empty()) {
             const Ponto &anterior = serie.pontos.back();
             if (bruto.mes == anterior.mes)
-                recusa(bruto.linha, "o mês " + bruto.mes.texto() + " (" + bruto.data
+                recusa(bruto.linha, "o mês " + bruto.mes.texto().toStdString() + " (" + bruto.data
                                         + ") aparece de novo; já estava na linha "
                                         + std::to_string(anterior.linha));
             if (bruto.mes < anterior.mes)
@@ -643,21 +635,21 @@ Serie le(std::string_view bytes)
             if (bruto.mes != anterior.mes.seguinte())
                 recusa(bruto.linha, bruto.data + " depois de " + anterior.data
                                         + ": os meses devem seguir um a um, sem falhas (falta "
-                                        + anterior.mes.seguinte().texto() + ")");
+                                        + anterior.mes.seguinte().texto().toStdString() + ")");
         }
         const int quantos = algarismosSignificativos(bruto.valor);
         if (quantos > algarismosMaximos)
-            recusa(bruto.linha, "o valor " + entreAspas(bruto.valor) + " de " + bruto.mes.texto()
-                                    + " tem " + std::to_string(quantos)
-                                    + " algarismos, mais que o limite de "
+            recusa(bruto.linha, "o valor " + entreAspas(bruto.valor) + " de "
+                                    + bruto.mes.texto().toStdString() + " tem "
+                                    + std::to_string(quantos) + " algarismos, mais que o limite de "
                                     + std::to_string(algarismosMaximos));
         std::optional<Decimal> valor = Decimal::le(bruto.valor, separador);
         // O SGS em CSV às vezes vem com ponto.
         if (!valor && serie.forma == Forma::sgsCsv)
             valor = Decimal::le(bruto.valor, '.');
         if (!valor)
-            recusa(bruto.linha, "o valor " + entreAspas(bruto.valor) + " de " + bruto.mes.texto()
-                                    + " não é um número");
+            recusa(bruto.linha, "o valor " + entreAspas(bruto.valor) + " de "
+                                    + bruto.mes.texto().toStdString() + " não é um número");
         serie.pontos.push_back({bruto.mes, *valor, bruto.linha, bruto.data});
     }
     serie.tipo = tipo ? *tipo : palpite(serie.pontos);

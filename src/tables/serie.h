@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tables/decimal.h"
+#include "tables/mes.h"
 
-#include <compare>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -31,21 +31,7 @@ enum class Tipo {
 const char *nomeDaForma(Forma forma);
 const char *nomeDoTipo(Tipo tipo);
 
-struct Mes
-{
-    int ano = 0;
-    int mes = 0;
-
-    // Meses contados desde janeiro do ano 0: a diferença é a distância.
-    int numero() const { return ano * 12 + mes - 1; }
-    static Mes deNumero(int numero) { return {numero / 12, numero % 12 + 1}; }
-    Mes seguinte() const { return deNumero(numero() + 1); }
-    Mes anterior() const { return deNumero(numero() - 1); }
-    // "MM/AAAA", como na tabela e nas janelas.
-    std::string texto() const;
-    friend bool operator==(const Mes &, const Mes &) = default;
-    friend auto operator<=>(const Mes &a, const Mes &b) { return a.numero() <=> b.numero(); }
-};
+using Mes = valorim::Mes;
 
 struct Ponto
 {

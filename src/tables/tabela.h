@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/mes.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -18,6 +20,11 @@ struct FaixaTabela
     QByteArray primeiroAno;
     QByteArray ultimoMes;
     QByteArray ultimoAno;
+
+    // Os mesmos meses para a conta de meses; vazios quando os textos não
+    // formam um mês (Mes::dosCampos).
+    std::optional<Mes> primeiro() const { return Mes::dosCampos(primeiroMes, primeiroAno); }
+    std::optional<Mes> ultimo() const { return Mes::dosCampos(ultimoMes, ultimoAno); }
 };
 
 // O arquivo inteiro como um texto.

@@ -24,7 +24,6 @@ Roteiro::Roteiro()
     });
     defineEncerramento([this] { ++encerramentos; });
     defineSeparadores(Separadores{u',', u'.'});
-    defineIdioma(QLocale(QLocale::Portuguese, QLocale::Brazil));
     defineEscolhaDeArquivo([this](DialogoArquivo tipo, const QString &titulo,
                                   const QString &sugestao, const QString &filtro) {
         dialogosDeArquivo.append(QStringList{
@@ -52,7 +51,6 @@ Roteiro::~Roteiro()
     defineEncerramento({});
     reiniciaEncerramento();
     defineSeparadores(std::nullopt);
-    defineIdioma(std::nullopt);
     defineEscolhaDeArquivo({});
     definePreviaDeImpressao({});
     defineHoje(std::nullopt);

@@ -97,7 +97,8 @@ private slots:
     void enterNoValorConverteComoOPortuguesEscreve();
     void mesAusenteNaConversao();
     void mesIncompletoNaoAchaOutraLinha();
-    void valorVazioEncerra();
+    void indiceQueNaoServeERecusado_data();
+    void indiceQueNaoServeERecusado();
     void indicesLidosDeNovoDoArquivo();
     void tabelaApagadaDepoisDeCarregar();
     void limpaApagaValorEResultadoEVoltaAoValor();
@@ -743,15 +744,49 @@ void TesteMoedas::mesIncompletoNaoAchaOutraLinha()
     QCOMPARE(controles(m).Text4->text(), u"antes"_s);
 }
 
-void TesteMoedas::valorVazioEncerra()
+// Um índice zero ou vazio no mês inicial ou no último mês não termina o
+// programa: a conta é recusada com o mês na mensagem, o resultado fica como
+// estava, e a janela continua em uso (outro mês converte na hora).
+void TesteMoedas::indiceQueNaoServeERecusado_data()
 {
-    JanelaPrincipal &m = abre("01/1990/\r\n02/1990/3\r\n");
-    QCOMPARE(controles(m).Text5->text(), QString()); // valor vazio é um valor achado
-    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    QTest::addColumn<QByteArray>("tabela");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("inicial vazio") << "01/1990/\r\n02/1990/3\r\n03/1990/6\r\n"_ba
+                                   << u"O índice de 01/1990 na tabela está vazio: não é possível "
+                                      u"atualizar por ele."_s;
+    QTest::newRow("inicial zero") << "01/1990/0\r\n02/1990/3\r\n03/1990/6\r\n"_ba
+                                  << u"O índice de 01/1990 na tabela é zero: não é possível "
+                                     u"atualizar por ele."_s;
+    QTest::newRow("final zero") << "01/1990/2\r\n02/1990/3\r\n03/1990/0\r\n"_ba
+                                << u"O índice de 03/1990 na tabela é zero: não é possível "
+                                   u"atualizar por ele."_s;
+    QTest::newRow("final vazio") << "01/1990/2\r\n02/1990/3\r\n03/1990/\r\n"_ba
+                                 << u"O índice de 03/1990 na tabela está vazio: não é possível "
+                                    u"atualizar por ele."_s;
+}
+
+void TesteMoedas::indiceQueNaoServeERecusado()
+{
+    QFETCH(QByteArray, tabela);
+    QFETCH(QString, mensagem);
+    JanelaPrincipal &m = abre(tabela);
+    cenario->roteiro.limpa();
+    controles(m).Text4->setText(u"antes"_s);
     digita(controles(m).Text1, u"1500"_s);
     QTest::keyClick(controles(m).Text1, Qt::Key_Return);
-    QCOMPARE(cenario->roteiro.textos(), QStringList{u"Erro não previsto:11. Terminando..."_s});
-    QCOMPARE(cenario->roteiro.encerramentos, 1);
+    QCOMPARE(cenario->roteiro.textos(), QStringList{mensagem});
+    QCOMPARE(cenario->roteiro.encerramentos, 0);
+    QCOMPARE(controles(m).Text4->text(), u"antes"_s);
+    QVERIFY(m.isVisible() && m.isEnabled());
+    if (mensagem.contains(u"03/1990"))
+        return;
+    // O mês seguinte converte: 1500 ÷ 3 × 6.
+    cenario->roteiro.limpa();
+    teste::escolheItem(controles(m).Combo1, u"02"_s);
+    digita(controles(m).Text1, u"1500"_s);
+    QTest::keyClick(controles(m).Text1, Qt::Key_Return);
+    QVERIFY(cenario->roteiro.mensagens.isEmpty());
+    QCOMPARE(controles(m).Text4->text().trimmed(), u"3000"_s);
 }
 
 void TesteMoedas::indicesLidosDeNovoDoArquivo()

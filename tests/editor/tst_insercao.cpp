@@ -39,6 +39,8 @@ void TesteInsercao::mesDepoisDaUltimaLinha_data()
     QTest::newRow("ano com zeros") << u"12/0099/7"_s << u"01"_s << u"0100"_s << false;
     QTest::newRow("depois de 9999") << u"12/9999/7"_s << u"01"_s << u"10000"_s << true;
     QTest::newRow("linha curta") << u"05/19"_s << u"06"_s << u"19"_s << false;
+    // Sem "MM/AAAA", as regras de texto: o ano lido até a barra, com zeros.
+    QTest::newRow("dezembro com ano curto") << u"12/99/7"_s << u"01"_s << u"0100"_s << false;
 }
 
 void TesteInsercao::mesDepoisDaUltimaLinha()
@@ -64,6 +66,7 @@ void TesteInsercao::mesAntesDaPrimeiraLinha_data()
     QTest::newRow("janeiro volta o ano") << u"01/1997/7"_s << u"12"_s << u"1996"_s << false;
     QTest::newRow("ano com zeros") << u"01/0100/7"_s << u"12"_s << u"0099"_s << false;
     QTest::newRow("antes de 0001") << u"01/0001/7"_s << u"12"_s << u"0000"_s << true;
+    QTest::newRow("mês de um algarismo") << u"5/1997/7"_s << u"04"_s << u"997/"_s << false;
 }
 
 void TesteInsercao::mesAntesDaPrimeiraLinha()

@@ -6,6 +6,7 @@
 #include "conversion/principal.h"
 #include "memo/janelamemoria.h"
 #include "memo/pagina.h"
+#include "tables/dinheiro.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -154,11 +155,11 @@ void TesteJanelaMemoria::abrePeloMenuComOResultadoDaPrincipal()
     QVERIFY(c.Label2->text().endsWith(u"ipca.tbl, de 02/1980 a 01/2026"_s));
     QCOMPARE(c.Grid1->rowCount(), 1);
     // O mesmo número da principal, escrito como dinheiro em português.
-    const QString daPrincipal = QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                    .toCurrencyString(numero(p.Text4->text()), u"R$"_s, 2);
-    QCOMPARE(daPrincipal, u"R$\u00A08.635,84"_s);
+    const QString daPrincipal =
+        escreveDinheiro(numero(p.Text4->text()), u"R$", Separadores{u',', u'.'});
+    QCOMPARE(daPrincipal, u"R$ 8.635,84"_s);
     QCOMPARE(linhaDaLista(c.Grid1, 0),
-             (QStringList{u"07/1994"_s, QString(), u"REAIS"_s, u"R$\u00A01.000,00"_s,
+             (QStringList{u"07/1994"_s, QString(), u"REAIS"_s, u"R$ 1.000,00"_s,
                           u"857,266271738618"_s, u"8,635842885"_s, u"763,58 %"_s, daPrincipal,
                           QString()}));
     QCOMPARE(c.Label9->text(), daPrincipal);
@@ -174,7 +175,7 @@ void TesteJanelaMemoria::abreVaziaSemResultado()
     QCOMPARE(c.Grid1->rowCount(), 0);
     QCOMPARE(c.Combo1->currentText(), u"03/2000"_s);
     QCOMPARE(teste::itens(c.Combo1), (QStringList{u"01/2000"_s, u"02/2000"_s, u"03/2000"_s}));
-    QCOMPARE(c.Label9->text(), u"R$\u00A00,00"_s);
+    QCOMPARE(c.Label9->text(), u"R$ 0,00"_s);
     // Nada a imprimir, salvar ou copiar ainda.
     for (QPushButton *botao : {c.Command4, c.Command5, c.Command6, c.Command8})
         botao->click();
@@ -209,7 +210,7 @@ void TesteJanelaMemoria::incluiAlteraERemovePeloTeclado()
     QTest::keyClick(c.Text3, Qt::Key_Return);
     QCOMPARE(c.Grid1->rowCount(), 1);
     QCOMPARE(linhaDaLista(c.Grid1, 0).mid(0, 4), (QStringList{u"01/2000"_s, u"aluguel de janeiro"_s,
-                                                              u"REAIS"_s, u"R$\u00A01.000,00"_s}));
+                                                              u"REAIS"_s, u"R$ 1.000,00"_s}));
     QCOMPARE(c.Text1->text(), QString());
     QVERIFY(c.Text1->hasFocus());
     QTest::keyClicks(c.Text1, u"2/2000"_s);
@@ -217,7 +218,7 @@ void TesteJanelaMemoria::incluiAlteraERemovePeloTeclado()
     QTest::keyClicks(c.Text2, u"500"_s);
     QTest::keyClick(c.Text2, Qt::Key_Return);
     QCOMPARE(c.Grid1->rowCount(), 2);
-    QCOMPARE(c.Label9->text(), u"R$\u00A01.760,00"_s);
+    QCOMPARE(c.Label9->text(), u"R$ 1.760,00"_s);
 
     // Na lista, a seta escolhe a linha e traz os dados dela para as caixas;
     // Enter leva ao valor, e Enter ali muda a linha escolhida.
@@ -232,8 +233,8 @@ void TesteJanelaMemoria::incluiAlteraERemovePeloTeclado()
     QTest::keyClicks(c.Text2, u"2000"_s);
     QTest::keyClick(c.Text2, Qt::Key_Return);
     QCOMPARE(c.Grid1->rowCount(), 2);
-    QCOMPARE(c.Grid1->item(0, 3)->text(), u"R$\u00A02.000,00"_s);
-    QCOMPARE(c.Label9->text(), u"R$\u00A02.970,00"_s);
+    QCOMPARE(c.Grid1->item(0, 3)->text(), u"R$ 2.000,00"_s);
+    QCOMPARE(c.Label9->text(), u"R$ 2.970,00"_s);
 
     // Delete na lista remove a linha escolhida.
     c.Grid1->setFocus();
@@ -241,7 +242,7 @@ void TesteJanelaMemoria::incluiAlteraERemovePeloTeclado()
     QCOMPARE(c.Grid1->rowCount(), 1);
     // O mês digitado "2/2000" fica escrito com dois algarismos.
     QCOMPARE(c.Grid1->item(0, 0)->text(), u"02/2000"_s);
-    QCOMPARE(c.Label9->text(), u"R$\u00A0550,00"_s);
+    QCOMPARE(c.Label9->text(), u"R$ 550,00"_s);
     QCOMPARE(cenario->roteiro.textos(), QStringList());
 }
 
@@ -261,13 +262,13 @@ void TesteJanelaMemoria::incluiEAlteraPeloMouse()
     teste::digita(c.Text1, u"03/2000"_s);
     QTest::mouseClick(c.Command2, Qt::LeftButton);
     QCOMPARE(c.Grid1->item(1, 0)->text(), u"03/2000"_s);
-    QCOMPARE(c.Grid1->item(1, 7)->text(), u"R$\u00A0100,00"_s);
+    QCOMPARE(c.Grid1->item(1, 7)->text(), u"R$ 100,00"_s);
 
     teste::digita(c.Text1, u"02/2000"_s);
     teste::digita(c.Text2, u"10"_s);
     QTest::mouseClick(c.Command1, Qt::LeftButton);
     QCOMPARE(c.Grid1->rowCount(), 3);
-    QCOMPARE(c.Label9->text(), u"R$\u00A0232,00"_s);
+    QCOMPARE(c.Label9->text(), u"R$ 232,00"_s);
 
     QTest::mouseClick(c.Grid1->viewport(), Qt::LeftButton, {}, segunda.center());
     QTest::mouseClick(c.Command3, Qt::LeftButton);
@@ -291,14 +292,14 @@ void TesteJanelaMemoria::linhasRuinsMarcadasForaDoTotal()
     QCOMPARE(c.Grid1->item(1, 4)->text(), u"Não há este mês/ano na tabela."_s);
     QCOMPARE(c.Grid1->columnSpan(1, 4), 5);
     QCOMPARE(c.Grid1->columnSpan(0, 4), 1);
-    QCOMPARE(c.Label9->text(), u"R$\u00A0121,00"_s);
+    QCOMPARE(c.Label9->text(), u"R$ 121,00"_s);
     QCOMPARE(c.Label10->text(), u"3 valores fora do total: veja a observação na lista."_s);
 
     // Um mês final antes do mês de um valor o tira do total.
     teste::escolheItem(c.Combo1, u"01/2000"_s);
-    QCOMPARE(c.Grid1->item(0, 7)->text(), u"R$\u00A0100,00"_s);
+    QCOMPARE(c.Grid1->item(0, 7)->text(), u"R$ 100,00"_s);
     teste::escolheItem(c.Combo1, u"02/2000"_s);
-    QCOMPARE(c.Label9->text(), u"R$\u00A0110,00"_s);
+    QCOMPARE(c.Label9->text(), u"R$ 110,00"_s);
     QCOMPARE(cenario->roteiro.textos(), QStringList{});
 }
 
@@ -325,13 +326,13 @@ void TesteJanelaMemoria::mesFinalEscolhido()
 {
     JanelaMemoria &janela = abreComValores(pequena, {u"01/2000=1000"_s, u"03/2000=10"_s});
     const auto c = controles(janela);
-    QCOMPARE(c.Label9->text(), u"R$\u00A01.220,00"_s);
+    QCOMPARE(c.Label9->text(), u"R$ 1.220,00"_s);
     c.Combo1->setFocus();
     QTest::keyClick(c.Combo1, Qt::Key_Up);
     QCOMPARE(c.Combo1->currentText(), u"02/2000"_s);
-    QCOMPARE(c.Grid1->item(0, 7)->text(), u"R$\u00A01.100,00"_s);
+    QCOMPARE(c.Grid1->item(0, 7)->text(), u"R$ 1.100,00"_s);
     QCOMPARE(c.Grid1->item(1, 8)->text(), u"O mês final vem antes do mês deste valor."_s);
-    QCOMPARE(c.Label9->text(), u"R$\u00A01.100,00"_s);
+    QCOMPARE(c.Label9->text(), u"R$ 1.100,00"_s);
     QCOMPARE(c.Label7->text(), u"Fator: 110"_s);
 }
 
@@ -446,7 +447,7 @@ void TesteJanelaMemoria::textoCopiado_data()
         << u"@x"_s << u"+1+"_s << u"+1"_s << QStringList{u"'@x"_s, u"'+1"_s, u"'+1+"_s};
     QTest::newRow("valor negativo lido fica como número")
         << u"01/2000"_s << u"-5"_s << QString()
-        << QStringList{u"01/2000"_s, QString(), u"R$ -5,00"_s};
+        << QStringList{u"01/2000"_s, QString(), u"-R$ 5,00"_s};
 }
 
 void TesteJanelaMemoria::textoCopiado()
@@ -455,7 +456,7 @@ void TesteJanelaMemoria::textoCopiado()
     QFETCH(QString, valor);
     QFETCH(QString, descricao);
     QFETCH(QStringList, colunas);
-    const QLocale idioma(QLocale::Portuguese, QLocale::Brazil);
+    const Separadores idioma{u',', u'.'};
     const CalculoMemoria calculo =
         calculaMemoria(pequena, {{mes, valor, descricao}}, u"03/2000"_s, Separadores{u',', u'.'});
     const QStringList linhas = textoTabulado(calculo, idioma).split(u'\n');
@@ -493,7 +494,7 @@ void TesteJanelaMemoria::csvSalvoEAberto()
     QTest::mouseClick(nova.Command7, Qt::LeftButton);
     QCOMPARE(nova.Grid1->rowCount(), 3);
     QCOMPARE(nova.Grid1->item(2, 1)->text(), u"multa; juros"_s);
-    QCOMPARE(nova.Label9->text(), u"R$\u00A01.222,50"_s);
+    QCOMPARE(nova.Label9->text(), u"R$ 1.222,50"_s);
 
     // Um arquivo que não existe, ou sem valor nenhum, diz o que houve e
     // deixa a lista como estava.

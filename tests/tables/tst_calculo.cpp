@@ -1,5 +1,5 @@
 #include "tables/arquivo.h"
-#include "tables/memoria.h"
+#include "tables/calculomemoria.h"
 
 #include <QTest>
 
@@ -100,7 +100,8 @@ void TesteCalculo::cadaValorAtualizadoEOTotalEmCentavos_data()
                        u"- Mês inválido: escreva mês/ano, como 07/1994."_s,
                        u"- Mês inválido: escreva mês/ano, como 07/1994."_s,
                        u"R$ Falta o valor."_s,
-                       u"R$ O fator deste mês na tabela é zero."_s,
+                       u"R$ O índice de 04/2000 na tabela é zero: não é possível "
+                       u"atualizar por ele."_s,
                        u"R$ O valor não é um número."_s}
         << 110.0;
     // As âncoras das calculadoras oficiais (tst_tabelas_oficiais): o fator de
@@ -170,7 +171,8 @@ void TesteCalculo::mesFinalForaDaTabela()
     QCOMPARE(calculo.linhas.at(1).recusa, u"Não há o mês final na tabela."_s);
     const CalculoMemoria zero =
         valorim::calculaMemoria(pequena, {{u"01/2000"_s, u"1"_s, {}}}, u"04/2000"_s, portugues);
-    QCOMPARE(zero.linhas.at(0).recusa, u"O fator do mês final na tabela é zero."_s);
+    QCOMPARE(zero.linhas.at(0).recusa,
+             u"O índice de 04/2000 na tabela é zero: não é possível atualizar por ele."_s);
 }
 
 void TesteCalculo::mesesDaTabela()

@@ -1,6 +1,6 @@
 #include "comum/arquivos.h"
+#include "tables/calculomemoria.h"
 #include "tables/erro.h"
-#include "tables/memoria.h"
 #include "tables/numeros.h"
 
 #include <QFile>
@@ -23,6 +23,8 @@ class TesteNumeros : public QObject
 private slots:
     void numeroLidoAteOQueNaoEAlgarismo_data();
     void numeroLidoAteOQueNaoEAlgarismo();
+    void comecaPorNumeroSoComAlgarismo_data();
+    void comecaPorNumeroSoComAlgarismo();
     void numeroEscritoComBrancoDoSinalEQuinzeAlgarismos_data();
     void numeroEscritoComBrancoDoSinalEQuinzeAlgarismos();
     void escreveNumeroRecusaInfinito_data();
@@ -74,6 +76,32 @@ void TesteNumeros::numeroLidoAteOQueNaoEAlgarismo()
 
     QCOMPARE(valorim::leNumero(QStringView(texto)), esperado);
     QCOMPARE(valorim::leNumero(texto.toLatin1()), esperado);
+}
+
+// O zero escrito se distingue do texto que a regra de leitura também lê
+// como 0 por não achar número nenhum.
+void TesteNumeros::comecaPorNumeroSoComAlgarismo_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("comeca");
+
+    QTest::newRow("zero") << u"0"_s << true;
+    QTest::newRow("zero com fração") << u"0.000"_s << true;
+    QTest::newRow("brancos e sinal") << u" - .5"_s << true;
+    QTest::newRow("algarismo e lixo") << u"1abc"_s << true;
+    QTest::newRow("vazio") << QString() << false;
+    QTest::newRow("só brancos") << u"  "_s << false;
+    QTest::newRow("só o sinal e o ponto") << u"-."_s << false;
+    QTest::newRow("letras antes do algarismo") << u"abc1"_s << false;
+    QTest::newRow("vírgula antes do algarismo") << u",5"_s << false;
+}
+
+void TesteNumeros::comecaPorNumeroSoComAlgarismo()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, comeca);
+    QCOMPARE(valorim::comecaPorNumero(QStringView(texto)), comeca);
+    QCOMPARE(valorim::comecaPorNumero(texto.toLatin1()), comeca);
 }
 
 void TesteNumeros::numeroEscritoComBrancoDoSinalEQuinzeAlgarismos_data()

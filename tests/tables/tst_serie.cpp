@@ -119,8 +119,8 @@ void TesteSerie::leCadaFormaComTipoMesesEUltimaLinha()
     const valorim::serie::Serie serie = valorim::serie::le(arquivo.toStdString());
     QCOMPARE(serie.forma, forma);
     QCOMPARE(serie.tipo, tipo);
-    QCOMPARE(QByteArray::fromStdString(serie.pontos.front().mes.texto()), primeiro);
-    QCOMPARE(QByteArray::fromStdString(serie.pontos.back().mes.texto()), ultimo);
+    QCOMPARE(serie.pontos.front().mes.texto(), primeiro);
+    QCOMPARE(serie.pontos.back().mes.texto(), ultimo);
     QCOMPARE(int(serie.pontos.size()), meses);
     QCOMPARE(QByteArray::fromStdString(valorim::decimal::escreve(serie.pontos.back().valor)),
              ultimoValor);

@@ -1,8 +1,10 @@
-#include "tables/memoria.h"
+#include "tables/calculomemoria.h"
 
-#include "tables/tabela.h"
+#include "tables/conversao.h"
+#include "tables/dinheiro.h"
+#include "tables/linha.h"
+#include "tables/mes.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -14,89 +16,24 @@ namespace valorim {
 
 namespace {
 
-// O valor como o arquivo o guarda: com ponto decimal e sem milhar, quando
-// está escrito como o idioma o escreve; senão como foi digitado. Os
-// algarismos vão como estão ("1.000,00" vira "1000.00", não "1000").
-QString valorDoArquivo(const QString &valor, Separadores separadores)
-{
-    if (!leValorNoIdioma(valor, separadores))
-        return valor;
-    QString canonico;
-    for (const QChar c : valor.trimmed()) {
-        if (c == separadores.milhar)
-            continue;
-        canonico += c == separadores.decimal ? u'.' : c;
-    }
-    return canonico;
-}
-
-// O valor do arquivo escrito para o idioma: o ponto decimal do arquivo vira o
-// separador do idioma; outra forma fica como está.
-QString valorDoIdioma(const QString &valor, Separadores separadores)
-{
-    static const QRegularExpression canonico(u"^[+-]?[0-9]+(\\.[0-9]+)?$"_s);
-    if (!canonico.match(valor).hasMatch())
-        return valor;
-    QString noIdioma = valor;
-    noIdioma.replace(u'.', separadores.decimal);
-    return noIdioma;
-}
-
+// As recusas próprias da memória; as de um índice que não serve vêm da
+// conversão, com as mesmas palavras da janela principal.
 const QString mensagemMesInvalido = u"Mês inválido: escreva mês/ano, como 07/1994."_s;
 const QString mensagemMesAusente = u"Não há este mês/ano na tabela."_s;
 const QString mensagemSemValor = u"Falta o valor."_s;
 const QString mensagemValorInvalido = u"O valor não é um número."_s;
 const QString mensagemFinalAntes = u"O mês final vem antes do mês deste valor."_s;
-const QString mensagemFatorZero = u"O fator deste mês na tabela é zero."_s;
 const QString mensagemFinalAusente = u"Não há o mês final na tabela."_s;
-const QString mensagemFatorFinalZero = u"O fator do mês final na tabela é zero."_s;
-
-struct Mes
-{
-    int mes;
-    int ano;
-    QByteArray mesTexto; // "07"
-    QByteArray anoTexto; // "1994"
-    int ordem() const { return ano * 12 + mes; }
-};
-
-// "7/1994", "07/1994" e " 07/1994 " são o mesmo mês; o ano tem quatro
-// algarismos, o mês um ou dois, de 1 a 12.
-std::optional<Mes> leMes(const QString &texto)
-{
-    const QString t = texto.trimmed();
-    const qsizetype barra = t.indexOf(u'/');
-    if (barra < 0)
-        return std::nullopt;
-    const QStringView mes = QStringView(t).left(barra);
-    const QStringView ano = QStringView(t).mid(barra + 1);
-    if (!soAlgarismos(mes) || mes.size() > 2 || !soAlgarismos(ano) || ano.size() != 4)
-        return std::nullopt;
-    const int m = mes.toInt();
-    if (m < 1 || m > 12)
-        return std::nullopt;
-    return Mes{m, ano.toInt(), QByteArray::number(m).rightJustified(2, '0'), ano.toLatin1()};
-}
 
 } // namespace
 
 QString mesEscrito(const QString &texto)
 {
-    const std::optional<Mes> mes = leMes(texto);
-    if (!mes)
-        return texto;
-    return QString::fromLatin1(mes->mesTexto + '/' + mes->anoTexto);
+    const std::optional<Mes> mes = Mes::le(texto);
+    return mes ? QString::fromLatin1(mes->texto()) : texto;
 }
 
 namespace {
-
-std::optional<double> fatorDe(const QByteArray &tabela, const Mes &mes)
-{
-    const auto texto = buscaIndice(tabela, mes.mesTexto, mes.anoTexto, Busca::chaveDeLinha);
-    if (!texto)
-        return std::nullopt;
-    return leNumero(*texto);
-}
 
 // Um campo do arquivo de valores, entre aspas quando precisa.
 QByteArray campoCsv(const QString &texto)
@@ -178,11 +115,10 @@ QStringList mesesDaTabela(const QByteArray &tabela)
         while (fim < tabela.size() && tabela[fim] != '\r' && tabela[fim] != '\n')
             ++fim;
         const QByteArray linha = tabela.mid(inicio, fim - inicio);
-        if (linha.size() > 8 && linha[2] == '/' && linha[7] == '/') {
-            const QString mes = QString::fromLatin1(linha.left(7));
-            if (leMes(mes))
-                meses.append(mes);
-        }
+        // Só as linhas com índice: um mês sem ele não tem para onde ir.
+        if (const std::optional<Mes> mes = mesDaLinha(linha);
+            mes && !camposDaLinha(linha).indice.isEmpty())
+            meses.append(QString::fromLatin1(mes->texto()));
         inicio = fim + 1;
     }
     return meses;
@@ -193,10 +129,10 @@ CalculoMemoria calculaMemoria(const QByteArray &tabela, const QList<Parcela> &pa
 {
     CalculoMemoria calculo;
     calculo.mesFinal = mesFinal.trimmed();
-    const std::optional<Mes> final = leMes(mesFinal);
-    const std::optional<double> lido = final ? fatorDe(tabela, *final) : std::nullopt;
-    const bool temFinal = lido.has_value();
-    calculo.fatorFinal = lido.value_or(0);
+    const std::optional<Mes> final = Mes::le(mesFinal);
+    const std::optional<QByteArray> indiceFinal =
+        final ? indiceDoMes(tabela, *final) : std::nullopt;
+    calculo.fatorFinal = indiceFinal ? leNumero(*indiceFinal) : 0;
 
     for (const Parcela &parcela : parcelas) {
         LinhaMemoria linha;
@@ -206,21 +142,26 @@ CalculoMemoria calculaMemoria(const QByteArray &tabela, const QList<Parcela> &pa
                 linha.recusa = mensagem;
         };
 
-        const std::optional<Mes> mes = leMes(parcela.mes);
+        const std::optional<Mes> mes = Mes::le(parcela.mes);
         if (mes)
             linha.moeda = eras::moedaEm(mes->mes, mes->ano);
-        const std::optional<double> fator = mes ? fatorDe(tabela, *mes) : std::nullopt;
-        if (!mes)
-            recusa(mensagemMesInvalido);
-        else if (!fator)
-            recusa(mensagemMesAusente);
-        else if (*fator == 0)
-            recusa(mensagemFatorZero);
-        linha.fatorMes = fator.value_or(0);
-
         // Só o que está escrito como o idioma escreve: "1.00,0" a regra de
         // leitura daria por 1, e a memória não calcula o que não se leu.
         const std::optional<double> valor = leValorNoIdioma(parcela.valor, separadores);
+        const Conversao conversao =
+            converte(tabela, mes.value_or(Mes{}), final.value_or(Mes{}), valor.value_or(0));
+        linha.fatorMes = conversao.fatorInicial;
+        const bool recusaNoMes =
+            !conversao.aceita() && conversao.ponta == PontaDaConversao::inicial;
+        const bool recusaNoFinal =
+            !conversao.aceita() && conversao.ponta == PontaDaConversao::final;
+
+        if (!mes)
+            recusa(mensagemMesInvalido);
+        else if (recusaNoMes)
+            recusa(conversao.recusa == RecusaDaConversao::mesAusente ? mensagemMesAusente
+                                                                     : conversao.mensagem);
+
         if (parcela.valor.trimmed().isEmpty())
             recusa(mensagemSemValor);
         else if (!valor)
@@ -230,24 +171,21 @@ CalculoMemoria calculaMemoria(const QByteArray &tabela, const QList<Parcela> &pa
             linha.valorLido = true;
         }
 
-        if (!temFinal)
+        if (!indiceFinal)
             recusa(mensagemFinalAusente);
-        else if (calculo.fatorFinal == 0)
-            recusa(mensagemFatorFinalZero);
-        else if (mes && final && final->ordem() < mes->ordem())
+        else if (recusaNoFinal && conversao.recusa != RecusaDaConversao::resultadoInfinito)
+            recusa(conversao.mensagem);
+        else if (mes && final && *final < *mes)
             recusa(mensagemFinalAntes);
+        else if (recusaNoFinal)
+            recusa(conversao.mensagem);
 
         if (linha.entraNoTotal()) {
-            const double ff = calculo.fatorFinal;
-            // A mesma conta, na mesma ordem, da janela principal: para o
-            // último mês da tabela dá o mesmo número que ela mostra.
-            linha.atualizado = linha.valor / linha.fatorMes * ff;
-            linha.fatorAcumulado = ff / linha.fatorMes;
-            linha.percentual = (linha.fatorAcumulado - 1) * 100;
-            if (!std::isfinite(linha.atualizado)) {
-                linha.recusa = mensagemValorInvalido;
-                linha.atualizado = linha.fatorAcumulado = linha.percentual = 0;
-            }
+            // A conta da janela principal: para o último mês da tabela dá o
+            // mesmo número que ela mostra.
+            linha.atualizado = conversao.resultado;
+            linha.fatorAcumulado = conversao.fatorAcumulado;
+            linha.percentual = variacaoPercentual(conversao.fatorAcumulado);
         }
         // O total soma os valores como a memória os mostra, em centavos: a
         // soma do papel confere com as linhas dele.
@@ -269,7 +207,7 @@ QByteArray escreveCsv(const QList<Parcela> &parcelas, Separadores separadores)
 {
     QByteArray texto = "mes;valor;descricao\r\n"_ba;
     for (const Parcela &p : parcelas)
-        texto += campoCsv(p.mes) + ';' + campoCsv(valorDoArquivo(p.valor, separadores)) + ';'
+        texto += campoCsv(p.mes) + ';' + campoCsv(valorNaFormaDoArquivo(p.valor, separadores)) + ';'
                  + campoCsv(paraPlanilha(p.descricao)) + "\r\n";
     return texto;
 }
@@ -296,7 +234,7 @@ QList<Parcela> leCsv(const QByteArray &bytes, Separadores separadores)
         primeira = false;
         Parcela p;
         p.mes = campos.value(0).trimmed();
-        p.valor = valorDoIdioma(campos.value(1).trimmed(), separadores);
+        p.valor = valorNaFormaDoIdioma(campos.value(1).trimmed(), separadores);
         // Mais campos que três: o resto é da descrição, como foi escrito.
         p.descricao = campos.mid(2).join(u';');
         if (pareceFormula(p.descricao, 1))
