@@ -1075,6 +1075,7 @@ void TesteMoeda2::gravacaoRecusada()
     QVERIFY(clicaArquivo(e, u"a.tbl"_s));
     teste::liberaParaTodos(cenario->dir.caminho());
     const teste::PastaSomenteLeitura protecao(cenario->dir.caminho());
+    const teste::ArquivoSomenteLeitura protecaoDoArquivo(cenario->dir.caminho(u"padrao.tab"_s));
 
     const int resultado = teste::comoUsuarioComum([&] {
         QTest::mouseClick(controles(e).Command1, Qt::LeftButton);

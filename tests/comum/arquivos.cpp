@@ -134,6 +134,20 @@ PastaSomenteLeitura::~PastaSomenteLeitura()
     QFile::setPermissions(m_pasta, leituraParaTodos | QFile::WriteOwner | QFile::WriteUser);
 }
 
+ArquivoSomenteLeitura::ArquivoSomenteLeitura(const QString &arquivo)
+    : m_arquivo(arquivo)
+    , m_antes(QFile::permissions(arquivo))
+{
+    if (!QFile::setPermissions(m_arquivo, m_antes & ~(QFile::WriteOwner | QFile::WriteUser
+                                                      | QFile::WriteGroup | QFile::WriteOther)))
+        falha(u"não foi possível proteger o arquivo de teste"_s);
+}
+
+ArquivoSomenteLeitura::~ArquivoSomenteLeitura()
+{
+    QFile::setPermissions(m_arquivo, m_antes);
+}
+
 #if defined(Q_OS_UNIX)
 DiscoCheio::DiscoCheio(qint64 bytesPorArquivo)
 {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -86,6 +87,23 @@ public:
 
 private:
     QString m_pasta;
+};
+
+// Tira a permissão de escrita do arquivo, de todos, enquanto existe. Numa
+// pasta só de leitura, um arquivo do próprio usuário ainda se grava no lugar:
+// protegido também, ele fica como o usuário sem privilégios do root o vê, e a
+// gravação é recusada igual para o root e para um usuário comum.
+class ArquivoSomenteLeitura
+{
+public:
+    explicit ArquivoSomenteLeitura(const QString &arquivo);
+    ~ArquivoSomenteLeitura();
+    ArquivoSomenteLeitura(const ArquivoSomenteLeitura &) = delete;
+    ArquivoSomenteLeitura &operator=(const ArquivoSomenteLeitura &) = delete;
+
+private:
+    QString m_arquivo;
+    QFile::Permissions m_antes;
 };
 
 // Disco que enche: enquanto existe, nenhum arquivo que o processo grava passa

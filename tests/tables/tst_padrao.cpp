@@ -151,6 +151,7 @@ void TestePadrao::gravacaoEmPastaSomenteLeitura()
     const QString pasta = QDir::currentPath();
     valorim::teste::liberaParaTodos(pasta);
     const valorim::teste::PastaSomenteLeitura protecao(pasta);
+    const valorim::teste::ArquivoSomenteLeitura protecaoDoArquivo(dir.caminho(padrao));
 
     const int numero = valorim::teste::comoUsuarioComum(
         [] { return numeroDoErro([] { valorim::gravaCaminhoPadrao(u"/a"_s, u"b.tbl"_s); }); });

@@ -421,6 +421,7 @@ void TesteTabela::gravacaoEmPastaSomenteLeitura()
 
     valorim::teste::liberaParaTodos(pasta);
     const valorim::teste::PastaSomenteLeitura protecao(pasta);
+    const valorim::teste::ArquivoSomenteLeitura protecaoDoArquivo(caminho);
 
     const int linhas = valorim::teste::comoUsuarioComum(
         [&] { return numeroDoErro([&] { valorim::gravaLinhas(caminho, {"a"}); }); });
