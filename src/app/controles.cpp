@@ -167,7 +167,8 @@ void Moldura::paintEvent(QPaintEvent *)
     pintor.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, legenda);
 }
 
-QLabel *criaRotulo(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria)
+QLabel *criaRotulo(QWidget *pai, NomeDeControle<QLabel> nome, const QString &legenda,
+                   QRect geometria)
 {
     auto *rotulo = criaControle<QLabel>(pai, nome, geometria);
     rotulo->setTextFormat(Qt::PlainText);
@@ -187,7 +188,8 @@ QLabel *criaRotulo(QWidget *pai, const QString &nome, const QString &legenda, QR
     return rotulo;
 }
 
-QPushButton *criaBotao(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria)
+QPushButton *criaBotao(QWidget *pai, NomeDeControle<QPushButton> nome, const QString &legenda,
+                       QRect geometria)
 {
     auto *botao = criaControle<QPushButton>(pai, nome, geometria);
     botao->setText(legenda);
@@ -195,8 +197,9 @@ QPushButton *criaBotao(QWidget *pai, const QString &nome, const QString &legenda
     return botao;
 }
 
-QLineEdit *criaCaixaTexto(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
-                          QRect geometria, bool habilitada, int tamanhoMaximo)
+QLineEdit *criaCaixaTexto(QWidget *pai, NomeDeControle<QLineEdit> nome,
+                          const QString &nomeAcessivel, QRect geometria, bool habilitada,
+                          int tamanhoMaximo)
 {
     auto *caixa = criaControle<QLineEdit>(pai, nome, geometria);
     caixa->setAccessibleName(nomeAcessivel);
@@ -216,7 +219,7 @@ void deixaLegivelDesabilitada(QWidget *controle)
     controle->setPalette(cores);
 }
 
-QComboBox *criaCombo(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
+QComboBox *criaCombo(QWidget *pai, NomeDeControle<QComboBox> nome, const QString &nomeAcessivel,
                      QRect geometria)
 {
     auto *caixa = criaControle<QComboBox>(pai, nome, geometria);
@@ -232,21 +235,23 @@ QComboBox *criaCombo(QWidget *pai, const QString &nome, const QString &nomeAcess
     return caixa;
 }
 
-QRadioButton *criaOpcao(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria)
+QRadioButton *criaOpcao(QWidget *pai, NomeDeControle<QRadioButton> nome, const QString &legenda,
+                        QRect geometria)
 {
     auto *opcao = criaControle<QRadioButton>(pai, nome, geometria);
     opcao->setText(legenda);
     return opcao;
 }
 
-Moldura *criaMoldura(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria)
+Moldura *criaMoldura(QWidget *pai, NomeDeControle<Moldura> nome, const QString &legenda,
+                     QRect geometria)
 {
     auto *moldura = criaControle<Moldura>(pai, nome, geometria);
     moldura->setTitle(legenda);
     return moldura;
 }
 
-QListWidget *criaLista(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
+QListWidget *criaLista(QWidget *pai, NomeDeControle<QListWidget> nome, const QString &nomeAcessivel,
                        QRect geometria)
 {
     auto *lista = criaControle<QListWidget>(pai, nome, geometria);

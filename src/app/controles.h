@@ -19,20 +19,15 @@ class QWidget;
 namespace valorim {
 
 // Cria um controle filho já com seu nome de controle e sua posição em twips.
-template <class Controle>
-Controle *criaControle(QWidget *pai, const QString &nome, QRect geometria)
-{
-    auto *controle = new Controle(pai);
-    controle->setObjectName(nome);
-    controle->setGeometry(geometria);
-    return controle;
-}
-
-// O mesmo, com o nome e o tipo da lista de nomes da janela.
+// O nome vem da lista de nomes da janela (nome::principal::caixaValor), com o
+// tipo do controle: um nome de outro tipo não compila.
 template <class Controle>
 Controle *criaControle(QWidget *pai, NomeDeControle<Controle> nome, QRect geometria)
 {
-    return criaControle<Controle>(pai, nome.emTexto(), geometria);
+    auto *controle = new Controle(pai);
+    controle->setObjectName(nome.emTexto());
+    controle->setGeometry(geometria);
+    return controle;
 }
 
 // Moldura clássica: um retângulo em baixo-relevo com a legenda sobre a borda
@@ -50,17 +45,20 @@ protected:
 
 // Rótulo alinhado em cima à esquerda, que quebra o texto entre palavras. O
 // texto é sempre mostrado como está: um caminho com "<b>" não vira negrito.
-QLabel *criaRotulo(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
+QLabel *criaRotulo(QWidget *pai, NomeDeControle<QLabel> nome, const QString &legenda,
+                   QRect geometria);
 
 // Botão de comando: Enter ou espaço o apertam quando tem o foco.
-QPushButton *criaBotao(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
+QPushButton *criaBotao(QWidget *pai, NomeDeControle<QPushButton> nome, const QString &legenda,
+                       QRect geometria);
 
 // Caixa de texto de uma linha. Tamanho máximo 0: sem limite. O texto posto
 // pelo programa aparece desde o começo, com o cursor na posição 0. Um texto com
 // fim de linha (colado, arrastado ou posto pelo programa) entra só até o
 // primeiro fim de linha.
-QLineEdit *criaCaixaTexto(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
-                          QRect geometria, bool habilitada = true, int tamanhoMaximo = 0);
+QLineEdit *criaCaixaTexto(QWidget *pai, NomeDeControle<QLineEdit> nome,
+                          const QString &nomeAcessivel, QRect geometria, bool habilitada = true,
+                          int tamanhoMaximo = 0);
 
 // Uma caixa desabilitada que só mostra um valor (um caminho, um mês) continua
 // legível: texto escuro sobre fundo branco, como nas caixas habilitadas.
@@ -72,62 +70,19 @@ void deixaLegivelDesabilitada(QWidget *controle);
 // Tab, por um clique ou pelo programa, a caixa seleciona o texto inteiro; não
 // quando o foco só volta a ela, ao fechar uma caixa de mensagem, a lista
 // suspensa ou o menu.
-QComboBox *criaCombo(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
+QComboBox *criaCombo(QWidget *pai, NomeDeControle<QComboBox> nome, const QString &nomeAcessivel,
                      QRect geometria);
 
 // Botão de opção: as opções com o mesmo pai (uma moldura) se excluem; as
 // setas passam de uma a outra.
-QRadioButton *criaOpcao(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
+QRadioButton *criaOpcao(QWidget *pai, NomeDeControle<QRadioButton> nome, const QString &legenda,
+                        QRect geometria);
 
-Moldura *criaMoldura(QWidget *pai, const QString &nome, const QString &legenda, QRect geometria);
+Moldura *criaMoldura(QWidget *pai, NomeDeControle<Moldura> nome, const QString &legenda,
+                     QRect geometria);
 
 // Lista de itens de texto, um selecionado ou nenhum.
-QListWidget *criaLista(QWidget *pai, const QString &nome, const QString &nomeAcessivel,
+QListWidget *criaLista(QWidget *pai, NomeDeControle<QListWidget> nome, const QString &nomeAcessivel,
                        QRect geometria);
-
-// As fábricas com o nome da lista de nomes da janela (nome::principal::
-// caixaValor): o tipo do nome é o do controle que a fábrica cria.
-inline QLabel *criaRotulo(QWidget *pai, NomeDeControle<QLabel> nome, const QString &legenda,
-                          QRect geometria)
-{
-    return criaRotulo(pai, nome.emTexto(), legenda, geometria);
-}
-
-inline QPushButton *criaBotao(QWidget *pai, NomeDeControle<QPushButton> nome,
-                              const QString &legenda, QRect geometria)
-{
-    return criaBotao(pai, nome.emTexto(), legenda, geometria);
-}
-
-inline QLineEdit *criaCaixaTexto(QWidget *pai, NomeDeControle<QLineEdit> nome,
-                                 const QString &nomeAcessivel, QRect geometria,
-                                 bool habilitada = true, int tamanhoMaximo = 0)
-{
-    return criaCaixaTexto(pai, nome.emTexto(), nomeAcessivel, geometria, habilitada, tamanhoMaximo);
-}
-
-inline QComboBox *criaCombo(QWidget *pai, NomeDeControle<QComboBox> nome,
-                            const QString &nomeAcessivel, QRect geometria)
-{
-    return criaCombo(pai, nome.emTexto(), nomeAcessivel, geometria);
-}
-
-inline QRadioButton *criaOpcao(QWidget *pai, NomeDeControle<QRadioButton> nome,
-                               const QString &legenda, QRect geometria)
-{
-    return criaOpcao(pai, nome.emTexto(), legenda, geometria);
-}
-
-inline Moldura *criaMoldura(QWidget *pai, NomeDeControle<Moldura> nome, const QString &legenda,
-                            QRect geometria)
-{
-    return criaMoldura(pai, nome.emTexto(), legenda, geometria);
-}
-
-inline QListWidget *criaLista(QWidget *pai, NomeDeControle<QListWidget> nome,
-                              const QString &nomeAcessivel, QRect geometria)
-{
-    return criaLista(pai, nome.emTexto(), nomeAcessivel, geometria);
-}
 
 } // namespace valorim

@@ -11,6 +11,12 @@ namespace valorim {
 template <class Controle>
 struct NomeDeControle
 {
+    // Um nome escrito ali mesmo ("Label1") também vale, para um controle fora
+    // das listas das janelas (os testes do kit).
+    constexpr NomeDeControle(const char *nome)
+        : texto(nome)
+    { }
+
     const char *texto;
 
     QString emTexto() const { return QString::fromUtf8(texto); }

@@ -59,7 +59,7 @@ void TesteControles::rotuloMostraTextoComoEsta()
 {
     QFETCH(QString, texto);
     QWidget janela;
-    QLabel *rotulo = criaRotulo(&janela, u"Label1"_s, QString(), twips(0, 0, 6000, 255));
+    QLabel *rotulo = criaRotulo(&janela, "Label1", QString(), twips(0, 0, 6000, 255));
     rotulo->setText(texto);
     QCOMPARE(rotulo->textFormat(), Qt::PlainText);
     QCOMPARE(rotulo->text(), texto);
@@ -73,7 +73,7 @@ void TesteControles::rotuloMostraTextoPuro()
 {
     QWidget janela;
     QLabel *rotulo =
-        criaRotulo(&janela, u"Label1"_s, u"/tmp/<b>x</b>/t.tbl"_s, twips(120, 900, 3000, 255));
+        criaRotulo(&janela, "Label1", u"/tmp/<b>x</b>/t.tbl"_s, twips(120, 900, 3000, 255));
     QCOMPARE(rotulo->textFormat(), Qt::PlainText);
     QVERIFY(rotulo->wordWrap());
     QCOMPARE(rotulo->objectName(), u"Label1"_s);
@@ -84,14 +84,14 @@ void TesteControles::fabricasDeControles()
 {
     QWidget janela;
     QLineEdit *limitada =
-        criaCaixaTexto(&janela, u"Text3"_s, u"Mês"_s, twips(0, 0, 300, 315), false, 2);
+        criaCaixaTexto(&janela, "Text3", u"Mês"_s, twips(0, 0, 300, 315), false, 2);
     QCOMPARE(limitada->maxLength(), 2);
     QVERIFY(!limitada->isEnabled());
     QCOMPARE(limitada->accessibleName(), u"Mês"_s);
-    QVERIFY(criaCaixaTexto(&janela, u"Text4"_s, u"Livre"_s, twips(0, 0, 300, 315))->maxLength()
+    QVERIFY(criaCaixaTexto(&janela, "Text4", u"Livre"_s, twips(0, 0, 300, 315))->maxLength()
             > 1000);
 
-    QPushButton *botao = criaBotao(&janela, u"Command1"_s, u"OK"_s, twips(0, 0, 900, 375));
+    QPushButton *botao = criaBotao(&janela, "Command1", u"OK"_s, twips(0, 0, 900, 375));
     QVERIFY(botao->autoDefault());
     QSignalSpy clique(botao, &QPushButton::clicked);
     janela.show();
@@ -100,21 +100,21 @@ void TesteControles::fabricasDeControles()
     QTest::keyClick(botao, Qt::Key_Return);
     QCOMPARE(clique.count(), 1);
 
-    QListWidget *lista = criaLista(&janela, u"List1"_s, u"Linhas"_s, twips(0, 0, 900, 900));
+    QListWidget *lista = criaLista(&janela, "List1", u"Linhas"_s, twips(0, 0, 900, 900));
     QCOMPARE(lista->currentRow(), -1);
     QCOMPARE(lista->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(lista->accessibleName(), u"Linhas"_s);
 
-    Moldura *moldura = criaMoldura(&janela, u"Frame1"_s, u"Tabela: "_s, twips(0, 0, 900, 600));
+    Moldura *moldura = criaMoldura(&janela, "Frame1", u"Tabela: "_s, twips(0, 0, 900, 600));
     QCOMPARE(moldura->title(), u"Tabela: "_s);
 }
 
 void TesteControles::comboSoEscolheDaLista()
 {
     QWidget janela;
-    QComboBox *caixa = criaCombo(&janela, u"Combo1"_s, u"Ano"_s, twips(120, 600, 900, 330));
+    QComboBox *caixa = criaCombo(&janela, "Combo1", u"Ano"_s, twips(120, 600, 900, 330));
     caixa->addItems({u"1986"_s, u"1987"_s, u"1988"_s});
-    auto *outra = criaCaixaTexto(&janela, u"Text2"_s, u"Outra"_s, twips(1200, 600, 900, 315));
+    auto *outra = criaCaixaTexto(&janela, "Text2", u"Outra"_s, twips(1200, 600, 900, 315));
     QSignalSpy click(caixa, &QComboBox::activated);
     janela.show();
     QVERIFY(QTest::qWaitForWindowActive(&janela));
@@ -155,8 +155,8 @@ void TesteControles::comboSelecionaTudoAoReceberFoco()
 {
     QFETCH(QString, como);
     QWidget janela;
-    QLineEdit *antes = criaCaixaTexto(&janela, u"Text1"_s, u"Antes"_s, twips(0, 0, 1500, 315));
-    QComboBox *caixa = criaCombo(&janela, u"Combo1"_s, u"Ano"_s, twips(0, 600, 1500, 330));
+    QLineEdit *antes = criaCaixaTexto(&janela, "Text1", u"Antes"_s, twips(0, 0, 1500, 315));
+    QComboBox *caixa = criaCombo(&janela, "Combo1", u"Ano"_s, twips(0, 600, 1500, 330));
     caixa->addItems({u"1986"_s, u"1987"_s});
     caixa->setEditText(u"1986"_s);
     janela.show();
@@ -198,8 +198,8 @@ void TesteControles::comboQuandoOFocoVolta()
     QFETCH(QString, como);
     QFETCH(bool, seleciona);
     QWidget janela;
-    QLineEdit *antes = criaCaixaTexto(&janela, u"Text1"_s, u"Antes"_s, twips(0, 0, 1500, 315));
-    QComboBox *caixa = criaCombo(&janela, u"Combo2"_s, u"Ano"_s, twips(0, 600, 1500, 330));
+    QLineEdit *antes = criaCaixaTexto(&janela, "Text1", u"Antes"_s, twips(0, 0, 1500, 315));
+    QComboBox *caixa = criaCombo(&janela, "Combo2", u"Ano"_s, twips(0, 600, 1500, 330));
     caixa->addItems({u"1986"_s, u"1987"_s});
     caixa->setEditText(u"1986"_s);
     janela.show();
@@ -262,7 +262,7 @@ double contraste(const QColor &a, const QColor &b)
 void TesteControles::caixaDesabilitadaLegivel()
 {
     QWidget janela;
-    QLineEdit *caixa = criaCaixaTexto(&janela, u"Text1"_s, u"Tabela"_s, {0, 0, 100, 20}, false);
+    QLineEdit *caixa = criaCaixaTexto(&janela, "Text1", u"Tabela"_s, {0, 0, 100, 20}, false);
     deixaLegivelDesabilitada(caixa);
     const QPalette cores = caixa->palette();
     QVERIFY(contraste(cores.color(QPalette::Disabled, QPalette::Text),
@@ -296,7 +296,7 @@ void TesteControles::caixaGuardaUmaLinhaSo()
     QFETCH(QString, depois);
     QFETCH(int, cursorDepois);
     QWidget janela;
-    QLineEdit *caixa = criaCaixaTexto(&janela, u"Text3"_s, u"Valor"_s, {0, 0, 100, 20});
+    QLineEdit *caixa = criaCaixaTexto(&janela, "Text3", u"Valor"_s, {0, 0, 100, 20});
     janela.show();
     QVERIFY(QTest::qWaitForWindowActive(&janela));
     caixa->setFocus();
@@ -316,9 +316,9 @@ void TesteControles::caixaGuardaUmaLinhaSo()
 void TesteControles::caixaPreenchidaMostraOComeco()
 {
     QWidget janela;
-    QLineEdit *caixa = criaCaixaTexto(&janela, u"Text5"_s, u"Fator"_s, twips(0, 0, 1095, 315));
+    QLineEdit *caixa = criaCaixaTexto(&janela, "Text5", u"Fator"_s, twips(0, 0, 1095, 315));
     QLineEdit *desabilitada =
-        criaCaixaTexto(&janela, u"Text6"_s, u"Fator"_s, twips(0, 400, 1095, 315), false);
+        criaCaixaTexto(&janela, "Text6", u"Fator"_s, twips(0, 400, 1095, 315), false);
     janela.show();
     QVERIFY(QTest::qWaitForWindowActive(&janela));
     caixa->setFocus();

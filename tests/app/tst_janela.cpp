@@ -28,7 +28,7 @@ public:
     Exemplo()
     {
         vesteJanela(this, u"Exemplo"_s, u"Valorim"_s, Borda::fixa, twips(1500, 1500, 3000, 1500));
-        Text1 = criaCaixaTexto(this, u"Text1"_s, u"Texto"_s, twips(120, 120, 1500, 315));
+        Text1 = criaCaixaTexto(this, "Text1", u"Texto"_s, twips(120, 120, 1500, 315));
     }
 
     QLineEdit *Text1;
@@ -318,8 +318,8 @@ void TesteJanela::vestimenta()
     QFETCH(bool, maximiza);
     QFETCH(QRect, areaCliente);
 
-    QWidget *janela = principal ? static_cast<QWidget *>(&this->principal())
-                                : static_cast<QWidget *>(&exemplo());
+    QWidget *janela =
+        principal ? static_cast<QWidget *>(&this->principal()) : static_cast<QWidget *>(&exemplo());
     QCOMPARE(janela->objectName(), nome);
     QCOMPARE(janela->windowTitle(), titulo);
     QVERIFY(!janela->windowIcon().isNull());
