@@ -33,9 +33,6 @@ namespace {
 // Maior caminho que o rótulo da tabela padrão mostra inteiro.
 constexpr qsizetype maiorCaminhoVisivel = 67;
 
-const QString mensagemInicialAusente = u"Não há este mês/ano inicial na tabela!"_s;
-const QString mensagemDestinoAusente = u"Não há este mês/ano destino na tabela!"_s;
-
 } // namespace
 
 QString JanelaPrincipal::naoDefinida()
@@ -499,12 +496,13 @@ void JanelaPrincipal::buscaMes(const QString &mesTexto, const QString &anoTexto,
 void JanelaPrincipal::buscaInicial()
 {
     buscaMes(comboMes->currentText(), comboAno->currentText(), caixaFatorInicial,
-             mensagemInicialAusente);
+             mensagemDaConversao(RecusaDaConversao::mesAusente, PontaDaConversao::inicial, {}));
 }
 
 void JanelaPrincipal::buscaDestino()
 {
-    buscaMes(m_mesDestino, m_anoDestino, caixaFatorDestino, mensagemDestinoAusente);
+    buscaMes(m_mesDestino, m_anoDestino, caixaFatorDestino,
+             mensagemDaConversao(RecusaDaConversao::mesAusente, PontaDaConversao::final, {}));
 }
 
 void JanelaPrincipal::mostraMoeda()
@@ -528,8 +526,8 @@ void JanelaPrincipal::Text1_KeyDown(int codigo)
         // começo da linha. Um mês incompleto ("1") não é mês: não está na
         // tabela. Um índice zero, vazio ou ilegível é recusado com o mês na
         // mensagem, como na memória de cálculo, e o programa continua.
-        const std::optional<Mes> inicial =
-            Mes::dosCampos(QStringView(comboMes->currentText()), QStringView(comboAno->currentText()));
+        const std::optional<Mes> inicial = Mes::dosCampos(QStringView(comboMes->currentText()),
+                                                          QStringView(comboAno->currentText()));
         const std::optional<Mes> destino =
             Mes::dosCampos(QStringView(m_mesDestino), QStringView(m_anoDestino));
         const Conversao conta =
