@@ -31,7 +31,7 @@ Sobre *abreSobre()
 
 } // namespace
 
-class TesteMoeda7 : public teste::TesteComCenario
+class TesteSobre : public teste::TesteComCenario
 {
     Q_OBJECT
 
@@ -44,14 +44,14 @@ private slots:
 
 // Escape fecha o Sobre como "OK": a principal volta habilitada e ativa, com
 // o foco no controle que o tinha.
-void TesteMoeda7::escapeFechaComoOBotao_data()
+void TesteSobre::escapeFechaComoOBotao_data()
 {
     QTest::addColumn<bool>("escape");
     QTest::newRow("Escape") << true;
     QTest::newRow("OK") << false;
 }
 
-void TesteMoeda7::escapeFechaComoOBotao()
+void TesteSobre::escapeFechaComoOBotao()
 {
     QFETCH(bool, escape);
     JanelaPrincipal &principal = teste::principal();
@@ -60,7 +60,7 @@ void TesteMoeda7::escapeFechaComoOBotao()
     QVERIFY(foco);
     QCOMPARE(foco->window(), &principal);
     teste::escolheMenu(principal, controles(principal).majuda, controles(principal).ajuda);
-    QVERIFY((teste::carregada<Sobre>() != nullptr));
+    QVERIFY(teste::carregada<Sobre>());
     Sobre &sobre = teste::aberta<Sobre>();
     QVERIFY(QTest::qWaitForWindowActive(&sobre));
     QVERIFY(!principal.isEnabled());
@@ -68,14 +68,14 @@ void TesteMoeda7::escapeFechaComoOBotao()
         QTest::keyClick(controles(sobre).Command1, Qt::Key_Escape);
     else
         QTest::mouseClick(controles(sobre).Command1, Qt::LeftButton);
-    QVERIFY(!(teste::carregada<Sobre>() != nullptr) || !teste::aberta<Sobre>().isVisible());
+    QVERIFY(!teste::carregada<Sobre>() || !teste::aberta<Sobre>().isVisible());
     QVERIFY(principal.isEnabled());
     QTRY_VERIFY(principal.isActiveWindow());
     QCOMPARE(QApplication::activeWindow(), &principal);
     QCOMPARE(QApplication::focusWidget(), foco);
 }
 
-void TesteMoeda7::textosELugares()
+void TesteSobre::textosELugares()
 {
     Sobre *aberto = abreSobre();
     QVERIFY(aberto);
@@ -113,7 +113,7 @@ void TesteMoeda7::textosELugares()
     QCOMPARE(controles(sobre).Command1->geometry(), QRect(184, 368, 81, 25));
 }
 
-void TesteMoeda7::redimensionarNaoMoveControles()
+void TesteSobre::redimensionarNaoMoveControles()
 {
     Sobre *aberto = abreSobre();
     QVERIFY(aberto);
@@ -129,5 +129,5 @@ void TesteMoeda7::redimensionarNaoMoveControles()
     QCOMPARE(controles(sobre).Command1->geometry(), botao);
 }
 
-QTEST_MAIN(TesteMoeda7)
+QTEST_MAIN(TesteSobre)
 #include "tst_sobre.moc"

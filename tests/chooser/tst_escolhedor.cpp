@@ -87,7 +87,7 @@ double contrasteDoTexto(QWidget *caixa)
 
 } // namespace
 
-class TesteMoeda2 : public teste::TesteComCenario
+class TesteEscolhedor : public teste::TesteComCenario
 {
     Q_OBJECT
 
@@ -142,14 +142,14 @@ private:
     JanelaPrincipal &abrePrincipal();
 };
 
-JanelaPrincipal &TesteMoeda2::abrePrincipal()
+JanelaPrincipal &TesteEscolhedor::abrePrincipal()
 {
     JanelaPrincipal &m = principal();
     (void)QTest::qWaitForWindowActive(&m);
     return m;
 }
 
-void TesteMoeda2::cadaModoAbreComSeuRotuloBotoesEFoco_data()
+void TesteEscolhedor::cadaModoAbreComSeuRotuloBotoesEFoco_data()
 {
     QTest::addColumn<QString>("abridor");
     QTest::addColumn<QString>("prompt"); // o rótulo visível
@@ -168,7 +168,7 @@ void TesteMoeda2::cadaModoAbreComSeuRotuloBotoesEFoco_data()
 
 // A primeira abertura em cada modo: o diretório atual, nenhuma tabela
 // selecionada e a principal escondida ou desabilitada.
-void TesteMoeda2::cadaModoAbreComSeuRotuloBotoesEFoco()
+void TesteEscolhedor::cadaModoAbreComSeuRotuloBotoesEFoco()
 {
     QFETCH(QString, abridor);
     QFETCH(QString, prompt);
@@ -224,7 +224,7 @@ void TesteMoeda2::cadaModoAbreComSeuRotuloBotoesEFoco()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
-void TesteMoeda2::aparenciaEAcessibilidade()
+void TesteEscolhedor::aparenciaEAcessibilidade()
 {
     JanelaPrincipal &m = abrePrincipal();
     Escolhedor &e = abreEscolhedor(m, u"defTabela"_s);
@@ -256,7 +256,7 @@ void TesteMoeda2::aparenciaEAcessibilidade()
     QCOMPARE(controles(e).Label2->buddy(), controles(e).Text1);
 }
 
-void TesteMoeda2::ordemDeTabulacao_data()
+void TesteEscolhedor::ordemDeTabulacao_data()
 {
     QTest::addColumn<QString>("abridor");
     QTest::addColumn<QStringList>("ordem"); // a partir do foco inicial, até voltar a ele
@@ -271,7 +271,7 @@ void TesteMoeda2::ordemDeTabulacao_data()
                                           u"Text1"_s};
 }
 
-void TesteMoeda2::ordemDeTabulacao()
+void TesteEscolhedor::ordemDeTabulacao()
 {
     QFETCH(QString, abridor);
     QFETCH(QStringList, ordem);
@@ -283,7 +283,7 @@ void TesteMoeda2::ordemDeTabulacao()
     }
 }
 
-void TesteMoeda2::semTabelaSelecionada_data()
+void TesteEscolhedor::semTabelaSelecionada_data()
 {
     QTest::addColumn<QString>("abridor");
     QTest::addColumn<bool>("pastaVazia");
@@ -296,7 +296,7 @@ void TesteMoeda2::semTabelaSelecionada_data()
 
 // Sem tabela selecionada os botões só avisam: nada é gravado nem apagado e o
 // escolhedor continua como estava.
-void TesteMoeda2::semTabelaSelecionada()
+void TesteEscolhedor::semTabelaSelecionada()
 {
     QFETCH(QString, abridor);
     QFETCH(bool, pastaVazia);
@@ -320,7 +320,7 @@ void TesteMoeda2::semTabelaSelecionada()
 
 // Abrir uma pasta com tabelas seleciona a primeira e põe o nome dela na
 // caixa; uma pasta sem tabelas deixa a caixa vazia.
-void TesteMoeda2::mudarDePastaSelecionaOPrimeiro()
+void TesteEscolhedor::mudarDePastaSelecionaOPrimeiro()
 {
     const QString tabelas = cenario->dir.criaPasta(u"tabelas"_s);
     cenario->dir.grava(u"tabelas/Z.TBL"_s, tabelaDoAno(1990));
@@ -342,7 +342,7 @@ void TesteMoeda2::mudarDePastaSelecionaOPrimeiro()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
-void TesteMoeda2::padraoGravaERecarrega_data()
+void TesteEscolhedor::padraoGravaERecarrega_data()
 {
     QTest::addColumn<QString>("pasta");
     QTest::newRow("pasta comum") << u"tabelas"_s;
@@ -351,7 +351,7 @@ void TesteMoeda2::padraoGravaERecarrega_data()
 
 // "Padrão" grava a pasta, a barra e o nome, e a principal volta com a tabela
 // nova; o caminho aparece como está, sem virar negrito.
-void TesteMoeda2::padraoGravaERecarrega()
+void TesteEscolhedor::padraoGravaERecarrega()
 {
     QFETCH(QString, pasta);
     cenario->dir.gravaPadrao(u"antiga.tbl"_s, tabelaDoAno(1990));
@@ -383,7 +383,7 @@ void TesteMoeda2::padraoGravaERecarrega()
 // A tabela escolhida sumiu depois de listada: "Padrão" grava o caminho, a
 // principal avisa que ela não existe, e mês, ano e valor ficam habilitados
 // mesmo assim, como "Padrão" sempre os deixa.
-void TesteMoeda2::padraoDeTabelaQueSumiu()
+void TesteEscolhedor::padraoDeTabelaQueSumiu()
 {
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString sumiu = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
@@ -401,7 +401,7 @@ void TesteMoeda2::padraoDeTabelaQueSumiu()
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
-void TesteMoeda2::padraoRecusaTabelaQueImpedeAPartida_data()
+void TesteEscolhedor::padraoRecusaTabelaQueImpedeAPartida_data()
 {
     QTest::addColumn<QString>("arquivo");
     QTest::addColumn<QByteArray>("conteudo");
@@ -425,7 +425,7 @@ void TesteMoeda2::padraoRecusaTabelaQueImpedeAPartida_data()
 // Uma tabela que a principal não consegue carregar terminaria o programa a
 // cada partida: "Padrão" diz por quê, padrao.tab fica byte a byte como estava
 // e o escolhedor continua aberto, com a tabela selecionada.
-void TesteMoeda2::padraoRecusaTabelaQueImpedeAPartida()
+void TesteEscolhedor::padraoRecusaTabelaQueImpedeAPartida()
 {
     QFETCH(QString, arquivo);
     QFETCH(QByteArray, conteudo);
@@ -457,7 +457,7 @@ void TesteMoeda2::padraoRecusaTabelaQueImpedeAPartida()
     QCOMPARE(cenario->dir.le(u"padrao.tab"_s), antes);
 }
 
-void TesteMoeda2::nomesEstranhos_data()
+void TesteEscolhedor::nomesEstranhos_data()
 {
     QTest::addColumn<QString>("pasta");
     QTest::addColumn<QString>("arquivo");
@@ -469,7 +469,7 @@ void TesteMoeda2::nomesEstranhos_data()
 // Pastas e tabelas de nomes estranhos: "Padrão" grava o caminho byte a byte e
 // a principal abre a tabela por ele; "Apaga" apaga aquele arquivo e nenhum
 // outro.
-void TesteMoeda2::nomesEstranhos()
+void TesteEscolhedor::nomesEstranhos()
 {
     QFETCH(QString, pasta);
     QFETCH(QString, arquivo);
@@ -497,7 +497,7 @@ void TesteMoeda2::nomesEstranhos()
 
 // Sim apaga e seleciona a próxima; Não deixa tudo; depois da última a caixa
 // de nome fica vazia. O escolhedor segue aberto no modo de apagar.
-void TesteMoeda2::apagaTabelas()
+void TesteEscolhedor::apagaTabelas()
 {
     const QString pasta = cenario->dir.criaPasta(u"t"_s);
     for (const QString &nome : {u"a.tbl"_s, u"b.tbl"_s, u"c.tbl"_s})
@@ -541,7 +541,7 @@ void TesteMoeda2::apagaTabelas()
 
 // Apagar a tabela padrão é permitido; "Voltar" recarrega a principal, que
 // avisa que ela não existe.
-void TesteMoeda2::apagaAPadraoEVolta()
+void TesteEscolhedor::apagaAPadraoEVolta()
 {
     const QString padrao = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     JanelaPrincipal &m = abrePrincipal();
@@ -565,7 +565,7 @@ void TesteMoeda2::apagaAPadraoEVolta()
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
-void TesteMoeda2::teclasEDuploCliqueNaLista_data()
+void TesteEscolhedor::teclasEDuploCliqueNaLista_data()
 {
     QTest::addColumn<QString>("abridor");
     QTest::addColumn<QString>("acao"); // "Delete", "Enter" ou "duplo clique"
@@ -580,7 +580,7 @@ void TesteMoeda2::teclasEDuploCliqueNaLista_data()
 
 // Na lista de arquivos Delete apaga e Enter torna padrão em qualquer modo,
 // mesmo com o botão desabilitado; o duplo clique segue o rótulo do modo.
-void TesteMoeda2::teclasEDuploCliqueNaLista()
+void TesteEscolhedor::teclasEDuploCliqueNaLista()
 {
     QFETCH(QString, abridor);
     QFETCH(QString, acao);
@@ -616,7 +616,7 @@ void TesteMoeda2::teclasEDuploCliqueNaLista()
     }
 }
 
-void TesteMoeda2::caixaDeFechar_data()
+void TesteEscolhedor::caixaDeFechar_data()
 {
     QTest::addColumn<QString>("abridor");
     QTest::newRow("definir") << u"defTabela"_s;
@@ -626,7 +626,7 @@ void TesteMoeda2::caixaDeFechar_data()
 
 // A caixa de fechar traz a principal de volta mostrada, habilitada e como
 // estava: ela não relê o "padrao.tab".
-void TesteMoeda2::caixaDeFechar()
+void TesteEscolhedor::caixaDeFechar()
 {
     QFETCH(QString, abridor);
     const QString antiga = cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
@@ -652,7 +652,7 @@ void TesteMoeda2::caixaDeFechar()
 
 // Escondido por "Padrão", o escolhedor volta na próxima abertura com a
 // pasta, a seleção e a caixa de nome como ficaram.
-void TesteMoeda2::escondidoVoltaComoFoiDeixado()
+void TesteEscolhedor::escondidoVoltaComoFoiDeixado()
 {
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString pasta = cenario->dir.criaPasta(u"t"_s);
@@ -686,7 +686,7 @@ void TesteMoeda2::escondidoVoltaComoFoiDeixado()
 // Deixado pelo Enter na lista no modo apagar, o escolhedor volta pelo
 // "Definir Tabela Padrão" ainda com o rótulo de apagar e "Padrão"
 // desabilitado: o duplo clique pergunta se apaga e o Enter torna padrão.
-void TesteMoeda2::escondidoPeloModoApagar()
+void TesteEscolhedor::escondidoPeloModoApagar()
 {
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
@@ -720,7 +720,7 @@ void TesteMoeda2::escondidoPeloModoApagar()
 // Escondido por "Padrão", o escolhedor volta com a pasta, o modo e a
 // seleção, mas lista as tabelas que há agora: a copiada para a pasta aparece,
 // a apagada some.
-void TesteMoeda2::escondidoMostraAPastaComoEstaAgora()
+void TesteEscolhedor::escondidoMostraAPastaComoEstaAgora()
 {
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString pasta = cenario->dir.criaPasta(u"t"_s);
@@ -759,7 +759,7 @@ void TesteMoeda2::escondidoMostraAPastaComoEstaAgora()
 // O arquivo que estava selecionado foi apagado por fora: na volta nenhum
 // fica selecionado, a caixa de nome fica vazia, e "Padrão" e "Apaga" dizem
 // que não há tabela escolhida em vez de agir sobre outra.
-void TesteMoeda2::escondidoSemOArquivoSelecionado()
+void TesteEscolhedor::escondidoSemOArquivoSelecionado()
 {
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
@@ -782,7 +782,7 @@ void TesteMoeda2::escondidoSemOArquivoSelecionado()
     QVERIFY(deNovo.isVisible());
 }
 
-void TesteMoeda2::semMarcaNadaSelecionado_data()
+void TesteEscolhedor::semMarcaNadaSelecionado_data()
 {
     QTest::addColumn<QString>("abridor");
     QTest::addColumn<bool>("ctrlClique"); // senão, um clique abaixo da última linha
@@ -807,7 +807,7 @@ void TesteMoeda2::semMarcaNadaSelecionado_data()
 // clique abaixo da última linha) deixa a lista sem arquivo selecionado, como
 // ela aparece: "Padrão" e "Apaga" avisam que não há tabela escolhida, nada é
 // gravado nem apagado, e um clique no mesmo arquivo o escolhe de novo.
-void TesteMoeda2::semMarcaNadaSelecionado()
+void TesteEscolhedor::semMarcaNadaSelecionado()
 {
     QFETCH(QString, abridor);
     QFETCH(bool, ctrlClique);
@@ -852,7 +852,7 @@ void TesteMoeda2::semMarcaNadaSelecionado()
     QCOMPARE(controles(e).Text1->text(), u"b.tbl"_s);
 }
 
-void TesteMoeda2::nomeDaTabelaNova_data()
+void TesteEscolhedor::nomeDaTabelaNova_data()
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("mensagem");
@@ -869,7 +869,7 @@ void TesteMoeda2::nomeDaTabelaNova_data()
 // volta na caixa, com o nome como foi digitado. Aceito, o nome fica para o
 // diálogo de criação, que abre com o foco no primeiro mês e o escolhedor
 // desabilitado por baixo.
-void TesteMoeda2::nomeDaTabelaNova()
+void TesteEscolhedor::nomeDaTabelaNova()
 {
     QFETCH(QString, nome);
     QFETCH(QString, mensagem);
@@ -891,7 +891,7 @@ void TesteMoeda2::nomeDaTabelaNova()
 
 // Escape na caixa de nome age como "Voltar": o escolhedor some e a principal
 // é recarregada.
-void TesteMoeda2::escapeNoNomeVolta()
+void TesteEscolhedor::escapeNoNomeVolta()
 {
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     const QString b = cenario->dir.grava(u"b.tbl"_s, tabelaDoAno(1991));
@@ -911,7 +911,7 @@ void TesteMoeda2::escapeNoNomeVolta()
 
 // Mudar de pasta no modo criar troca o nome digitado pelo da primeira tabela
 // da pasta nova, ou o apaga.
-void TesteMoeda2::nomeDigitadoSomeAoMudarDePasta()
+void TesteEscolhedor::nomeDigitadoSomeAoMudarDePasta()
 {
     const QString com = cenario->dir.criaPasta(u"com"_s);
     cenario->dir.grava(u"com/existente.tbl"_s, tabelaDoAno(1990));
@@ -930,7 +930,7 @@ void TesteMoeda2::nomeDigitadoSomeAoMudarDePasta()
     QCOMPARE(controles(e).Text1->text(), QString());
 }
 
-void TesteMoeda2::editorComoChamador_data()
+void TesteEscolhedor::editorComoChamador_data()
 {
     QTest::addColumn<QString>("saida");
     // O escolhedor já aberto antes pela principal e escondido pelo "Padrão".
@@ -947,7 +947,7 @@ void TesteMoeda2::editorComoChamador_data()
 // editor, mostrado e habilitado, e a principal, que o editor escondeu,
 // continua escondida e como estava, mesmo que ela o tenha aberto antes: o
 // escolhedor volta a quem o abriu por último.
-void TesteMoeda2::editorComoChamador()
+void TesteEscolhedor::editorComoChamador()
 {
     QFETCH(QString, saida);
     QFETCH(bool, depoisDaPrincipal);
@@ -1010,7 +1010,7 @@ void TesteMoeda2::editorComoChamador()
 
 // Uma unidade que deixou de existir depois de listada: a mensagem, e as
 // listas ficam onde estavam.
-void TesteMoeda2::unidadeQueSumiu()
+void TesteEscolhedor::unidadeQueSumiu()
 {
     cenario->dir.grava(u"a.tbl"_s, tabelaDoAno(1990));
     JanelaPrincipal &m = abrePrincipal();
@@ -1028,7 +1028,7 @@ void TesteMoeda2::unidadeQueSumiu()
 
 // Escolher de novo a unidade mostrada não muda nada, nem o nome digitado;
 // outra unidade mostra a raiz dela, com a primeira tabela no nome.
-void TesteMoeda2::escolherUnidade()
+void TesteEscolhedor::escolherUnidade()
 {
     // Uma pasta faz as vezes de raiz de uma segunda unidade.
     const QString outra = cenario->dir.criaPasta(u"outra"_s);
@@ -1064,7 +1064,7 @@ void TesteMoeda2::escolherUnidade()
 
 // Um "padrao.tab" que não pode ser gravado: a mensagem diz por quê, o
 // arquivo fica byte a byte e o escolhedor segue aberto.
-void TesteMoeda2::gravacaoRecusada()
+void TesteEscolhedor::gravacaoRecusada()
 {
     const QByteArray antes = "  /antiga/tabela.tbl\r\n"_ba;
     cenario->dir.grava(u"padrao.tab"_s, antes);
@@ -1091,7 +1091,7 @@ void TesteMoeda2::gravacaoRecusada()
 
 // Uma tabela numa pasta sem escrita: a mensagem, e a tabela continua na
 // pasta, na lista e na caixa de nome.
-void TesteMoeda2::apagarRecusado()
+void TesteEscolhedor::apagarRecusado()
 {
     const QString pasta = cenario->dir.criaPasta(u"protegida"_s);
     const QString tabelaProtegida = cenario->dir.grava(u"protegida/a.tbl"_s, tabelaDoAno(1990));
@@ -1119,7 +1119,7 @@ void TesteMoeda2::apagarRecusado()
 
 // Outro programa apagou a tabela depois de listada: nada é dado como
 // apagado sem ter sido.
-void TesteMoeda2::tabelaJaRemovida()
+void TesteEscolhedor::tabelaJaRemovida()
 {
     const QString a = cenario->dir.grava(u"a.tbl"_s, tabelaDoAno(1990));
     JanelaPrincipal &m = abrePrincipal();
@@ -1136,7 +1136,7 @@ void TesteMoeda2::tabelaJaRemovida()
 
 // Uma pasta sem leitura: nenhuma entrada, a mensagem uma vez só, e o
 // usuário ainda sobe pelos ancestrais.
-void TesteMoeda2::pastaQueNaoPodeSerListada()
+void TesteEscolhedor::pastaQueNaoPodeSerListada()
 {
     const QString fechada = cenario->dir.criaPasta(u"fechada"_s);
     cenario->dir.grava(u"fechada/a.tbl"_s, tabelaDoAno(1990));
@@ -1166,7 +1166,7 @@ void TesteMoeda2::pastaQueNaoPodeSerListada()
 
 // Fora do modo criar a caixa de nome, desabilitada, mostra o arquivo
 // escolhido com o contraste de um texto comum (4,5:1).
-void TesteMoeda2::nomeDesabilitadoLegivel()
+void TesteEscolhedor::nomeDesabilitadoLegivel()
 {
     cenario->dir.gravaPadrao(u"a.tbl"_s, tabelaDoAno(1990));
     JanelaPrincipal &m = abrePrincipal();
@@ -1179,7 +1179,7 @@ void TesteMoeda2::nomeDesabilitadoLegivel()
 }
 
 // O nome de uma pasta digitado na lista de pastas a encontra, e Enter a abre.
-void TesteMoeda2::nomeDigitadoNaListaDePastasAcha()
+void TesteEscolhedor::nomeDigitadoNaListaDePastasAcha()
 {
     cenario->dir.criaPasta(u"alfa"_s);
     const QString sub = cenario->dir.criaPasta(u"sub"_s);
@@ -1196,5 +1196,5 @@ void TesteMoeda2::nomeDigitadoNaListaDePastasAcha()
     QCOMPARE(e.pastaMostrada(), sub);
 }
 
-QTEST_MAIN(TesteMoeda2)
+QTEST_MAIN(TesteEscolhedor)
 #include "tst_escolhedor.moc"

@@ -49,7 +49,7 @@ void digitaTexto(QLineEdit *caixa, const QString &texto)
 
 } // namespace
 
-class TesteMoeda5 : public teste::TesteComCenario
+class TestePastaNova : public teste::TesteComCenario
 {
     Q_OBJECT
 
@@ -73,13 +73,13 @@ private:
     DialogoPastaNova &abreDialogo(const QString &pasta, const QString &nomeTabela);
 };
 
-void TesteMoeda5::init()
+void TestePastaNova::init()
 {
     TesteComCenario::init();
     cenario->dir.gravaPadrao(u"padrao.tbl"_s, tabelaDoAno(1990));
 }
 
-DialogoPastaNova &TesteMoeda5::abreDialogo(const QString &pasta, const QString &nomeTabela)
+DialogoPastaNova &TestePastaNova::abreDialogo(const QString &pasta, const QString &nomeTabela)
 {
     JanelaPrincipal &m = principal();
     (void)QTest::qWaitForWindowActive(&m);
@@ -93,7 +93,7 @@ DialogoPastaNova &TesteMoeda5::abreDialogo(const QString &pasta, const QString &
     return dialogo;
 }
 
-void TesteMoeda5::abreSobreOEscolhedor()
+void TestePastaNova::abreSobreOEscolhedor()
 {
     DialogoPastaNova &d = abreDialogo(cenario->dir.caminho(), u"tabela"_s);
     QVERIFY(d.isVisible());
@@ -131,7 +131,7 @@ void TesteMoeda5::abreSobreOEscolhedor()
     QVERIFY(aberta<Escolhedor>().isVisible());
 }
 
-void TesteMoeda5::nomeRecusado_data()
+void TestePastaNova::nomeRecusado_data()
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<bool>("pelaTecla");
@@ -147,7 +147,7 @@ void TesteMoeda5::nomeRecusado_data()
 
 // Um nome recusado dá a mensagem e deixa o diálogo aberto com o nome como
 // foi digitado; nada é criado.
-void TesteMoeda5::nomeRecusado()
+void TestePastaNova::nomeRecusado()
 {
     QFETCH(QString, nome);
     QFETCH(bool, pelaTecla);
@@ -170,7 +170,7 @@ void TesteMoeda5::nomeRecusado()
     QCOMPARE(teste::conteudoDe(cenario->dir.caminho()), antes);
 }
 
-void TesteMoeda5::criaNaPastaMostrada_data()
+void TestePastaNova::criaNaPastaMostrada_data()
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<bool>("pelaTecla");
@@ -181,7 +181,7 @@ void TesteMoeda5::criaNaPastaMostrada_data()
 // A pasta nasce dentro da pasta mostrada, não no diretório atual, que fica
 // onde estava; o escolhedor volta habilitado, com a pasta nova na lista e o
 // nome da tabela ainda na caixa. O "padrao.tab" continua sendo achado.
-void TesteMoeda5::criaNaPastaMostrada()
+void TestePastaNova::criaNaPastaMostrada()
 {
     QFETCH(QString, nome);
     QFETCH(bool, pelaTecla);
@@ -221,7 +221,7 @@ void TesteMoeda5::criaNaPastaMostrada()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
-void TesteMoeda5::fechaSemCriar_data()
+void TestePastaNova::fechaSemCriar_data()
 {
     QTest::addColumn<QString>("como");
     QTest::newRow("Cancelar") << u"Cancelar"_s;
@@ -229,7 +229,7 @@ void TesteMoeda5::fechaSemCriar_data()
     QTest::newRow("caixa de fechar") << u"fechar"_s;
 }
 
-void TesteMoeda5::fechaSemCriar()
+void TestePastaNova::fechaSemCriar()
 {
     QFETCH(QString, como);
     const QStringList antes = teste::conteudoDe(cenario->dir.caminho());
@@ -258,7 +258,7 @@ void TesteMoeda5::fechaSemCriar()
     QCOMPARE(controles(aberta<DialogoPastaNova>()).Text1->text(), QString());
 }
 
-void TesteMoeda5::pastaNaoCriada_data()
+void TestePastaNova::pastaNaoCriada_data()
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("motivo");
@@ -274,7 +274,7 @@ void TesteMoeda5::pastaNaoCriada_data()
 
 // A pasta que o sistema não cria: a mensagem diz por quê, o diálogo fica
 // aberto com o nome e nada muda no disco.
-void TesteMoeda5::pastaNaoCriada()
+void TestePastaNova::pastaNaoCriada()
 {
     QFETCH(QString, nome);
     QFETCH(QString, motivo);
@@ -301,7 +301,7 @@ void TesteMoeda5::pastaNaoCriada()
     QCOMPARE(cenario->dir.le(u"arquivo"_s), "x"_ba);
 }
 
-void TesteMoeda5::pastaSemEscrita()
+void TestePastaNova::pastaSemEscrita()
 {
     const QString protegida = cenario->dir.criaPasta(u"protegida"_s);
     DialogoPastaNova &d = abreDialogo(protegida, u"tabela"_s);
@@ -321,5 +321,5 @@ void TesteMoeda5::pastaSemEscrita()
     QCOMPARE(teste::conteudoDe(protegida), QStringList());
 }
 
-QTEST_MAIN(TesteMoeda5)
+QTEST_MAIN(TestePastaNova)
 #include "tst_pastanova.moc"

@@ -56,7 +56,7 @@ QStringList meses(int de, int ate)
 
 } // namespace
 
-class TesteMoedas : public teste::TesteComCenario
+class TestePrincipal : public teste::TesteComCenario
 {
     Q_OBJECT
 
@@ -113,13 +113,13 @@ private:
     JanelaPrincipal &abreSemTabela();
 };
 
-void TesteMoedas::init()
+void TestePrincipal::init()
 {
     TesteComCenario::init();
     defineHoje(QDate(1990, 1, 15)); // nenhuma tabela dos testes fica desatualizada
 }
 
-JanelaPrincipal &TesteMoedas::abre(const QByteArray &conteudo, const QString &nome)
+JanelaPrincipal &TestePrincipal::abre(const QByteArray &conteudo, const QString &nome)
 {
     const QString caminho = cenario->dir.grava(nome, conteudo);
     cenario->dir.grava(u"padrao.tab"_s, QFile::encodeName(caminho) + "\r\n");
@@ -129,14 +129,14 @@ JanelaPrincipal &TesteMoedas::abre(const QByteArray &conteudo, const QString &no
     return janela;
 }
 
-JanelaPrincipal &TesteMoedas::abreSemTabela()
+JanelaPrincipal &TestePrincipal::abreSemTabela()
 {
     JanelaPrincipal &janela = principal();
     (void)QTest::qWaitForWindowActive(&janela);
     return janela;
 }
 
-void TesteMoedas::semPadraoTab()
+void TestePrincipal::semPadraoTab()
 {
     JanelaPrincipal &m = abreSemTabela();
     QVERIFY(m.isVisible());
@@ -166,7 +166,7 @@ void TesteMoedas::semPadraoTab()
     QCOMPARE(controles(m).Text4->text(), QString());
 }
 
-void TesteMoedas::aparenciaEAcessibilidade()
+void TestePrincipal::aparenciaEAcessibilidade()
 {
     JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     QCOMPARE(QFontInfo(controles(m).Label3->font()).family(), u"Liberation Sans"_s);
@@ -250,7 +250,7 @@ void TesteMoedas::aparenciaEAcessibilidade()
 
 // F10 abre a barra de menus pelo primeiro; Alt e a letra sublinhada abrem
 // cada menu.
-void TesteMoedas::tecladoAbreOsMenus_data()
+void TestePrincipal::tecladoAbreOsMenus_data()
 {
     QTest::addColumn<int>("tecla");
     QTest::addColumn<int>("modificadores");
@@ -261,7 +261,7 @@ void TesteMoedas::tecladoAbreOsMenus_data()
     QTest::newRow("Alt+U") << int(Qt::Key_U) << int(Qt::AltModifier) << u"majuda"_s;
 }
 
-void TesteMoedas::tecladoAbreOsMenus()
+void TestePrincipal::tecladoAbreOsMenus()
 {
     QFETCH(int, tecla);
     QFETCH(int, modificadores);
@@ -278,7 +278,7 @@ void TesteMoedas::tecladoAbreOsMenus()
     QTRY_VERIFY(!aberto->isVisible());
 }
 
-void TesteMoedas::carregaTabelaCompleta()
+void TestePrincipal::carregaTabelaCompleta()
 {
     JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
@@ -304,7 +304,7 @@ void TesteMoedas::carregaTabelaCompleta()
     QCOMPARE(QApplication::focusWidget(), controles(m).Combo1);
 }
 
-void TesteMoedas::tabelaQueComecaEmOutubro()
+void TestePrincipal::tabelaQueComecaEmOutubro()
 {
     JanelaPrincipal &m = abre(tabela(10, 1995, 5, 1997));
     QCOMPARE(itens(controles(m).Combo1), meses(10, 12));
@@ -313,7 +313,7 @@ void TesteMoedas::tabelaQueComecaEmOutubro()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
-void TesteMoedas::fimDeLinhaDaTabela_data()
+void TestePrincipal::fimDeLinhaDaTabela_data()
 {
     QTest::addColumn<QByteArray>("conteudo");
     QTest::newRow("sem CR LF final") << QByteArray("04/1997/1.5\r\n05/1997/2.5");
@@ -322,7 +322,7 @@ void TesteMoedas::fimDeLinhaDaTabela_data()
 }
 
 // Tabelas salvas por outros editores abrem e dão os mesmos índices.
-void TesteMoedas::fimDeLinhaDaTabela()
+void TestePrincipal::fimDeLinhaDaTabela()
 {
     QFETCH(QByteArray, conteudo);
     JanelaPrincipal &m = abre(conteudo);
@@ -332,7 +332,7 @@ void TesteMoedas::fimDeLinhaDaTabela()
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
-void TesteMoedas::falhasNaCarga_data()
+void TestePrincipal::falhasNaCarga_data()
 {
     QTest::addColumn<QByteArray>("padrao");
     QTest::addColumn<QByteArray>("conteudo"); // vazio: a tabela não é criada
@@ -353,7 +353,7 @@ void TesteMoedas::falhasNaCarga_data()
                                   << u"Erro não previsto:5. Terminando..."_s << true;
 }
 
-void TesteMoedas::falhasNaCarga()
+void TestePrincipal::falhasNaCarga()
 {
     QFETCH(QByteArray, padrao);
     QFETCH(QByteArray, conteudo);
@@ -380,7 +380,7 @@ void TesteMoedas::falhasNaCarga()
     }
 }
 
-void TesteMoedas::avisoDeTabelaDesatualizada_data()
+void TestePrincipal::avisoDeTabelaDesatualizada_data()
 {
     QTest::addColumn<int>("ultimoMes");
     QTest::addColumn<int>("ultimoAno");
@@ -394,7 +394,7 @@ void TesteMoedas::avisoDeTabelaDesatualizada_data()
     QTest::newRow("dezembro para janeiro") << 12 << 1996 << QDate(1997, 1, 1) << true;
 }
 
-void TesteMoedas::avisoDeTabelaDesatualizada()
+void TestePrincipal::avisoDeTabelaDesatualizada()
 {
     QFETCH(int, ultimoMes);
     QFETCH(int, ultimoAno);
@@ -407,14 +407,14 @@ void TesteMoedas::avisoDeTabelaDesatualizada()
     QCOMPARE(cenario->roteiro.textos(), avisa ? aviso : QStringList());
 }
 
-void TesteMoedas::caminhoLongo_data()
+void TestePrincipal::caminhoLongo_data()
 {
     QTest::addColumn<int>("tamanho");
     QTest::newRow("67 caracteres") << 67;
     QTest::newRow("68 caracteres") << 68;
 }
 
-void TesteMoedas::caminhoLongo()
+void TestePrincipal::caminhoLongo()
 {
     QFETCH(int, tamanho);
     const int base = int(cenario->dir.caminho(u"x"_s).size()) - 1; // a pasta e a barra
@@ -431,7 +431,7 @@ void TesteMoedas::caminhoLongo()
 
 // Os dois "Fator:" mostram o índice desde o primeiro caractere, na carga e
 // depois de escolher o ano pelo teclado.
-void TesteMoedas::fatoresLongosMostramOComeco()
+void TestePrincipal::fatoresLongosMostramOComeco()
 {
     JanelaPrincipal &m = abre("12/2098/7403.21683339534\r\n01/2099/0.00000000811962761136347\r\n"
                      "02/2099/7403.21683339534\r\n");
@@ -454,7 +454,7 @@ void TesteMoedas::fatoresLongosMostramOComeco()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
-void TesteMoedas::escolhaDoAno()
+void TestePrincipal::escolhaDoAno()
 {
     JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     teste::escolheItem(controles(m).Combo2, u"1990"_s);
@@ -479,7 +479,7 @@ void TesteMoedas::escolhaDoAno()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
-void TesteMoedas::tabelaDeUmAno()
+void TestePrincipal::tabelaDeUmAno()
 {
     defineHoje(QDate(1996, 8, 1));
     JanelaPrincipal &m = abre(tabela(3, 1996, 8, 1996));
@@ -492,7 +492,7 @@ void TesteMoedas::tabelaDeUmAno()
     QCOMPARE(controles(m).Text5->text(), u"199603"_s);
 }
 
-void TesteMoedas::anoDoMeioVoltaAoMes01()
+void TestePrincipal::anoDoMeioVoltaAoMes01()
 {
     JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     teste::escolheItem(controles(m).Combo1, u"09"_s);
@@ -502,7 +502,7 @@ void TesteMoedas::anoDoMeioVoltaAoMes01()
     QCOMPARE(controles(m).Text5->text(), u"199401"_s);
 }
 
-void TesteMoedas::enterNoMes_data()
+void TestePrincipal::enterNoMes_data()
 {
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<QString>("fica");
@@ -516,7 +516,7 @@ void TesteMoedas::enterNoMes_data()
     QTest::newRow("vazio") << QString() << QString() << u"Entre o mês em número!"_s;
 }
 
-void TesteMoedas::enterNoMes()
+void TestePrincipal::enterNoMes()
 {
     QFETCH(QString, digitado);
     QFETCH(QString, fica);
@@ -534,7 +534,7 @@ void TesteMoedas::enterNoMes()
     QCOMPARE(controles(m).Combo1->count(), 10); // o Enter não entra na lista
 }
 
-void TesteMoedas::enterNoAno_data()
+void TestePrincipal::enterNoAno_data()
 {
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<QString>("fica");
@@ -549,7 +549,7 @@ void TesteMoedas::enterNoAno_data()
         << u"198603"_s; // o ano pela metade não achou linha: fica o da carga
 }
 
-void TesteMoedas::enterNoAno()
+void TestePrincipal::enterNoAno()
 {
     QFETCH(QString, digitado);
     QFETCH(QString, fica);
@@ -574,7 +574,7 @@ void TesteMoedas::enterNoAno()
 // uma tecla atrás, e o Enter põe em dia. O ano pela metade não é a chave de
 // linha nenhuma ("03/199" não é "03/1990"): não está na tabela, e o índice
 // mostrado fica.
-void TesteMoedas::digitarNoAnoBuscaUmaTeclaAtras()
+void TestePrincipal::digitarNoAnoBuscaUmaTeclaAtras()
 {
     JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     digita(controles(m).Combo2, u"1991"_s);
@@ -591,7 +591,7 @@ void TesteMoedas::digitarNoAnoBuscaUmaTeclaAtras()
 
 // Enter no mês leva o foco ao ano com o texto dele selecionado: o ano
 // digitado em seguida substitui o que estava lá ("1990", não "19861990").
-void TesteMoedas::anoDigitadoDepoisDoEnterNoMesSubstitui()
+void TestePrincipal::anoDigitadoDepoisDoEnterNoMesSubstitui()
 {
     JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     digita(controles(m).Combo1, u"05"_s);
@@ -609,7 +609,7 @@ void TesteMoedas::anoDigitadoDepoisDoEnterNoMesSubstitui()
     QCOMPARE(QApplication::focusWidget(), controles(m).Text1);
 }
 
-void TesteMoedas::setasNoAnoEscolhem()
+void TestePrincipal::setasNoAnoEscolhem()
 {
     JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     controles(m).Combo2->setFocus();
@@ -619,7 +619,7 @@ void TesteMoedas::setasNoAnoEscolhem()
     QCOMPARE(controles(m).Text5->text(), u"198701"_s);
 }
 
-void TesteMoedas::mesOuAnoMalFormadoNaoEstaNaTabela_data()
+void TestePrincipal::mesOuAnoMalFormadoNaoEstaNaTabela_data()
 {
     QTest::addColumn<QString>("mes");
     QTest::addColumn<QString>("ano");
@@ -635,7 +635,7 @@ void TesteMoedas::mesOuAnoMalFormadoNaoEstaNaTabela_data()
 // O índice inicial vem só da linha do mês: a chave inteira no começo de uma
 // linha. Um mês ou ano vazio ou malformado não acha pedaço de outra linha
 // nem termina o programa: não está na tabela, e o índice mostrado fica.
-void TesteMoedas::mesOuAnoMalFormadoNaoEstaNaTabela()
+void TestePrincipal::mesOuAnoMalFormadoNaoEstaNaTabela()
 {
     QFETCH(QString, mes);
     QFETCH(QString, ano);
@@ -653,7 +653,7 @@ void TesteMoedas::mesOuAnoMalFormadoNaoEstaNaTabela()
 
 // O caminho de quem erra o mês: 13 e Enter esvaziam o mês; Tab e uma seta no
 // ano buscam o mês vazio, que não está na tabela.
-void TesteMoedas::mesRecusadoDepoisTabNoAnoNaoEncerra()
+void TestePrincipal::mesRecusadoDepoisTabNoAnoNaoEncerra()
 {
     JanelaPrincipal &m = abre("11/2099/2\r\n12/2099/3\r\n");
     digita(controles(m).Combo1, u"13"_s);
@@ -668,7 +668,7 @@ void TesteMoedas::mesRecusadoDepoisTabNoAnoNaoEncerra()
     QCOMPARE(controles(m).Text5->text(), u"2"_s);
 }
 
-void TesteMoedas::enterNoValorConverteComoOPortuguesEscreve_data()
+void TestePrincipal::enterNoValorConverteComoOPortuguesEscreve_data()
 {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("mes");
@@ -686,7 +686,7 @@ void TesteMoedas::enterNoValorConverteComoOPortuguesEscreve_data()
     QTest::newRow("mês não numérico") << u"1500"_s << u"x"_s << QString();
 }
 
-void TesteMoedas::enterNoValorConverteComoOPortuguesEscreve()
+void TestePrincipal::enterNoValorConverteComoOPortuguesEscreve()
 {
     QFETCH(QString, valor);
     QFETCH(QString, mes);
@@ -705,7 +705,7 @@ void TesteMoedas::enterNoValorConverteComoOPortuguesEscreve()
     QCOMPARE(controles(m).Text6->text(), u"3"_s);
 }
 
-void TesteMoedas::mesAusenteNaConversao()
+void TestePrincipal::mesAusenteNaConversao()
 {
     JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     digita(controles(m).Combo2, u"1999"_s);
@@ -733,7 +733,7 @@ void TesteMoedas::mesAusenteNaConversao()
 
 // Um mês deixado como "1" acharia "1/1990" dentro de "01/1990/50.25" e leria
 // o valor errado; a conversão só aceita a linha do mês.
-void TesteMoedas::mesIncompletoNaoAchaOutraLinha()
+void TestePrincipal::mesIncompletoNaoAchaOutraLinha()
 {
     JanelaPrincipal &m = abre("01/1990/50.25\r\n02/1990/100\r\n");
     controles(m).Combo1->setEditText(u"1"_s);
@@ -747,7 +747,7 @@ void TesteMoedas::mesIncompletoNaoAchaOutraLinha()
 // Um índice zero ou vazio no mês inicial ou no último mês não termina o
 // programa: a conta é recusada com o mês na mensagem, o resultado fica como
 // estava, e a janela continua em uso (outro mês converte na hora).
-void TesteMoedas::indiceQueNaoServeERecusado_data()
+void TestePrincipal::indiceQueNaoServeERecusado_data()
 {
     QTest::addColumn<QByteArray>("tabela");
     QTest::addColumn<QString>("mensagem");
@@ -765,7 +765,7 @@ void TesteMoedas::indiceQueNaoServeERecusado_data()
                                     u"atualizar por ele."_s;
 }
 
-void TesteMoedas::indiceQueNaoServeERecusado()
+void TestePrincipal::indiceQueNaoServeERecusado()
 {
     QFETCH(QByteArray, tabela);
     QFETCH(QString, mensagem);
@@ -789,7 +789,7 @@ void TesteMoedas::indiceQueNaoServeERecusado()
     QCOMPARE(controles(m).Text4->text().trimmed(), u"3000"_s);
 }
 
-void TesteMoedas::indicesLidosDeNovoDoArquivo()
+void TestePrincipal::indicesLidosDeNovoDoArquivo()
 {
     JanelaPrincipal &m = abre("01/1990/2\r\n02/1990/3\r\n");
     cenario->dir.grava(u"indice.tbl"_s, "01/1990/4\r\n02/1990/3\r\n");
@@ -799,7 +799,7 @@ void TesteMoedas::indicesLidosDeNovoDoArquivo()
     QCOMPARE(controles(m).Text5->text(), u"2"_s); // só a próxima busca atualiza
 }
 
-void TesteMoedas::tabelaApagadaDepoisDeCarregar()
+void TestePrincipal::tabelaApagadaDepoisDeCarregar()
 {
     JanelaPrincipal &m = abre("01/1990/2\r\n02/1990/3\r\n");
     QVERIFY(QFile::remove(cenario->dir.caminho(u"indice.tbl"_s)));
@@ -815,7 +815,7 @@ void TesteMoedas::tabelaApagadaDepoisDeCarregar()
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
-void TesteMoedas::limpaApagaValorEResultadoEVoltaAoValor()
+void TestePrincipal::limpaApagaValorEResultadoEVoltaAoValor()
 {
     JanelaPrincipal &m = abre("01/1990/2\r\n02/1990/3\r\n");
     digita(controles(m).Text1, u"1500"_s);
@@ -833,7 +833,7 @@ void TesteMoedas::limpaApagaValorEResultadoEVoltaAoValor()
     QCOMPARE(controles(m).Text2->text(), u"02"_s);
 }
 
-void TesteMoedas::ordemDeTabulacao()
+void TestePrincipal::ordemDeTabulacao()
 {
     JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
     QCOMPARE(QApplication::focusWidget(), controles(m).Combo1);
@@ -845,14 +845,14 @@ void TesteMoedas::ordemDeTabulacao()
     }
 }
 
-void TesteMoedas::sairEFechar_data()
+void TestePrincipal::sairEFechar_data()
 {
     QTest::addColumn<bool>("peloMenu");
     QTest::newRow("Sair") << true;
     QTest::newRow("caixa de fechar") << false;
 }
 
-void TesteMoedas::sairEFechar()
+void TestePrincipal::sairEFechar()
 {
     QFETCH(bool, peloMenu);
     JanelaPrincipal &m = abre(tabela(3, 1986, 5, 1997));
@@ -864,14 +864,14 @@ void TesteMoedas::sairEFechar()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
-void TesteMoedas::sobreDesabilitaEReabilita_data()
+void TestePrincipal::sobreDesabilitaEReabilita_data()
 {
     QTest::addColumn<bool>("peloOk");
     QTest::newRow("OK") << true;
     QTest::newRow("caixa de fechar") << false;
 }
 
-void TesteMoedas::sobreDesabilitaEReabilita()
+void TestePrincipal::sobreDesabilitaEReabilita()
 {
     QFETCH(bool, peloOk);
     JanelaPrincipal &m = abre("01/1990/2\r\n02/1990/3\r\n");
@@ -895,5 +895,5 @@ void TesteMoedas::sobreDesabilitaEReabilita()
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
-QTEST_MAIN(TesteMoedas)
+QTEST_MAIN(TestePrincipal)
 #include "tst_principal.moc"

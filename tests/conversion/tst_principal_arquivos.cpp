@@ -50,7 +50,7 @@ bool cria(Coisa coisa, const QString &caminho)
 
 } // namespace
 
-class TesteMoedasArquivos : public teste::TesteComCenario
+class TestePrincipalArquivos : public teste::TesteComCenario
 {
     Q_OBJECT
 
@@ -65,7 +65,7 @@ private slots:
     void tabelaQueViraFifoDepoisDeCarregar();
 };
 
-void TesteMoedasArquivos::init()
+void TestePrincipalArquivos::init()
 {
     TesteComCenario::init();
     defineHoje(QDate(1990, 1, 15));
@@ -74,13 +74,13 @@ void TesteMoedasArquivos::init()
     ::alarm(20);
 }
 
-void TesteMoedasArquivos::cleanup()
+void TestePrincipalArquivos::cleanup()
 {
     ::alarm(0);
     TesteComCenario::cleanup();
 }
 
-void TesteMoedasArquivos::padraoQueNaoEArquivo_data()
+void TestePrincipalArquivos::padraoQueNaoEArquivo_data()
 {
     QTest::addColumn<Coisa>("coisa");
     QTest::addColumn<QString>("mensagem");
@@ -92,7 +92,7 @@ void TesteMoedasArquivos::padraoQueNaoEArquivo_data()
 
 // Um padrao.tab que não se pode ler é falha não prevista da leitura do
 // padrão: a mensagem sem ". Terminando..." e o fim do programa.
-void TesteMoedasArquivos::padraoQueNaoEArquivo()
+void TestePrincipalArquivos::padraoQueNaoEArquivo()
 {
     QFETCH(Coisa, coisa);
     QFETCH(QString, mensagem);
@@ -105,7 +105,7 @@ void TesteMoedasArquivos::padraoQueNaoEArquivo()
     QCOMPARE(cenario->roteiro.encerramentos, 1);
 }
 
-void TesteMoedasArquivos::tabelaQueNaoEArquivo_data()
+void TestePrincipalArquivos::tabelaQueNaoEArquivo_data()
 {
     QTest::addColumn<Coisa>("coisa");
     QTest::addColumn<QString>("mensagem");
@@ -116,7 +116,7 @@ void TesteMoedasArquivos::tabelaQueNaoEArquivo_data()
     QTest::newRow("maior que 256 MiB") << Coisa::grande << u"Erro não previsto:6. Terminando..."_s;
 }
 
-void TesteMoedasArquivos::tabelaQueNaoEArquivo()
+void TestePrincipalArquivos::tabelaQueNaoEArquivo()
 {
     QFETCH(Coisa, coisa);
     QFETCH(QString, mensagem);
@@ -134,7 +134,7 @@ void TesteMoedasArquivos::tabelaQueNaoEArquivo()
 
 // Cada consulta relê a tabela: a que virou FIFO depois da carga é recusada
 // na hora, na conta do usuário.
-void TesteMoedasArquivos::tabelaQueViraFifoDepoisDeCarregar()
+void TestePrincipalArquivos::tabelaQueViraFifoDepoisDeCarregar()
 {
     const QString tabela = cenario->dir.gravaPadrao(u"indice.tbl"_s, "01/1990/2\r\n02/1990/3\r\n");
     JanelaPrincipal &m = principal();
@@ -150,5 +150,5 @@ void TesteMoedasArquivos::tabelaQueViraFifoDepoisDeCarregar()
     QCOMPARE(controles(m).Text4->text(), QString());
 }
 
-QTEST_MAIN(TesteMoedasArquivos)
+QTEST_MAIN(TestePrincipalArquivos)
 #include "tst_principal_arquivos.moc"

@@ -57,7 +57,7 @@ void escreve(QLineEdit *caixa, const QString &texto)
 
 } // namespace
 
-class TesteMoeda6 : public teste::TesteComCenario
+class TesteCriacao : public teste::TesteComCenario
 {
     Q_OBJECT
 
@@ -106,7 +106,7 @@ private:
     QString caminhoPadrao;
 };
 
-void TesteMoeda6::init()
+void TesteCriacao::init()
 {
     TesteComCenario::init();
     caminhoPadrao = cenario->dir.gravaPadrao(u"indice.tbl"_s, tabelaPadrao);
@@ -114,7 +114,7 @@ void TesteMoeda6::init()
 
 // O caminho do usuário: o menu "Criar tabela", a pasta e o nome no
 // escolhedor, Enter.
-DialogoCriacao &TesteMoeda6::abreDialogo(const QString &nome, const QString &pasta)
+DialogoCriacao &TesteCriacao::abreDialogo(const QString &nome, const QString &pasta)
 {
     JanelaPrincipal &janela = principal();
     (void)QTest::qWaitForWindowActive(&janela);
@@ -133,7 +133,7 @@ DialogoCriacao &TesteMoeda6::abreDialogo(const QString &nome, const QString &pas
 }
 
 // Digita cada entrada e a confirma com Enter; uma entrada vazia fica de fora.
-void TesteMoeda6::preenche(DialogoCriacao &d, const QString &mes, const QString &ano,
+void TesteCriacao::preenche(DialogoCriacao &d, const QString &mes, const QString &ano,
                            const QString &indice1, const QString &indice2)
 {
     const QList<std::pair<QLineEdit *, QString>> entradas = {{controles(d).Text1, mes},
@@ -149,7 +149,7 @@ void TesteMoeda6::preenche(DialogoCriacao &d, const QString &mes, const QString 
     }
 }
 
-void TesteMoeda6::chegaAoEstagio(DialogoCriacao &d, const QString &estagio)
+void TesteCriacao::chegaAoEstagio(DialogoCriacao &d, const QString &estagio)
 {
     const QStringList entradas = {u"05"_s, u"1990"_s, u"2"_s, u"3"_s};
     const QStringList estagios = {estagio1, estagio2, estagio3, estagio4, estagio5};
@@ -164,7 +164,7 @@ void TesteMoeda6::chegaAoEstagio(DialogoCriacao &d, const QString &estagio)
 
 // Um estágio: só a sua caixa (ou "Criar") habilitada e com o foco; "Cancelar"
 // sempre habilitado.
-void TesteMoeda6::confereEstagio(DialogoCriacao &d, const QString &estagio)
+void TesteCriacao::confereEstagio(DialogoCriacao &d, const QString &estagio)
 {
     const QList<std::pair<QWidget *, QString>> caixas = {
         {controles(d).Text1, estagio1},    {controles(d).Text2, estagio2},
@@ -181,7 +181,7 @@ void TesteMoeda6::confereEstagio(DialogoCriacao &d, const QString &estagio)
 
 // Depois de qualquer fim pelo diálogo: o diálogo e o escolhedor fechados, a
 // janela principal ativa, habilitada e com a tabela padrão de antes.
-void TesteMoeda6::confereVoltaAPrincipal()
+void TesteCriacao::confereVoltaAPrincipal()
 {
     QVERIFY(!carregada<DialogoCriacao>());
     QVERIFY(!carregada<Escolhedor>());
@@ -203,7 +203,7 @@ void TesteMoeda6::confereVoltaAPrincipal()
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
-void TesteMoeda6::abreNoPrimeiroEstagio()
+void TesteCriacao::abreNoPrimeiroEstagio()
 {
     DialogoCriacao &d = abreDialogo();
     QCOMPARE(d.windowTitle(), u"Criar tabela"_s);
@@ -269,7 +269,7 @@ void TesteMoeda6::abreNoPrimeiroEstagio()
     QVERIFY(!principal().isEnabled());
 }
 
-void TesteMoeda6::recusasDoMes_data()
+void TesteCriacao::recusasDoMes_data()
 {
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<QString>("mensagem");
@@ -291,7 +291,7 @@ void TesteMoeda6::recusasDoMes_data()
     QTest::newRow("três emojis") << u"\U0001F600\U0001F600\U0001F600"_s << tamanho;
 }
 
-void TesteMoeda6::recusasDoMes()
+void TesteCriacao::recusasDoMes()
 {
     QFETCH(QString, digitado);
     QFETCH(QString, mensagem);
@@ -310,7 +310,7 @@ void TesteMoeda6::recusasDoMes()
     confereEstagio(d, estagio2);
 }
 
-void TesteMoeda6::segundoMesEAno_data()
+void TesteCriacao::segundoMesEAno_data()
 {
     QTest::addColumn<QString>("mes");
     QTest::addColumn<QString>("ano");
@@ -342,7 +342,7 @@ void TesteMoeda6::segundoMesEAno_data()
     QTest::newRow("novembro de 9999") << u"11"_s << u"9999"_s << u"11"_s << u"12"_s << u"9999"_s;
 }
 
-void TesteMoeda6::segundoMesEAno()
+void TesteCriacao::segundoMesEAno()
 {
     QFETCH(QString, mes);
     QFETCH(QString, ano);
@@ -363,7 +363,7 @@ void TesteMoeda6::segundoMesEAno()
     confereEstagio(d, estagio3);
 }
 
-void TesteMoeda6::recusasDoAno_data()
+void TesteCriacao::recusasDoAno_data()
 {
     QTest::addColumn<QString>("mes");
     QTest::addColumn<QString>("ano");
@@ -392,7 +392,7 @@ void TesteMoeda6::recusasDoAno_data()
     QTest::newRow("três algarismos e um emoji") << u"05"_s << u"199\U0001F600"_s << letras;
 }
 
-void TesteMoeda6::recusasDoAno()
+void TesteCriacao::recusasDoAno()
 {
     QFETCH(QString, mes);
     QFETCH(QString, ano);
@@ -407,7 +407,7 @@ void TesteMoeda6::recusasDoAno()
     confereEstagio(d, estagio2);
 }
 
-void TesteMoeda6::indiceDigitadoVaiComPontoOuFicaParaCorrigir_data()
+void TesteCriacao::indiceDigitadoVaiComPontoOuFicaParaCorrigir_data()
 {
     QTest::addColumn<bool>("primeiro");
     QTest::addColumn<QString>("digitado");
@@ -439,7 +439,7 @@ void TesteMoeda6::indiceDigitadoVaiComPontoOuFicaParaCorrigir_data()
     }
 }
 
-void TesteMoeda6::indiceDigitadoVaiComPontoOuFicaParaCorrigir()
+void TesteCriacao::indiceDigitadoVaiComPontoOuFicaParaCorrigir()
 {
     QFETCH(bool, primeiro);
     QFETCH(QString, digitado);
@@ -472,14 +472,14 @@ void TesteMoeda6::indiceDigitadoVaiComPontoOuFicaParaCorrigir()
     confereEstagio(d, primeiro ? estagio4 : estagio5);
 }
 
-void TesteMoeda6::enterEmCaixaVazia_data()
+void TesteCriacao::enterEmCaixaVazia_data()
 {
     QTest::addColumn<QString>("estagio");
     for (const QString &estagio : {estagio1, estagio2, estagio3, estagio4})
         QTest::newRow(qPrintable(estagio)) << estagio;
 }
 
-void TesteMoeda6::enterEmCaixaVazia()
+void TesteCriacao::enterEmCaixaVazia()
 {
     QFETCH(QString, estagio);
     DialogoCriacao &d = abreDialogo();
@@ -490,7 +490,7 @@ void TesteMoeda6::enterEmCaixaVazia()
     QVERIFY(carregada<DialogoCriacao>());
 }
 
-void TesteMoeda6::tabSoPassaPeloHabilitado_data()
+void TesteCriacao::tabSoPassaPeloHabilitado_data()
 {
     QTest::addColumn<QString>("estagio");
     for (const QString &estagio : {estagio1, estagio2, estagio3, estagio4, estagio5})
@@ -498,7 +498,7 @@ void TesteMoeda6::tabSoPassaPeloHabilitado_data()
 }
 
 // Em cada estágio o Tab vai e volta entre a entrada do estágio e "Cancelar".
-void TesteMoeda6::tabSoPassaPeloHabilitado()
+void TesteCriacao::tabSoPassaPeloHabilitado()
 {
     QFETCH(QString, estagio);
     DialogoCriacao &d = abreDialogo();
@@ -513,7 +513,7 @@ void TesteMoeda6::tabSoPassaPeloHabilitado()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
-void TesteMoeda6::criarGravaDuasLinhas()
+void TesteCriacao::criarGravaDuasLinhas()
 {
     DialogoCriacao &d = abreDialogo(u"nova tabela"_s);
     preenche(d, u"1"_s, u"1986"_s, u"100"_s, u"101,5"_s);
@@ -531,7 +531,7 @@ void TesteMoeda6::criarGravaDuasLinhas()
     confereVoltaAPrincipal();
 }
 
-void TesteMoeda6::confirmacaoCancelada()
+void TesteCriacao::confirmacaoCancelada()
 {
     DialogoCriacao &d = abreDialogo();
     preenche(d, u"12"_s, u"1999"_s, u"1"_s, u"2"_s);
@@ -543,7 +543,7 @@ void TesteMoeda6::confirmacaoCancelada()
     confereVoltaAPrincipal();
 }
 
-void TesteMoeda6::tabelaDeMesmoNome_data()
+void TesteCriacao::tabelaDeMesmoNome_data()
 {
     QTest::addColumn<int>("resposta");
     QTest::addColumn<QByteArray>("depois");
@@ -553,7 +553,7 @@ void TesteMoeda6::tabelaDeMesmoNome_data()
     QTest::newRow("Não mantém") << resposta::nao << antiga;
 }
 
-void TesteMoeda6::tabelaDeMesmoNome()
+void TesteCriacao::tabelaDeMesmoNome()
 {
     QFETCH(int, resposta);
     QFETCH(QByteArray, depois);
@@ -572,7 +572,7 @@ void TesteMoeda6::tabelaDeMesmoNome()
     confereVoltaAPrincipal();
 }
 
-void TesteMoeda6::tabelaQueELink_data()
+void TesteCriacao::tabelaQueELink_data()
 {
     QTest::addColumn<bool>("alvoExiste");
     QTest::addColumn<int>("resposta");
@@ -584,7 +584,7 @@ void TesteMoeda6::tabelaQueELink_data()
 // Um link no nome da tabela nova é uma tabela que já existe, mesmo com o alvo
 // ausente: a pergunta vem, diz para onde ele aponta, e o Sim grava no alvo,
 // com o link no lugar.
-void TesteMoeda6::tabelaQueELink()
+void TesteCriacao::tabelaQueELink()
 {
     QFETCH(bool, alvoExiste);
     QFETCH(int, resposta);
@@ -615,7 +615,7 @@ void TesteMoeda6::tabelaQueELink()
     confereVoltaAPrincipal();
 }
 
-void TesteMoeda6::pastaRaiz()
+void TesteCriacao::pastaRaiz()
 {
     // Na raiz o nome vem logo depois da barra, sem outra; a confirmação é
     // cancelada para não gravar na raiz da máquina.
@@ -629,7 +629,7 @@ void TesteMoeda6::pastaRaiz()
     confereVoltaAPrincipal();
 }
 
-void TesteMoeda6::subpasta()
+void TesteCriacao::subpasta()
 {
     const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
     DialogoCriacao &d = abreDialogo(u"ipc"_s, pasta);
@@ -642,7 +642,7 @@ void TesteMoeda6::subpasta()
     confereVoltaAPrincipal();
 }
 
-void TesteMoeda6::tabelaQueNaoPodeSerGravada_data()
+void TesteCriacao::tabelaQueNaoPodeSerGravada_data()
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("motivo");
@@ -663,7 +663,7 @@ void TesteMoeda6::tabelaQueNaoPodeSerGravada_data()
 
 // A falha é contada, nada fica meio gravado e o diálogo fecha como depois de
 // "Cancelar".
-void TesteMoeda6::tabelaQueNaoPodeSerGravada()
+void TesteCriacao::tabelaQueNaoPodeSerGravada()
 {
     QFETCH(QString, nome);
     QFETCH(QString, motivo);
@@ -691,7 +691,7 @@ void TesteMoeda6::tabelaQueNaoPodeSerGravada()
 }
 
 // Com o disco cheio a tabela antiga de mesmo nome fica inteira.
-void TesteMoeda6::discoCheioNaoEstragaATabelaAntiga()
+void TesteCriacao::discoCheioNaoEstragaATabelaAntiga()
 {
     const QByteArray antiga = "01/1980/1\r\n02/1980/2\r\n03/1980/3\r\n";
     const QString caminho = cenario->dir.grava(u"antiga.tbl"_s, antiga);
@@ -711,7 +711,7 @@ void TesteMoeda6::discoCheioNaoEstragaATabelaAntiga()
     confereVoltaAPrincipal();
 }
 
-void TesteMoeda6::pastaSomenteLeitura()
+void TesteCriacao::pastaSomenteLeitura()
 {
     const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
     teste::liberaParaTodos(pasta);
@@ -734,7 +734,7 @@ void TesteMoeda6::pastaSomenteLeitura()
     QCOMPARE(resultado, 0);
 }
 
-void TesteMoeda6::cancelarEmCadaEstagio_data()
+void TesteCriacao::cancelarEmCadaEstagio_data()
 {
     QTest::addColumn<QString>("estagio");
     QTest::addColumn<QString>("como");
@@ -745,7 +745,7 @@ void TesteMoeda6::cancelarEmCadaEstagio_data()
     }
 }
 
-void TesteMoeda6::cancelarEmCadaEstagio()
+void TesteCriacao::cancelarEmCadaEstagio()
 {
     QFETCH(QString, estagio);
     QFETCH(QString, como);
@@ -772,7 +772,7 @@ void TesteMoeda6::cancelarEmCadaEstagio()
     QCOMPARE(controles(aberta<Escolhedor>()).Text1->text(), u"nova"_s);
 }
 
-void TesteMoeda6::caixaDeFechar()
+void TesteCriacao::caixaDeFechar()
 {
     DialogoCriacao &d = abreDialogo(u"fechada"_s);
     preenche(d, u"4"_s, u"1995"_s, u"8"_s, {});
@@ -808,7 +808,7 @@ void TesteMoeda6::caixaDeFechar()
 // Enquanto o diálogo está aberto, o escolhedor e a janela principal esperam
 // por ele: suas caixas de fechar não fazem nada, e "Criar" grava na pasta e
 // com o nome do escolhedor.
-void TesteMoeda6::janelasDesabilitadasNaoFecham()
+void TesteCriacao::janelasDesabilitadasNaoFecham()
 {
     const QString pasta = cenario->dir.criaPasta(u"tabelas"_s);
     DialogoCriacao &d = abreDialogo(u"esperada"_s, pasta);
@@ -823,5 +823,5 @@ void TesteMoeda6::janelasDesabilitadasNaoFecham()
     confereVoltaAPrincipal();
 }
 
-QTEST_MAIN(TesteMoeda6)
+QTEST_MAIN(TesteCriacao)
 #include "tst_criacao.moc"

@@ -28,7 +28,7 @@ const QStringList tabelaLista = {u"03/1986/12.5"_s, u"04/1986/13"_s, u"05/1986/1
 
 } // namespace
 
-class TesteMoeda4 : public teste::TesteComCenario
+class TesteDialogoValor : public teste::TesteComCenario
 {
     Q_OBJECT
 
@@ -59,7 +59,7 @@ private:
     DialogoValor &abreDialogo(Editor &editor, int linha);
 };
 
-DialogoValor &TesteMoeda4::abreDialogo(Editor &editor, int linha)
+DialogoValor &TesteDialogoValor::abreDialogo(Editor &editor, int linha)
 {
     // Enter na lista: o foco volta a ela quando o diálogo fecha.
     controles(editor).List1->setCurrentRow(linha);
@@ -70,7 +70,7 @@ DialogoValor &TesteMoeda4::abreDialogo(Editor &editor, int linha)
     return dialogo;
 }
 
-void TesteMoeda4::aparenciaEAcessibilidade()
+void TesteDialogoValor::aparenciaEAcessibilidade()
 {
     Editor *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
@@ -121,7 +121,7 @@ void TesteMoeda4::aparenciaEAcessibilidade()
     QCOMPARE(QApplication::focusWidget(), controles(d).Command2);
 }
 
-void TesteMoeda4::okNaLinhaExistente_data()
+void TesteDialogoValor::okNaLinhaExistente_data()
 {
     QTest::addColumn<QString>("linha");
     QTest::addColumn<QString>("digitado");
@@ -154,7 +154,7 @@ void TesteMoeda4::okNaLinhaExistente_data()
                                  << nenhuma;
 }
 
-void TesteMoeda4::okNaLinhaExistente()
+void TesteDialogoValor::okNaLinhaExistente()
 {
     QFETCH(QString, linha);
     QFETCH(QString, digitado);
@@ -196,7 +196,7 @@ void TesteMoeda4::okNaLinhaExistente()
     QCOMPARE(controles(*e).List1->count(), 3);
 }
 
-void TesteMoeda4::cancelarEFecharNaLinhaExistente_data()
+void TesteDialogoValor::cancelarEFecharNaLinhaExistente_data()
 {
     QTest::addColumn<QString>("como");
     QTest::newRow("Cancelar") << u"Cancelar"_s;
@@ -204,7 +204,7 @@ void TesteMoeda4::cancelarEFecharNaLinhaExistente_data()
     QTest::newRow("Escape") << u"Escape"_s;
 }
 
-void TesteMoeda4::cancelarEFecharNaLinhaExistente()
+void TesteDialogoValor::cancelarEFecharNaLinhaExistente()
 {
     QFETCH(QString, como);
     const bool caixaDeFechar = como == u"caixa de fechar"_s;
@@ -227,7 +227,7 @@ void TesteMoeda4::cancelarEFecharNaLinhaExistente()
     QCOMPARE(QApplication::focusWidget(), controles(*e).List1);
 }
 
-void TesteMoeda4::indiceNovoNumaLinhaExistente()
+void TesteDialogoValor::indiceNovoNumaLinhaExistente()
 {
     // Uma linha existente cujo índice é a palavra "novo" não é tomada pela
     // linha que a inclusão acrescenta: "Cancelar" não a tira da lista.
@@ -241,7 +241,7 @@ void TesteMoeda4::indiceNovoNumaLinhaExistente()
     QCOMPARE(itens(controles(*e).List1), (QStringList{u"03/1986/novo"_s, u"04/1986/13"_s}));
 }
 
-void TesteMoeda4::separadorForaDosOitoBits_data()
+void TesteDialogoValor::separadorForaDosOitoBits_data()
 {
     QTest::addColumn<QChar>("decimal");
     QTest::addColumn<QChar>("milhar");
@@ -260,7 +260,7 @@ void TesteMoeda4::separadorForaDosOitoBits_data()
 
 // Um valor aceito pelo teste numérico com os separadores do sistema, mas que
 // o arquivo de 8 bits não guarda, não entra na linha: viraria "?".
-void TesteMoeda4::separadorForaDosOitoBits()
+void TesteDialogoValor::separadorForaDosOitoBits()
 {
     QFETCH(QChar, decimal);
     QFETCH(QChar, milhar);
@@ -286,7 +286,7 @@ void TesteMoeda4::separadorForaDosOitoBits()
     QCOMPARE(itens(controles(*e).List1), tabelaLista);
 }
 
-void TesteMoeda4::okNaLinhaNova_data()
+void TesteDialogoValor::okNaLinhaNova_data()
 {
     QTest::addColumn<int>("linha");
     QTest::addColumn<QString>("digitado");
@@ -302,7 +302,7 @@ void TesteMoeda4::okNaLinhaNova_data()
     QTest::newRow("vazio") << 2 << QString() << QStringList() << soNumeros;
 }
 
-void TesteMoeda4::okNaLinhaNova()
+void TesteDialogoValor::okNaLinhaNova()
 {
     QFETCH(int, linha);
     QFETCH(QString, digitado);
@@ -335,7 +335,7 @@ void TesteMoeda4::okNaLinhaNova()
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), paraOitoBits(depois.join(u"\r\n"_s) + u"\r\n"_s));
 }
 
-void TesteMoeda4::sairDaInclusaoDevolveALista_data()
+void TesteDialogoValor::sairDaInclusaoDevolveALista_data()
 {
     QTest::addColumn<int>("linha");
     QTest::addColumn<QString>("como");
@@ -345,7 +345,7 @@ void TesteMoeda4::sairDaInclusaoDevolveALista_data()
     }
 }
 
-void TesteMoeda4::sairDaInclusaoDevolveALista()
+void TesteDialogoValor::sairDaInclusaoDevolveALista()
 {
     QFETCH(int, linha);
     QFETCH(QString, como);
@@ -372,7 +372,7 @@ void TesteMoeda4::sairDaInclusaoDevolveALista()
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tabela);
 }
 
-void TesteMoeda4::passosDoMes_data()
+void TesteDialogoValor::passosDoMes_data()
 {
     QTest::addColumn<QString>("vizinha");
     QTest::addColumn<bool>("noFim");
@@ -408,7 +408,7 @@ void TesteMoeda4::passosDoMes_data()
     QTest::newRow("01/0002 no começo") << u"01/0002/5"_s << false << u"12"_s << u"0001"_s;
 }
 
-void TesteMoeda4::passosDoMes()
+void TesteDialogoValor::passosDoMes()
 {
     QFETCH(QString, vizinha);
     QFETCH(bool, noFim);
@@ -433,7 +433,7 @@ void TesteMoeda4::passosDoMes()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
-void TesteMoeda4::anoForaDosQuatroAlgarismos_data()
+void TesteDialogoValor::anoForaDosQuatroAlgarismos_data()
 {
     QTest::addColumn<QByteArray>("conteudo");
     QTest::addColumn<int>("linha");
@@ -441,7 +441,7 @@ void TesteMoeda4::anoForaDosQuatroAlgarismos_data()
     QTest::newRow("antes de 01/0001") << QByteArray("01/0001/1\r\n02/0001/2\r\n") << 0;
 }
 
-void TesteMoeda4::anoForaDosQuatroAlgarismos()
+void TesteDialogoValor::anoForaDosQuatroAlgarismos()
 {
     QFETCH(QByteArray, conteudo);
     QFETCH(int, linha);
@@ -459,7 +459,7 @@ void TesteMoeda4::anoForaDosQuatroAlgarismos()
     QCOMPARE(controles(*e).énovo->text(), u"nao"_s);
 }
 
-void TesteMoeda4::adicionarNoMeio()
+void TesteDialogoValor::adicionarNoMeio()
 {
     Editor *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
@@ -473,7 +473,7 @@ void TesteMoeda4::adicionarNoMeio()
     QCOMPARE(controles(*e).List1->currentRow(), 1);
 }
 
-void TesteMoeda4::tabelaDeUmaLinhaCresceNoFim()
+void TesteDialogoValor::tabelaDeUmaLinhaCresceNoFim()
 {
     Editor *e = abreEditor(*cenario, "12/1996/5\r\n");
     QVERIFY(e);
@@ -485,7 +485,7 @@ void TesteMoeda4::tabelaDeUmaLinhaCresceNoFim()
     QCOMPARE(controles(*e).List1->currentRow(), 1);
 }
 
-void TesteMoeda4::modificarDepoisDeIncluir()
+void TesteDialogoValor::modificarDepoisDeIncluir()
 {
     Editor *e = abreEditor(*cenario, tabela);
     QVERIFY(e);
@@ -506,7 +506,7 @@ void TesteMoeda4::modificarDepoisDeIncluir()
     QCOMPARE(controles(*e).List1->currentRow(), 1);
 }
 
-void TesteMoeda4::saiJuntoComOEditor_data()
+void TesteDialogoValor::saiJuntoComOEditor_data()
 {
     QTest::addColumn<QString>("como");
     QTest::newRow("Cancelar") << u"Cancelar"_s;
@@ -516,7 +516,7 @@ void TesteMoeda4::saiJuntoComOEditor_data()
 
 // O diálogo escondido pelo Ok é do editor: sai junto com ele, e o editor
 // aberto de novo pelo menu mostra a linha num diálogo novo.
-void TesteMoeda4::saiJuntoComOEditor()
+void TesteDialogoValor::saiJuntoComOEditor()
 {
     QFETCH(QString, como);
     Editor *e = abreEditor(*cenario, tabela);
@@ -552,5 +552,5 @@ void TesteMoeda4::saiJuntoComOEditor()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
-QTEST_MAIN(TesteMoeda4)
+QTEST_MAIN(TesteDialogoValor)
 #include "tst_dialogovalor.moc"

@@ -32,7 +32,7 @@ const QStringList tresLinhasLista = {u"09/1996/100"_s, u"10/1996/101.5"_s, u"11/
 
 } // namespace
 
-class TesteMoeda3 : public teste::TesteComCenario
+class TesteEditor : public teste::TesteComCenario
 {
     Q_OBJECT
 
@@ -68,7 +68,7 @@ private slots:
     void principalUsaOValorGravado();
 };
 
-void TesteMoeda3::aparenciaEAcessibilidade()
+void TesteEditor::aparenciaEAcessibilidade()
 {
     Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
@@ -130,7 +130,7 @@ void TesteMoeda3::aparenciaEAcessibilidade()
     QVERIFY(cenario->roteiro.mensagens.isEmpty());
 }
 
-void TesteMoeda3::listaTodasAsLinhas_data()
+void TesteEditor::listaTodasAsLinhas_data()
 {
     QTest::addColumn<QByteArray>("conteudo");
     QTest::addColumn<QStringList>("esperadas");
@@ -152,7 +152,7 @@ void TesteMoeda3::listaTodasAsLinhas_data()
     QTest::newRow("bytes de 8 bits") << oitoBits + "\r\n" << QStringList{deOitoBits(oitoBits)};
 }
 
-void TesteMoeda3::listaTodasAsLinhas()
+void TesteEditor::listaTodasAsLinhas()
 {
     QFETCH(QByteArray, conteudo);
     QFETCH(QStringList, esperadas);
@@ -169,7 +169,7 @@ void TesteMoeda3::listaTodasAsLinhas()
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), paraOitoBits(esperadas.join(u"\r\n"_s) + u"\r\n"_s));
 }
 
-void TesteMoeda3::semTabelaNaoAbre_data()
+void TesteEditor::semTabelaNaoAbre_data()
 {
     QTest::addColumn<QString>("situacao");
     QTest::addColumn<QString>("mensagem");
@@ -189,7 +189,7 @@ void TesteMoeda3::semTabelaNaoAbre_data()
         << u"Não foi possível ler a tabela padrão: o arquivo passa de 256 MiB, o limite de uma tabela."_s;
 }
 
-void TesteMoeda3::semTabelaNaoAbre()
+void TesteEditor::semTabelaNaoAbre()
 {
     QFETCH(QString, situacao);
     QFETCH(QString, mensagem);
@@ -222,7 +222,7 @@ void TesteMoeda3::semTabelaNaoAbre()
     QCOMPARE(cenario->roteiro.encerramentos, 0);
 }
 
-void TesteMoeda3::teclasDaLista_data()
+void TesteEditor::teclasDaLista_data()
 {
     QTest::addColumn<int>("tecla");
     QTest::addColumn<int>("modificadores");
@@ -262,7 +262,7 @@ void TesteMoeda3::teclasDaLista_data()
     QTest::newRow("Scroll Lock") << int(Qt::Key_ScrollLock) << 0 << 0u << u"nada"_s;
 }
 
-void TesteMoeda3::teclasDaLista()
+void TesteEditor::teclasDaLista()
 {
     QFETCH(int, tecla);
     QFETCH(int, modificadores);
@@ -320,7 +320,7 @@ void TesteMoeda3::teclasDaLista()
     }
 }
 
-void TesteMoeda3::cliqueDuploAbreALinhaClicada()
+void TesteEditor::cliqueDuploAbreALinhaClicada()
 {
     Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
@@ -337,7 +337,7 @@ void TesteMoeda3::cliqueDuploAbreALinhaClicada()
 // Só pelo teclado: End leva à última linha, Enter abre o diálogo nela e é
 // nela que o Ok escreve; dali "Adicionar" inclui o mês seguinte, Home volta à
 // primeira e Delete a apaga.
-void TesteMoeda3::tecladoChegaAUltimaLinha()
+void TesteEditor::tecladoChegaAUltimaLinha()
 {
     Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
@@ -374,7 +374,7 @@ void TesteMoeda3::tecladoChegaAUltimaLinha()
 // O que aparece selecionado é aquilo em que os botões agem: Ctrl+clique na
 // linha selecionada e clique abaixo da última não tiram o destaque, e o botão
 // age na linha destacada.
-void TesteMoeda3::selecaoNaoSeDesfaz_data()
+void TesteEditor::selecaoNaoSeDesfaz_data()
 {
     QTest::addColumn<bool>("comCtrl");
     QTest::addColumn<QString>("botao");
@@ -385,7 +385,7 @@ void TesteMoeda3::selecaoNaoSeDesfaz_data()
     }
 }
 
-void TesteMoeda3::selecaoNaoSeDesfaz()
+void TesteEditor::selecaoNaoSeDesfaz()
 {
     QFETCH(bool, comCtrl);
     QFETCH(QString, botao);
@@ -426,7 +426,7 @@ void TesteMoeda3::selecaoNaoSeDesfaz()
 
 // Linhas prontas entram depois da última, sem gravar nada, com a última delas
 // selecionada; um fim de linha dentro de uma delas não vira outra linha.
-void TesteMoeda3::acrescentaLinhasNoFim()
+void TesteEditor::acrescentaLinhasNoFim()
 {
     Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
@@ -439,7 +439,7 @@ void TesteMoeda3::acrescentaLinhasNoFim()
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), tresLinhas + "12/1996/104\r\n01/1997/105\r\n");
 }
 
-void TesteMoeda3::soAPrimeiraOuAUltimaLinhaSeApagaComConfirmacao_data()
+void TesteEditor::soAPrimeiraOuAUltimaLinhaSeApagaComConfirmacao_data()
 {
     QTest::addColumn<QByteArray>("conteudo");
     QTest::addColumn<int>("linha");
@@ -461,7 +461,7 @@ void TesteMoeda3::soAPrimeiraOuAUltimaLinhaSeApagaComConfirmacao_data()
                            << QStringList{pergunta} << QStringList() << -1;
 }
 
-void TesteMoeda3::soAPrimeiraOuAUltimaLinhaSeApagaComConfirmacao()
+void TesteEditor::soAPrimeiraOuAUltimaLinhaSeApagaComConfirmacao()
 {
     QFETCH(QByteArray, conteudo);
     QFETCH(int, linha);
@@ -483,7 +483,7 @@ void TesteMoeda3::soAPrimeiraOuAUltimaLinhaSeApagaComConfirmacao()
     QCOMPARE(cenario->dir.le(u"indice.tbl"_s), conteudo); // nada chega ao disco
 }
 
-void TesteMoeda3::modificarEApagarSemLinhas()
+void TesteEditor::modificarEApagarSemLinhas()
 {
     Editor *e = abreEditor(*cenario, "05/1997/7\r\n");
     QVERIFY(e);
@@ -509,7 +509,7 @@ void TesteMoeda3::modificarEApagarSemLinhas()
     QVERIFY(e->isEnabled());
 }
 
-void TesteMoeda3::gravarESairByteAByte()
+void TesteEditor::gravarESairByteAByte()
 {
     Editor *e = abreEditor(*cenario, tresLinhas.chopped(2));
     QVERIFY(e);
@@ -534,7 +534,7 @@ void TesteMoeda3::gravarESairByteAByte()
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Você deseja realmente apagar esta linha?"_s});
 }
 
-void TesteMoeda3::reabreComoFicouSemLerOArquivo()
+void TesteEditor::reabreComoFicouSemLerOArquivo()
 {
     Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
@@ -560,7 +560,7 @@ void TesteMoeda3::reabreComoFicouSemLerOArquivo()
 
 // Depois de "Gravar e Sair" a principal escolhe outra tabela padrão: o
 // editor aberto de novo pelo menu mostra essa, e grava nela, não na antiga.
-void TesteMoeda3::reabreComAPadraoEscolhidaNaPrincipal()
+void TesteEditor::reabreComAPadraoEscolhidaNaPrincipal()
 {
     Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
@@ -600,7 +600,7 @@ void TesteMoeda3::reabreComAPadraoEscolhidaNaPrincipal()
     QCOMPARE(cenario->roteiro.textos(), QStringList{u"Você deseja realmente apagar esta linha?"_s});
 }
 
-void TesteMoeda3::gravarListaVazia()
+void TesteEditor::gravarListaVazia()
 {
     Editor *e = abreEditor(*cenario, "05/1997/7\r\n");
     QVERIFY(e);
@@ -616,7 +616,7 @@ void TesteMoeda3::gravarListaVazia()
     QVERIFY(!principal().isVisible());
 }
 
-void TesteMoeda3::caminhoForaDoLatin1()
+void TesteEditor::caminhoForaDoLatin1()
 {
     // O caminho não passa pelos 8 bits das linhas: uma pasta com "€" ou
     // ideogramas é lida e gravada como está.
@@ -632,7 +632,7 @@ void TesteMoeda3::caminhoForaDoLatin1()
     QVERIFY(principal().isVisible());
 }
 
-void TesteMoeda3::gravarFalhaMantemOEditor()
+void TesteEditor::gravarFalhaMantemOEditor()
 {
     JanelaPrincipal &principal = teste::principal();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
@@ -655,7 +655,7 @@ void TesteMoeda3::gravarFalhaMantemOEditor()
 
 // A tabela padrão é um link, e o alvo dele some com o editor aberto: gravar
 // cria o alvo com as linhas, e o link continua link.
-void TesteMoeda3::gravarPorLinkPendurado()
+void TesteEditor::gravarPorLinkPendurado()
 {
     JanelaPrincipal &principal = teste::principal();
     QVERIFY(QTest::qWaitForWindowActive(&principal));
@@ -679,14 +679,14 @@ void TesteMoeda3::gravarPorLinkPendurado()
     QVERIFY(principal.isVisible());
 }
 
-void TesteMoeda3::cancelarNaoGrava_data()
+void TesteEditor::cancelarNaoGrava_data()
 {
     QTest::addColumn<bool>("caixaDeFechar");
     QTest::newRow("Cancelar") << false;
     QTest::newRow("caixa de fechar") << true;
 }
 
-void TesteMoeda3::cancelarNaoGrava()
+void TesteEditor::cancelarNaoGrava()
 {
     QFETCH(bool, caixaDeFechar);
     Editor *e = abreEditor(*cenario, tresLinhas);
@@ -710,7 +710,7 @@ void TesteMoeda3::cancelarNaoGrava()
     QCOMPARE(itens(controles(aberta<Editor>()).List1), tresLinhasLista);
 }
 
-void TesteMoeda3::naoFechaComODialogoAberto()
+void TesteEditor::naoFechaComODialogoAberto()
 {
     Editor *e = abreEditor(*cenario, tresLinhas);
     QVERIFY(e);
@@ -722,7 +722,7 @@ void TesteMoeda3::naoFechaComODialogoAberto()
     QVERIFY(!principal().isVisible());
 }
 
-void TesteMoeda3::trocarTabelaPadrao_data()
+void TesteEditor::trocarTabelaPadrao_data()
 {
     QTest::addColumn<QString>("saida");
     // O escolhedor já usado pela principal, escondido depois do "Padrão"
@@ -735,7 +735,7 @@ void TesteMoeda3::trocarTabelaPadrao_data()
     }
 }
 
-void TesteMoeda3::trocarTabelaPadrao()
+void TesteEditor::trocarTabelaPadrao()
 {
     QFETCH(QString, saida);
     QFETCH(bool, usadoPelaPrincipal);
@@ -816,7 +816,7 @@ void TesteMoeda3::trocarTabelaPadrao()
     QVERIFY(QTest::qWaitForWindowActive(&principal()));
 }
 
-void TesteMoeda3::principalUsaOValorGravado()
+void TesteEditor::principalUsaOValorGravado()
 {
     // Aqui a principal abre já com a tabela.
     cenario->dir.gravaPadrao(u"indice.tbl"_s, tresLinhas);
@@ -839,7 +839,7 @@ void TesteMoeda3::principalUsaOValorGravado()
 
 // Uma linha mais comprida que a primeira, na tabela ou posta depois, se lê
 // inteira rolando a lista para o lado.
-void TesteMoeda3::linhaLongaAlcancadaRolandoParaOLado()
+void TesteEditor::linhaLongaAlcancadaRolandoParaOLado()
 {
     const QByteArray longa = "03/1996/1234567890.12345678901234567890123456789";
     Editor *e = abreEditor(*cenario, "01/1996/1\r\n02/1996/2\r\n" + longa + "\r\n");
@@ -855,5 +855,5 @@ void TesteMoeda3::linhaLongaAlcancadaRolandoParaOLado()
     QVERIFY(alcanca(maisLonga));
 }
 
-QTEST_MAIN(TesteMoeda3)
+QTEST_MAIN(TesteEditor)
 #include "tst_editor.moc"
